@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marivel {
+
+enum class MessageIcon { None, Question, Exclamation, Error, Information };
+enum class MessageAnswer { Yes, No, Cancel, Ok, Closed };
+
+// The caption of a message box button: "はい(&Y)", "いいえ(&N)", "ｷｬﾝｾﾙ", "OK".
+const char* buttonCaption(MessageAnswer button);
+
+struct MessageRequest {
+  std::string caption;
+  std::string text;  // line breaks are single carriage returns
+  std::vector<MessageAnswer> buttons;
+  MessageIcon icon = MessageIcon::None;
+};
+
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogRequest {
+  FileDialogKind kind = FileDialogKind::Open;
+  std::string title;
+  std::string fileName;  // the initial file name
+};
+
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// Everything the main window's logic takes from the desktop. The Qt window implements it;
+// tests and marivel-batch use a scripted, recording fake.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Asynchronous playback of a WAV file: the file is read whole at the start, a new start
+  // replaces a playing sound, and a file that cannot be played gives the beep.
+  virtual void play(const std::string& path) = 0;
+  virtual void stop() = 0;
+  virtual void beep() = 0;
+  virtual MessageAnswer showMessage(const MessageRequest& request) = 0;
+  // The chosen path, or none when the dialog was cancelled.
+  virtual std::optional<std::string> runFileDialog(const FileDialogRequest& request) = 0;
+  // The top-left corner of the main window's outer frame on the screen.
+  virtual ScreenPoint windowFrameOrigin() = 0;
+  virtual void setCursorPos(ScreenPoint point) = 0;
+  // Moves the keyboard focus to a control of the main window.
+  virtual void setFocus(const std::string& controlName) = 0;
+  // topic 0: the contents.
+  virtual void showHelp(int topic) = 0;
+  // Modal; returns when the box is closed.
+  virtual void showAbout() = 0;
+  // Asks the main window to close; the close query decides.
+  virtual void requestClose() = 0;
+};
+
+}  // namespace marivel

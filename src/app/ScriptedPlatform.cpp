@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "app/ScriptedPlatform.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "app/Sha256.h"
+
+namespace marivel {
+
+const char* buttonCaption(MessageAnswer button) {
+  switch (button) {
+    case MessageAnswer::Yes: return "はい(&Y)";
+    case MessageAnswer::No: return "いいえ(&N)";
+    case MessageAnswer::Cancel: return "ｷｬﾝｾﾙ";
+    case MessageAnswer::Ok: return "OK";
+    case MessageAnswer::Closed: return "";
+  }
+  return "";
+}
+
+ScriptedPlatform::ScriptedPlatform(Listener listener) : listener_(std::move(listener)) {}
+
+std::vector<PlatformEvent> ScriptedPlatform::eventsOf(PlatformEvent::Kind kind) const {
+  std::vector<PlatformEvent> out;
+  std::copy_if(events_.begin(), events_.end(), std::back_inserter(out),
+               [kind](const PlatformEvent& e) { return e.kind == kind; });
+  return out;
+}
+
+void ScriptedPlatform::record(PlatformEvent event) {
+  events_.push_back(event);
+  if (listener_) listener_(events_.back());
+}
+
+void ScriptedPlatform::play(const std::string& path) {
+  // The player reads the whole file when playback starts; a file it cannot read beeps.
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    beep();
+    return;
+  }
+  PlatformEvent event(PlatformEvent::Kind::Play);
+  event.path = path;
+  event.bytes = bytes.size();
+  event.sha256 = sha256Hex(bytes.data(), bytes.size());
+  record(std::move(event));
+}
+
+void ScriptedPlatform::stop() { record(PlatformEvent(PlatformEvent::Kind::Stop)); }
+
+void ScriptedPlatform::beep() { record(PlatformEvent(PlatformEvent::Kind::Beep)); }
+
+MessageAnswer ScriptedPlatform::showMessage(const MessageRequest& request) {
+  if (answers_.empty()) {
+    throw UnansweredDialog("a message box \"" + request.caption +
+                           "\" appeared with no answer queued");
+  }
+  const MessageAnswer answer = answers_.front();
+  const bool fits = answer == MessageAnswer::Closed ||
+                    std::find(request.buttons.begin(), request.buttons.end(), answer) !=
+                        request.buttons.end();
+  if (!fits) {
+    throw UnansweredDialog("the queued answer fits no button of the message box \"" +
+                           request.caption + "\"");
+  }
+  answers_.pop_front();
+  PlatformEvent event(PlatformEvent::Kind::Message);
+  event.message = request;
+  event.answer = answer;
+  record(std::move(event));
+  return answer;
+}
+
+std::optional<std::string> ScriptedPlatform::runFileDialog(const FileDialogRequest& request) {
+  if (choices_.empty()) {
+    throw UnansweredDialog("a file dialog \"" + request.title + "\" appeared with no choice queued");
+  }
+  std::optional<std::string> choice = choices_.front();
+  choices_.pop_front();
+  PlatformEvent event(PlatformEvent::Kind::Dialog);
+  event.dialog = request;
+  event.choice = choice;
+  record(std::move(event));
+  return choice;
+}
+
+void ScriptedPlatform::setCursorPos(ScreenPoint point) {
+  PlatformEvent event(PlatformEvent::Kind::Cursor);
+  event.point = point;
+  record(std::move(event));
+}
+
+void ScriptedPlatform::showHelp(int topic) {
+  PlatformEvent event(PlatformEvent::Kind::Help);
+  event.topic = topic;
+  record(std::move(event));
+}
+
+void ScriptedPlatform::showAbout() { record(PlatformEvent(PlatformEvent::Kind::About)); }
+
+void ScriptedPlatform::requestClose() {
+  closeRequested_ = true;
+  record(PlatformEvent(PlatformEvent::Kind::Close));
+}
+
+}  // namespace marivel

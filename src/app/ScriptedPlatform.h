@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Platform.h"
+
+namespace marivel {
+
+// What the program did through the platform, in order.
+struct PlatformEvent {
+  enum class Kind { Message, Beep, Play, Stop, Cursor, Dialog, Help, About, Close };
+  explicit PlatformEvent(Kind k) : kind(k) {}
+  Kind kind;
+  MessageRequest message;                  // Message
+  MessageAnswer answer = MessageAnswer::Ok;  // Message
+  FileDialogRequest dialog;                // Dialog
+  std::optional<std::string> choice;       // Dialog: none when cancelled
+  std::string path;                        // Play
+  std::uint64_t bytes = 0;                 // Play: what the player read at the start
+  std::string sha256;                      // Play
+  ScreenPoint point;                       // Cursor
+  int topic = 0;                           // Help: 0 for the contents
+};
+
+// A message box or dialog came with no fitting answer queued.
+class UnansweredDialog : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The platform of tests and marivel-batch: answers come from queues, everything is recorded
+// and passed to an optional listener as it happens.
+class ScriptedPlatform final : public Platform {
+ public:
+  using Listener = std::function<void(const PlatformEvent&)>;
+
+  explicit ScriptedPlatform(Listener listener = {});
+
+  void queueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+  // A chosen path, or none for a cancelled dialog.
+  void queueChoice(std::optional<std::string> choice) { choices_.push_back(std::move(choice)); }
+
+  const std::vector<PlatformEvent>& events() const { return events_; }
+  void clearEvents() { events_.clear(); }
+  // The events of one kind, in order.
+  std::vector<PlatformEvent> eventsOf(PlatformEvent::Kind kind) const;
+  bool closeRequested() const { return closeRequested_; }
+  void resetCloseRequest() { closeRequested_ = false; }
+  const std::string& focus() const { return focus_; }
+  // Where the main window's frame stands on the screen (its designed position).
+  ScreenPoint frameOrigin{268, 90};
+
+  void play(const std::string& path) override;
+  void stop() override;
+  void beep() override;
+  MessageAnswer showMessage(const MessageRequest& request) override;
+  std::optional<std::string> runFileDialog(const FileDialogRequest& request) override;
+  ScreenPoint windowFrameOrigin() override { return frameOrigin; }
+  void setCursorPos(ScreenPoint point) override;
+  void setFocus(const std::string& controlName) override { focus_ = controlName; }
+  void showHelp(int topic) override;
+  void showAbout() override;
+  void requestClose() override;
+
+ private:
+  void record(PlatformEvent event);
+
+  Listener listener_;
+  std::deque<MessageAnswer> answers_;
+  std::deque<std::optional<std::string>> choices_;
+  std::vector<PlatformEvent> events_;
+  std::string focus_;
+  bool closeRequested_ = false;
+};
+
+}  // namespace marivel

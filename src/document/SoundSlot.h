@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "wavefile/WaveFormat.h"
+
+namespace marivel {
+
+using ByteBlock = std::vector<std::uint8_t>;
+
+// One sound: its owned bytes (or none), format, counts and duration.
+struct SoundSlot {
+  std::optional<ByteBlock> bytes;  // none, or a block of byteCount bytes
+  WaveFormat format;
+  std::int32_t sampleCount = 0;
+  std::int32_t byteCount = 0;  // sampleCount * nBlockAlign (a file may add an odd trailing byte)
+  float duration = 0.0f;       // seconds
+
+  bool hasBytes() const { return bytes.has_value(); }
+  const std::uint8_t* data() const { return bytes ? bytes->data() : nullptr; }
+  std::uint8_t* data() { return bytes ? bytes->data() : nullptr; }
+};
+
+// What the work sound and the scratch file hold.
+enum class ScratchState : std::uint8_t {
+  ssNone = 0,
+  ssLength = 1,
+  ssWaveEdit = 2,
+  ssConvert = 3,
+  ssPlay = 4,
+};
+
+const char* scratchStateName(ScratchState state);
+
+}  // namespace marivel
