@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-// Curve-driven edits, format conversion and mixing handlers of the main window.
+// Curve-driven edits and mixing handlers of the main window.
 #include "app/TForm1.h"
 
 namespace marivel {
@@ -15,13 +15,6 @@ void TForm1::H6Click() {}
 void TForm1::SB1Change() {}
 void TForm1::Button4Click() {}
 void TForm1::Button5Click() {}
-void TForm1::HenkanWave() {}
-void TForm1::s1Click() {}
-void TForm1::s2Click() {}
-void TForm1::s4Click() {}
-void TForm1::bitClick() {}
-void TForm1::Button1Click() {}
-void TForm1::Button2Click() {}
 void TForm1::Panel3Click() {}
 
 }  // namespace marivel
