@@ -1,0 +1,45 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: Marivel developers
+# Shared by scripts/run and scripts/test: installs what is missing, configures and builds.
+set -euo pipefail
+
+MARIVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export MARIVEL_ROOT
+
+# Debian 12 packages: the tool chain, Qt 6, the Japanese font, tests, benchmarks, sound.
+MARIVEL_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+  fonts-ipafont-gothic
+  libgtest-dev libgmock-dev libbenchmark-dev
+  pulseaudio pulseaudio-utils
+  clang-format desktop-file-utils appstream
+)
+
+install_missing_packages() {
+  local missing=()
+  for package in "${MARIVEL_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Jobs for the build: the cores there are, at most 8.
+build_jobs() {
+  local cores
+  cores=$(nproc 2>/dev/null || echo 2)
+  echo $((cores > 8 ? 8 : cores))
+}
+
+configure_and_build() {
+  local preset=$1
+  cmake --preset "$preset" -S "$MARIVEL_ROOT" >/dev/null
+  cmake --build --preset "$preset" -j "$(build_jobs)"
+}
