@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TForm1.h"
+
+class QAction;
+class QMenu;
+
+namespace marivel {
+
+class QtPlatform;
+
+// The main window: shows the state of TForm1 and forwards the user's actions to it.
+class MainWindow final : public QMainWindow {
+ public:
+  // Creates the window and runs FormCreate (the new sound and the command-line open).
+  explicit MainWindow(std::vector<std::string> arguments);
+  ~MainWindow() override;
+
+  TForm1& form() { return *form_; }
+  QtPlatform& platform() { return *platform_; }
+  // The widget of a control, or nullptr.
+  QWidget* control(const std::string& name) const;
+  QAction* menuAction(const std::string& name) const;
+  QWidget* clientArea() const;
+  // Shows the logic's state in every widget.
+  void sync();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void buildMenu();
+  void setTabOrder();
+  void syncControl(const Control& control, QWidget* widget);
+  // Runs a user action on the logic, then shows the new state.
+  template <class Action>
+  void act(Action&& action);
+  void focusMoved(QWidget* now);
+
+  std::unique_ptr<QtPlatform> platform_;
+  std::unique_ptr<TForm1> form_;
+  std::map<std::string, QWidget*> widgets_;
+  std::map<std::string, QAction*> actions_;
+  bool closing_ = false;
+};
+
+}  // namespace marivel

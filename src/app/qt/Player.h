@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QObject>
+#include <memory>
+#include <string>
+
+class QAudioSink;
+
+namespace marivel {
+
+// Asynchronous playback of a WAV file through the desktop's sound server. The file is read
+// whole when playback starts, a new start replaces the sound that plays, stop is immediate,
+// and a file that cannot be played (or no sound server) gives the beep.
+class Player final : public QObject {
+ public:
+  Player();
+  ~Player() override;
+
+  // false when the file could not be played (the caller beeps).
+  bool play(const std::string& path);
+  void stop();
+  bool isPlaying() const;
+
+ private:
+  std::unique_ptr<QAudioSink> sink_;
+  QByteArray samples_;
+  QBuffer buffer_;
+};
+
+}  // namespace marivel

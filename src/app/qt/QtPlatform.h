@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include "app/Platform.h"
+#include "app/qt/Player.h"
+
+namespace marivel {
+
+class MainWindow;
+
+// The desktop: Qt's dialogs, message boxes, pointer and focus, and the player.
+class QtPlatform final : public Platform {
+ public:
+  explicit QtPlatform(MainWindow& window);
+
+  void play(const std::string& path) override;
+  void stop() override;
+  void beep() override;
+  MessageAnswer showMessage(const MessageRequest& request) override;
+  std::optional<std::string> runFileDialog(const FileDialogRequest& request) override;
+  ScreenPoint windowFrameOrigin() override;
+  void setCursorPos(ScreenPoint point) override;
+  void setFocus(const std::string& controlName) override;
+  void showHelp(int topic) override;
+  void showAbout() override;
+  void requestClose() override;
+
+  Player& player() { return player_; }
+
+ private:
+  MainWindow& window_;
+  Player player_;
+};
+
+}  // namespace marivel

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+#include "app/TForm1.h"
+#include "canvas/RgbImage.h"
+
+namespace marivel {
+
+// Mouse events of a control, in its own pixel coordinates.
+using MouseHandler = std::function<void(MouseAction, int x, int y, MouseButton)>;
+
+// Shows an RgbImage of the logic pixel for pixel and forwards the mouse.
+class ImageView final : public QWidget {
+ public:
+  ImageView(const RgbImage& image, MouseHandler onMouse, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  const RgbImage& image_;
+  MouseHandler onMouse_;
+};
+
+// A group box whose own surface (outside its controls) reports presses and releases.
+class GroupBox final : public QGroupBox {
+ public:
+  GroupBox(const QString& title, MouseHandler onMouse, QWidget* parent);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  MouseHandler onMouse_;
+};
+
+// A raised line at the left edge: highlight, then shadow; the rest shows what lies beneath.
+// It takes the presses that fall inside its rectangle.
+class BevelLine final : public QWidget {
+ public:
+  explicit BevelLine(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A panel with a caption that reports clicks.
+class ClickPanel final : public QFrame {
+ public:
+  ClickPanel(std::function<void()> onClick, QWidget* parent);
+  void setCaption(const QString& caption);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QLabel* label_;
+  std::function<void()> onClick_;
+};
+
+// An up-down without a text field: two arrow buttons that repeat while held.
+class UpDown final : public QWidget {
+ public:
+  UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* parent);
+};
+
+// The point-count field: up to three digits of any value can be typed; the arrows stay
+// within the range of the control.
+class PointCountEdit final : public QSpinBox {
+ public:
+  PointCountEdit(int stepMin, int stepMax, QWidget* parent);
+  void stepBy(int steps) override;
+  void setFieldText(const QString& text);
+
+ protected:
+  StepEnabled stepEnabled() const override;
+
+ private:
+  int stepMin_;
+  int stepMax_;
+};
+
+}  // namespace marivel

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <QApplication>
+#include <QIcon>
+#include <string>
+#include <vector>
+
+#include "app/qt/MainWindow.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  // Plain message boxes carry the application title.
+  QApplication::setApplicationName(QStringLiteral("Marivel"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Marivel"));
+  QApplication::setDesktopFileName(QStringLiteral("marivel"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/marivel.png")));
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  marivel::MainWindow window(std::move(arguments));
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/Menu.h"
+#include "app/qt/WindowFixture.h"
+
+namespace marivel::testing {
+namespace {
+
+using MainWindowTest = WindowFixture;
+
+TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
+  EXPECT_EQ(window->clientArea()->size(), QSize(464, 321));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  for (const Control& c : window->form().controls.all()) {
+    QWidget* w = window->control(c.name);
+    ASSERT_NE(w, nullptr) << c.name;
+    EXPECT_EQ(w->objectName().toStdString(), c.name);
+    const QWidget* parent = w->parentWidget();
+    EXPECT_EQ(c.parent == "Form1" ? window->clientArea() : window->control(c.parent), parent)
+        << c.name;
+    EXPECT_EQ(w->pos(), QPoint(c.left, c.top)) << c.name;
+    // Labels size themselves to their text; everything else keeps its designed size.
+    if (c.kind != ControlKind::Label) EXPECT_EQ(w->size(), QSize(c.width, c.height)) << c.name;
+  }
+}
+
+TEST_F(MainWindowTest, UsesTheDesignedJapaneseFontAt12Pixels) {
+  const QFontInfo info(window->font());
+  EXPECT_TRUE(info.family() == "IPAPGothic" || info.family() == "MS PGothic")
+      << info.family().toStdString();
+  EXPECT_EQ(info.pixelSize(), 12);
+  EXPECT_EQ(QFontInfo(widget("Button7")->font()).family(), info.family());
+}
+
+TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts) {
+  for (const MenuItem& item : MainMenuItems) {
+    if (item.parent == "MainMenu1" || item.caption == "-") continue;
+    QAction* action = window->menuAction(std::string(item.name));
+    ASSERT_NE(action, nullptr) << item.name;
+    EXPECT_EQ(action->text(), QString::fromUtf8(item.caption.data(), int(item.caption.size())));
+    if (!item.shortcut.empty()) EXPECT_FALSE(action->shortcuts().isEmpty()) << item.name;
+  }
+  EXPECT_EQ(window->menuAction("Contents1")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MainWindowTest, LengthScrollBarAndApplyButtonDriveTheLogic) {
+  widget<QScrollBar>("SBlong")->setValue(25);
+  EXPECT_EQ(widget<QLabel>("Label9")->text(), QString::fromUtf8("2.5秒"));
+  QTest::mouseClick(widget("Button7"), Qt::LeftButton);
+  const SoundSlot& sound = window->form().document().CurrentSound;
+  EXPECT_EQ(sound.sampleCount, 27562);  // truncate(11025 * 2.5)
+  EXPECT_FALSE(window->form().document().Saved);
+}
+
+TEST_F(MainWindowTest, HintsAreShownAsToolTips) {
+  EXPECT_EQ(widget("Button9")->toolTip(), QString::fromUtf8("この長さを試す"));
+  EXPECT_EQ(widget("Button3")->toolTip(), QString::fromUtf8("現在のデータを再生"));
+  EXPECT_TRUE(widget("Button8")->toolTip().isEmpty()) << "hints are off for the sine button";
+}
+
+TEST_F(MainWindowTest, TabMovesThroughTheContainersInTheirOrder) {
+  // GroupBox1, GroupBox3, Panel1, Panel2 (nothing to focus), GroupBox2, ScrollBar1.
+  QWidget* first = widget("Button4");
+  QWidget* w = first;
+  std::vector<std::string> order;
+  do {
+    order.push_back(w->objectName().toStdString());
+    w = w->nextInFocusChain();
+    while (w->focusPolicy() == Qt::NoFocus || window->form().controls.find(w->objectName().toStdString()) == nullptr)
+      w = w->nextInFocusChain();
+  } while (w != first && order.size() < 100);
+  const auto at = [&](const char* name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  EXPECT_LT(at("Button4"), at("Button5"));
+  EXPECT_LT(at("SpinEdit1"), at("s1"));
+  EXPECT_LT(at("Button2"), at("Button3"));
+  EXPECT_LT(at("Button3"), at("Button7"));
+  EXPECT_LT(at("Button9"), at("ScrollBar1"));
+}
+
+}  // namespace
+}  // namespace marivel::testing

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+
+#include "app/qt/MainWindow.h"
+#include "support/TempDir.h"
+
+namespace marivel::testing {
+
+// The real main window, shown on the offscreen platform, with its own program directory.
+class WindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
+    window = std::make_unique<MainWindow>(std::vector<std::string>{});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void TearDown() override {
+    // A changed document asks before closing; tests end without asking.
+    window.reset();
+  }
+
+  template <class T = QWidget>
+  T* widget(const char* name) const {
+    T* found = qobject_cast<T*>(window->control(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  TempDir dir;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace marivel::testing
