@@ -52,11 +52,11 @@ std::optional<SoundSlot> EditHistory::take(std::deque<SoundSlot>& side) {
 
 void EditHistory::trim() {
   // The oldest undo step goes first; the redo side only holds what undo gave back.
-  while ((undo_.size() + redo_.size() > MaxSteps || bytes_ > MaxBytes) && !undo_.empty()) {
+  while ((undo_.size() + redo_.size() > maxSteps_ || bytes_ > maxBytes_) && !undo_.empty()) {
     bytes_ -= sizeOf(undo_.front());
     undo_.pop_front();
   }
-  while ((redo_.size() > MaxSteps || bytes_ > MaxBytes) && !redo_.empty()) {
+  while ((redo_.size() > maxSteps_ || bytes_ > maxBytes_) && !redo_.empty()) {
     bytes_ -= sizeOf(redo_.front());
     redo_.pop_front();
   }

@@ -14,8 +14,12 @@ namespace marivel {
 // the oldest steps go first.
 class EditHistory {
  public:
-  static constexpr std::size_t MaxSteps = 64;
-  static constexpr std::size_t MaxBytes = std::size_t(256) << 20;
+  static constexpr std::size_t DefaultMaxSteps = 64;
+  static constexpr std::size_t DefaultMaxBytes = std::size_t(256) << 20;
+
+  explicit EditHistory(std::size_t maxSteps = DefaultMaxSteps,
+                       std::size_t maxBytes = DefaultMaxBytes)
+      : maxSteps_(maxSteps), maxBytes_(maxBytes) {}
 
   // Before an Apply: the sound it replaces. Clears the redo side.
   void recordApply(const SoundSlot& before);
@@ -37,6 +41,8 @@ class EditHistory {
 
   std::deque<SoundSlot> undo_;
   std::deque<SoundSlot> redo_;
+  std::size_t maxSteps_;
+  std::size_t maxBytes_;
   std::size_t bytes_ = 0;
 };
 

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <filesystem>
+
+#include "app/Sha256.h"
+#include "support/FormFixture.h"
+#include "wavefile/WaveWriter.h"
+
+namespace marivel::testing {
+namespace {
+
+using Kind = PlatformEvent::Kind;
+
+class PreviewCycleTest : public FormFixture {
+ protected:
+  std::string scratch() const { return form->ScratchPath(); }
+  // Overwrites the scratch file, so that a later play or commit shows whether it was rebuilt.
+  void spoilScratch() { writeFile(scratch(), {'s', 'p', 'o', 'i', 'l'}); }
+  std::string lastPlayedHash() const {
+    const auto plays = platform->eventsOf(Kind::Play);
+    return plays.empty() ? std::string() : plays.back().sha256;
+  }
+  static std::string hashOf(const std::vector<std::uint8_t>& bytes) {
+    return sha256Hex(bytes.data(), bytes.size());
+  }
+  const std::string spoiled = hashOf({'s', 'p', 'o', 'i', 'l'});
+};
+
+TEST_F(PreviewCycleTest, StartsWithOneSecondOfSilenceAndItsScratchFile) {
+  EXPECT_EQ(current().format, NewSoundFormat);
+  ASSERT_TRUE(current().bytes);
+  EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
+  EXPECT_EQ(current().duration, 1.0f);
+  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_TRUE(form->document().Saved);
+  EXPECT_EQ(form->Caption(), dir.dir() + "NewFile.wav");
+  EXPECT_EQ(form->ScratchPath(), dir.dir() + "tmp.wav");
+  const std::vector<std::uint8_t> file = readFile(scratch());
+  const std::vector<std::uint8_t> header = {
+      0x52, 0x49, 0x46, 0x46, 0x36, 0x2B, 0x00, 0x00, 0x57, 0x41, 0x56, 0x45, 0x66, 0x6D, 0x74,
+      0x20, 0x10, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x11, 0x2B, 0x00, 0x00, 0x11, 0x2B,
+      0x00, 0x00, 0x01, 0x00, 0x08, 0x00, 0x64, 0x61, 0x74, 0x61, 0x11, 0x2B, 0x00, 0x00};
+  ASSERT_EQ(file.size(), 11070u);
+  EXPECT_TRUE(std::equal(header.begin(), header.end(), file.begin()));
+  EXPECT_EQ(std::count(file.begin() + 44, file.end() - 1, 0x80), 11025);
+  EXPECT_EQ(file.back(), 0);
+}
+
+TEST_F(PreviewCycleTest, TestTwiceBuildsOnceAndPlaysTwice) {
+  form->click("Button9");
+  EXPECT_EQ(state(), ScratchState::ssLength);
+  spoilScratch();
+  form->click("Button9");
+  EXPECT_EQ(count(Kind::Play), 2u);
+  EXPECT_EQ(lastPlayedHash(), spoiled) << "the second Test must not build again";
+}
+
+TEST_F(PreviewCycleTest, ApplyCommitsTheTestedResultWithoutBuilding) {
+  form->scroll("SBlong", 20);
+  form->click("Button9");
+  spoilScratch();
+  form->click("Button7");
+  EXPECT_EQ(current().sampleCount, 22050);
+  EXPECT_EQ(readFile(scratch()), (std::vector<std::uint8_t>{'s', 'p', 'o', 'i', 'l'}));
+  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_FALSE(form->document().Saved);
+}
+
+TEST_F(PreviewCycleTest, MovingTheLengthBetweenTestAndApplyDiscards) {
+  form->click("Button9");
+  form->scroll("SBlong", 5);
+  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_EQ(form->Label9.caption, "0.5秒");
+  form->click("Button7");
+  EXPECT_EQ(current().sampleCount, 5512);
+}
+
+TEST_F(PreviewCycleTest, PlayTwiceWritesOnceAndTestAfterPlayBuildsAgain) {
+  form->click("Button3");
+  EXPECT_EQ(state(), ScratchState::ssPlay);
+  spoilScratch();
+  form->click("Button3");
+  EXPECT_EQ(lastPlayedHash(), spoiled);
+  form->click("Button9");
+  EXPECT_EQ(state(), ScratchState::ssLength);
+  EXPECT_NE(lastPlayedHash(), spoiled);
+}
+
+TEST_F(PreviewCycleTest, EveryApplyMarksTheDocumentUnsaved) {
+  form->click("Button7");  // the same length: nothing changes but the flag
+  EXPECT_EQ(current().sampleCount, 11025);
+  EXPECT_FALSE(form->document().Saved);
+}
+
+TEST_F(PreviewCycleTest, TestAfterASaveBuildsAgain) {
+  form->click("Button9");
+  form->menu("K1");
+  EXPECT_EQ(state(), ScratchState::ssPlay);
+  form->click("Button9");
+  EXPECT_EQ(state(), ScratchState::ssLength);
+}
+
+TEST_F(PreviewCycleTest, ANewDocumentHasTheLengthTheScrollBarShows) {
+  form->scroll("SBlong", 5);
+  form->menu("New1");
+  EXPECT_EQ(current().sampleCount, 5512);
+  EXPECT_TRUE(form->document().Saved);
+}
+
+TEST_F(PreviewCycleTest, AScratchFileThatCannotBeWrittenIsReportedInsteadOfPlayed) {
+  std::filesystem::remove(scratch());
+  std::filesystem::create_directory(scratch());  // nothing can be written there now
+  platform->queueAnswer(MessageAnswer::Ok);
+  form->click("Button9");
+  EXPECT_EQ(count(Kind::Play), 0u);
+  ASSERT_EQ(count(Kind::Message), 1u);
+  EXPECT_NE(platform->eventsOf(Kind::Message)[0].message.text.find(scratch()), std::string::npos);
+  form->scroll("SBlong", 2);
+  form->click("Button7");
+  EXPECT_EQ(current().sampleCount, 2205) << "Apply still commits what was built";
+}
+
+TEST_F(PreviewCycleTest, AFailedSaveIsReportedAndKeepsTheDocumentUnsaved) {
+  form->click("Button7");
+  // A directory stands where the document would go: the copy cannot replace it.
+  std::filesystem::create_directory(form->DocumentPath());
+  platform->queueAnswer(MessageAnswer::Ok);
+  form->menu("K1");
+  EXPECT_FALSE(form->document().Saved);
+  ASSERT_EQ(count(Kind::Message), 1u);
+  EXPECT_NE(platform->eventsOf(Kind::Message)[0].message.text.find(form->DocumentPath()),
+            std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(form->DocumentPath()));
+}
+
+TEST_F(PreviewCycleTest, AFailedScratchWriteNeverSavesAnOlderSound) {
+  form->scroll("SBlong", 3);
+  form->click("Button7");
+  std::filesystem::remove(scratch());
+  std::filesystem::create_directory(scratch());
+  platform->queueAnswer(MessageAnswer::Ok);
+  form->menu("K1");
+  EXPECT_FALSE(std::filesystem::exists(form->DocumentPath()));
+  EXPECT_FALSE(form->document().Saved);
+}
+
+TEST_F(PreviewCycleTest, UndoAndRedoRestoreTheSoundBeforeAndAfterAnApply) {
+  form->scroll("SBlong", 20);
+  form->click("Button7");
+  ASSERT_TRUE(form->menuEnabled("Undo1"));
+  form->menu("K1");
+  form->menu("Undo1");
+  EXPECT_EQ(current().sampleCount, 11025);
+  EXPECT_EQ(current().byteCount, 11025);
+  EXPECT_EQ(current().duration, 1.0f);
+  EXPECT_FALSE(form->document().Saved);
+  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_FALSE(form->menuEnabled("Undo1"));
+  form->menu("Redo1");
+  EXPECT_EQ(current().sampleCount, 22050);
+  EXPECT_FALSE(form->menuEnabled("Redo1"));
+}
+
+TEST_F(PreviewCycleTest, NewClearsTheHistory) {
+  form->click("Button7");
+  platform->queueAnswer(MessageAnswer::No);
+  form->menu("New1");
+  EXPECT_FALSE(form->menuEnabled("Undo1"));
+  EXPECT_FALSE(form->menuEnabled("Redo1"));
+}
+
+}  // namespace
+}  // namespace marivel::testing
