@@ -10,8 +10,8 @@ namespace {
 
 using K = ControlKind;
 
-Control make(std::string name, K kind, std::string parent, int left, int top, int width,
-             int height, int tab, int help = 0) {
+Control make(std::string name, K kind, std::string parent, int left, int top, int width, int height,
+             int tab, int help = 0) {
   Control c;
   c.name = std::move(name);
   c.kind = kind;

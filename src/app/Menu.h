@@ -9,8 +9,8 @@ namespace marivel {
 
 struct MenuItem {
   std::string_view name;
-  std::string_view parent;   // "MainMenu1" for the menus of the bar
-  std::string_view caption;  // "&" marks the access key; "-" is a separator
+  std::string_view parent;    // "MainMenu1" for the menus of the bar
+  std::string_view caption;   // "&" marks the access key; "-" is a separator
   std::string_view shortcut;  // in Qt's portable key-sequence form, or empty
   int helpContext;
 };

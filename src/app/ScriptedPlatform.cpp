@@ -12,11 +12,16 @@ namespace marivel {
 
 const char* buttonCaption(MessageAnswer button) {
   switch (button) {
-    case MessageAnswer::Yes: return "はい(&Y)";
-    case MessageAnswer::No: return "いいえ(&N)";
-    case MessageAnswer::Cancel: return "ｷｬﾝｾﾙ";
-    case MessageAnswer::Ok: return "OK";
-    case MessageAnswer::Closed: return "";
+    case MessageAnswer::Yes:
+      return "はい(&Y)";
+    case MessageAnswer::No:
+      return "いいえ(&N)";
+    case MessageAnswer::Cancel:
+      return "ｷｬﾝｾﾙ";
+    case MessageAnswer::Ok:
+      return "OK";
+    case MessageAnswer::Closed:
+      return "";
   }
   return "";
 }
@@ -61,9 +66,9 @@ MessageAnswer ScriptedPlatform::showMessage(const MessageRequest& request) {
                            "\" appeared with no answer queued");
   }
   const MessageAnswer answer = answers_.front();
-  const bool fits = answer == MessageAnswer::Closed ||
-                    std::find(request.buttons.begin(), request.buttons.end(), answer) !=
-                        request.buttons.end();
+  const bool fits =
+      answer == MessageAnswer::Closed ||
+      std::find(request.buttons.begin(), request.buttons.end(), answer) != request.buttons.end();
   if (!fits) {
     throw UnansweredDialog("the queued answer fits no button of the message box \"" +
                            request.caption + "\"");
@@ -78,7 +83,8 @@ MessageAnswer ScriptedPlatform::showMessage(const MessageRequest& request) {
 
 std::optional<std::string> ScriptedPlatform::runFileDialog(const FileDialogRequest& request) {
   if (choices_.empty()) {
-    throw UnansweredDialog("a file dialog \"" + request.title + "\" appeared with no choice queued");
+    throw UnansweredDialog("a file dialog \"" + request.title +
+                           "\" appeared with no choice queued");
   }
   std::optional<std::string> choice = choices_.front();
   choices_.pop_front();

@@ -19,15 +19,15 @@ struct PlatformEvent {
   enum class Kind { Message, Beep, Play, Stop, Cursor, Dialog, Help, About, Close };
   explicit PlatformEvent(Kind k) : kind(k) {}
   Kind kind;
-  MessageRequest message;                  // Message
+  MessageRequest message;                    // Message
   MessageAnswer answer = MessageAnswer::Ok;  // Message
-  FileDialogRequest dialog;                // Dialog
-  std::optional<std::string> choice;       // Dialog: none when cancelled
-  std::string path;                        // Play
-  std::uint64_t bytes = 0;                 // Play: what the player read at the start
-  std::string sha256;                      // Play
-  ScreenPoint point;                       // Cursor
-  int topic = 0;                           // Help: 0 for the contents
+  FileDialogRequest dialog;                  // Dialog
+  std::optional<std::string> choice;         // Dialog: none when cancelled
+  std::string path;                          // Play
+  std::uint64_t bytes = 0;                   // Play: what the player read at the start
+  std::string sha256;                        // Play
+  ScreenPoint point;                         // Cursor
+  int topic = 0;                             // Help: 0 for the contents
 };
 
 // A message box or dialog came with no fitting answer queued.

@@ -11,11 +11,16 @@ namespace marivel {
 
 const char* scratchStateName(ScratchState state) {
   switch (state) {
-    case ScratchState::ssNone: return "ssNone";
-    case ScratchState::ssLength: return "ssLength";
-    case ScratchState::ssWaveEdit: return "ssWaveEdit";
-    case ScratchState::ssConvert: return "ssConvert";
-    case ScratchState::ssPlay: return "ssPlay";
+    case ScratchState::ssNone:
+      return "ssNone";
+    case ScratchState::ssLength:
+      return "ssLength";
+    case ScratchState::ssWaveEdit:
+      return "ssWaveEdit";
+    case ScratchState::ssConvert:
+      return "ssConvert";
+    case ScratchState::ssPlay:
+      return "ssPlay";
   }
   return "ssNone";
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/EditHistory.h"
-
 #include <gtest/gtest.h>
+
+#include "app/EditHistory.h"
 
 namespace marivel {
 namespace {

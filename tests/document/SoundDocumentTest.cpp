@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "document/SoundDocument.h"
-
 #include <gtest/gtest.h>
+
+#include "document/SoundDocument.h"
 
 namespace marivel {
 namespace {

@@ -33,7 +33,8 @@ bool toAudio(const WaveReadResult& wave, QAudioFormat& format, QByteArray& sampl
     char* out = samples.data();
     for (std::int32_t i = 0; i < wave.sampleCount; ++i) {
       const char* in = bytes + qsizetype(i) * align;
-      for (int b = 0; b < 4; ++b) out[4 * qsizetype(i) + b] = b < 4 - align ? 0 : in[b - (4 - align)];
+      for (int b = 0; b < 4; ++b)
+        out[4 * qsizetype(i) + b] = b < 4 - align ? 0 : in[b - (4 - align)];
     }
     return true;
   }
@@ -52,8 +53,8 @@ bool Player::play(const std::string& path) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   // The whole file is read now: later rewrites of it do not change what plays.
   const QByteArray content = file.readAll();
-  const WaveReadResult wave =
-      readWave(reinterpret_cast<const std::uint8_t*>(content.constData()), std::size_t(content.size()));
+  const WaveReadResult wave = readWave(reinterpret_cast<const std::uint8_t*>(content.constData()),
+                                       std::size_t(content.size()));
   QAudioFormat format;
   if (wave.status != WaveReadStatus::Loaded || wave.format.nSamplesPerSec == 0 ||
       !toAudio(wave, format, samples_)) {

@@ -18,21 +18,30 @@ namespace {
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::None:
+      return QMessageBox::NoIcon;
   }
   return QMessageBox::NoIcon;
 }
 
 QMessageBox::ButtonRole roleOf(MessageAnswer answer) {
   switch (answer) {
-    case MessageAnswer::Yes: return QMessageBox::YesRole;
-    case MessageAnswer::No: return QMessageBox::NoRole;
-    case MessageAnswer::Cancel: return QMessageBox::RejectRole;
-    default: return QMessageBox::AcceptRole;
+    case MessageAnswer::Yes:
+      return QMessageBox::YesRole;
+    case MessageAnswer::No:
+      return QMessageBox::NoRole;
+    case MessageAnswer::Cancel:
+      return QMessageBox::RejectRole;
+    default:
+      return QMessageBox::AcceptRole;
   }
 }
 

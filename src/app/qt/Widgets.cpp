@@ -14,17 +14,21 @@ namespace {
 
 MouseButton buttonOf(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::None;
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::None;
   }
 }
 
 void forward(const MouseHandler& handler, MouseAction action, QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  handler(action, p.x(), p.y(), action == MouseAction::Move ? MouseButton::None
-                                                            : buttonOf(event->button()));
+  handler(action, p.x(), p.y(),
+          action == MouseAction::Move ? MouseButton::None : buttonOf(event->button()));
 }
 
 }  // namespace
@@ -84,8 +88,7 @@ ClickPanel::ClickPanel(std::function<void()> onClick, QWidget* parent)
 void ClickPanel::setCaption(const QString& caption) { label_->setText(caption); }
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    onClick_();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onClick_();
 }
 
 UpDown::UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* parent)
@@ -104,7 +107,8 @@ UpDown::UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* pare
     arrow->setAutoRepeat(true);
     arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QObject::connect(arrow, &QToolButton::clicked, this, [onStep, increases] { onStep(increases); });
+    QObject::connect(arrow, &QToolButton::clicked, this,
+                     [onStep, increases] { onStep(increases); });
     layout->addWidget(arrow);
   }
 }

@@ -74,7 +74,8 @@ TEST_F(MainWindowTest, TabMovesThroughTheContainersInTheirOrder) {
   do {
     order.push_back(w->objectName().toStdString());
     w = w->nextInFocusChain();
-    while (w->focusPolicy() == Qt::NoFocus || window->form().controls.find(w->objectName().toStdString()) == nullptr)
+    while (w->focusPolicy() == Qt::NoFocus ||
+           window->form().controls.find(w->objectName().toStdString()) == nullptr)
       w = w->nextInFocusChain();
   } while (w != first && order.size() < 100);
   const auto at = [&](const char* name) {
