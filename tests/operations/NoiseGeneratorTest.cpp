@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "operations/NoiseGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace marivel {
+namespace {
+
+TEST(NoiseGenerator, StartsWithThePublishedOutputsOfTheReferenceGenerator) {
+  // The first outputs of the reference PCG32 seeded with (42, 54); a bound of 2^16 keeps
+  // the top 16 bits of each output, with nothing to reject.
+  const std::array<std::uint32_t, 6> reference{0xa15c02b7, 0x7b47f409, 0xba1d3330,
+                                               0x83d2f293, 0xbfa4784b, 0xcbed606e};
+  NoiseGenerator noise;
+  for (std::uint32_t output : reference) EXPECT_EQ(noise.below(65536), output >> 16);
+}
+
+TEST(NoiseGenerator, EveryRunDrawsTheSameSequence) {
+  NoiseGenerator first;
+  NoiseGenerator second;
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(first.below(1000), second.below(1000));
+}
+
+TEST(NoiseGenerator, ABoundOfZeroGivesZeroAndStillDraws) {
+  NoiseGenerator withZero;
+  NoiseGenerator plain;
+  EXPECT_EQ(withZero.below(0), 0u);
+  plain.below(7);
+  EXPECT_EQ(withZero.below(1u << 20), plain.below(1u << 20));
+}
+
+TEST(NoiseGenerator, DrawsAreUniformBelowTheBound) {
+  // Bounds that are not powers of two are where a modulo would bias the low values.
+  for (std::uint32_t bound : {1u, 3u, 7u, 253u, 65536u}) {
+    NoiseGenerator noise;
+    const int draws = 200 * int(std::min(bound, 253u));
+    std::vector<int> counts(bound, 0);
+    for (int i = 0; i < draws; ++i) {
+      const std::uint32_t r = noise.below(bound);
+      ASSERT_LT(r, bound);
+      ++counts[r];
+    }
+    if (bound > 253) continue;
+    // Chi-square over bound - 1 degrees of freedom, far above its 99.9th percentile.
+    const double expected = double(draws) / bound;
+    double chiSquare = 0;
+    for (int count : counts) chiSquare += (count - expected) * (count - expected) / expected;
+    EXPECT_LT(chiSquare, 2.0 * bound + 40) << "bound " << bound;
+  }
+}
+
+}  // namespace
+}  // namespace marivel
