@@ -112,13 +112,13 @@ long double samplePhase(std::int32_t offset, std::uint32_t rate, float period) {
   return phaseAt(single((long double)offset / rate), period);
 }
 
-SoundSlot waveformEdit(const SoundSlot& current, const CurveEditInputs& inputs,
-                       int volumePercent) {
+SoundSlot waveformEdit(const SoundSlot& current, const CurveEditInputs& inputs, int volumePercent) {
   const long double volume = volumePercent * 0.01L;
   return inPlacePass(current, inputs,
                      [volume](long double value, std::int32_t sample, std::int32_t, bool wide) {
                        const long double v = single((value - 50) * 0.01L);
-                       if (!wide) return truncClamped(255 * v * volume + (sample - 128) + 128, 0, 255);
+                       if (!wide)
+                         return truncClamped(255 * v * volume + (sample - 128) + 128, 0, 255);
                        return truncClamped(65535 * v * volume + sample, -32768, 32767);
                      });
 }
@@ -153,13 +153,14 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
                   const SoundSlot& mixing) {
   // The mixing sound at the same time offset from the selection's start, in the current
   // rate and width; silence where it has ended.
-  const SampleConverter converted(mixing.format, mixing.data(),
-                                  std::int32_t(samplesHeld(mixing)), current.format);
+  const SampleConverter converted(mixing.format, mixing.data(), std::int32_t(samplesHeld(mixing)),
+                                  current.format);
   return inPlacePass(current, inputs,
                      [&](long double value, std::int32_t sample, std::int32_t offset, bool wide) {
                        const long double v = single(value * 0.01L);
                        const std::int32_t m = converted(offset);
-                       if (!wide) return truncClamped((m - 128) * v + (sample - 128), -128, 127) + 128;
+                       if (!wide)
+                         return truncClamped((m - 128) * v + (sample - 128), -128, 127) + 128;
                        return truncClamped(m * v + sample, -32768, 32767);
                      });
 }

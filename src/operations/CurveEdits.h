@@ -30,18 +30,15 @@ long double samplePhase(std::int32_t offset, std::uint32_t rate, float period);
 
 // The in-place edits: a copy of the sound whose selected samples are changed.
 // Waveform: the curve added as a waveform, scaled by volumePercent (0..100).
-SoundSlot waveformEdit(const SoundSlot& current, const CurveEditInputs& inputs,
-                       int volumePercent);
+SoundSlot waveformEdit(const SoundSlot& current, const CurveEditInputs& inputs, int volumePercent);
 // Volume: the samples scaled by the curve, 0% to 198%.
 SoundSlot volumeEdit(const SoundSlot& current, const CurveEditInputs& inputs);
 // Noise: the samples blended with uniform noise, the curve giving the noise's share; one
 // draw of noise per selected sample.
-SoundSlot noiseEdit(const SoundSlot& current, const CurveEditInputs& inputs,
-                    NoiseGenerator& noise);
+SoundSlot noiseEdit(const SoundSlot& current, const CurveEditInputs& inputs, NoiseGenerator& noise);
 // Mixing: the sound mixing added from the first selected sample on, converted to the
 // current rate and width, the curve giving its share (0..99%).
-SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
-                  const SoundSlot& mixing);
+SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs, const SoundSlot& mixing);
 
 // Pitch: the selection resampled at a speed the curve sets (half to almost double). The
 // result holds at most 10 seconds.

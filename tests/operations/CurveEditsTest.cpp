@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "operations/CurveEdits.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "operations/CurveEdits.h"
 #include "operations/NoiseGenerator.h"
 
 namespace marivel {
@@ -58,8 +57,7 @@ void expectConsistent(const SoundSlot& sound) {
   ASSERT_TRUE(sound.hasBytes());
   EXPECT_EQ(sound.byteCount, std::int32_t(sound.bytes->size()));
   EXPECT_EQ(sound.byteCount, sound.sampleCount * sound.format.nBlockAlign);
-  EXPECT_EQ(sound.duration,
-            float((long double)sound.sampleCount / sound.format.nSamplesPerSec));
+  EXPECT_EQ(sound.duration, float((long double)sound.sampleCount / sound.format.nSamplesPerSec));
 }
 
 // Every point of the curve at level, over samples selStart..selEnd.
@@ -122,10 +120,14 @@ SoundSlot runMode(Mode mode, const SoundSlot& current, const CurveEditInputs& in
                   int volume = 100) {
   NoiseGenerator noise;
   switch (mode) {
-    case Mode::Waveform: return waveformEdit(current, inputs, volume);
-    case Mode::Volume: return volumeEdit(current, inputs);
-    case Mode::Noise: return noiseEdit(current, inputs, noise);
-    case Mode::Mix: return mixEdit(current, inputs, soundOf(ramp(64, 0, 4), 1));
+    case Mode::Waveform:
+      return waveformEdit(current, inputs, volume);
+    case Mode::Volume:
+      return volumeEdit(current, inputs);
+    case Mode::Noise:
+      return noiseEdit(current, inputs, noise);
+    case Mode::Mix:
+      return mixEdit(current, inputs, soundOf(ramp(64, 0, 4), 1));
   }
   return {};
 }
@@ -163,27 +165,52 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"WaveformVolumeZero8", Mode::Waveform, 1, 99, 0, Bytes, Bytes},
         SampleCase{"WaveformVolumeZero16", Mode::Waveform, 2, 0, 0, Words, Words},
         // 255 x 0.49 = 124.95 is added and the sum truncated.
-        SampleCase{"WaveformTop8", Mode::Waveform, 1, 99, 100, {0, 128, 130, 131, 255},
+        SampleCase{"WaveformTop8",
+                   Mode::Waveform,
+                   1,
+                   99,
+                   100,
+                   {0, 128, 130, 131, 255},
                    {124, 252, 254, 255, 255}},
         // At half volume 62.475 is added.
-        SampleCase{"WaveformTopHalfVolume8", Mode::Waveform, 1, 99, 50, {0, 128, 200},
-                   {62, 190, 255}},
+        SampleCase{
+            "WaveformTopHalfVolume8", Mode::Waveform, 1, 99, 50, {0, 128, 200}, {62, 190, 255}},
         // -127.5 is added; the +128 comes before the truncation, so 128 gives 0.
         SampleCase{"WaveformBottom8", Mode::Waveform, 1, 0, 100, {0, 128, 255}, {0, 0, 127}},
         // -32767.5 is added and the sum truncated toward zero.
-        SampleCase{"WaveformBottom16", Mode::Waveform, 2, 0, 100, {0, -1, 1000, 32767},
+        SampleCase{"WaveformBottom16",
+                   Mode::Waveform,
+                   2,
+                   0,
+                   100,
+                   {0, -1, 1000, 32767},
                    {-32767, -32768, -31767, 0}},
         SampleCase{"VolumeFlat8", Mode::Volume, 1, 50, 0, Bytes, Bytes},
         SampleCase{"VolumeFlat16", Mode::Volume, 2, 50, 0, Words, Words},
         SampleCase{"VolumeZero8", Mode::Volume, 1, 0, 0, Bytes, std::vector<int>(9, 128)},
         SampleCase{"VolumeZero16", Mode::Volume, 2, 0, 0, Words, std::vector<int>(9, 0)},
         // g = 0.5: the offset from 128 is halved and truncated toward the centre line.
-        SampleCase{"VolumeHalf8", Mode::Volume, 1, 25, 0, {0, 126, 127, 129, 130, 255},
+        SampleCase{"VolumeHalf8",
+                   Mode::Volume,
+                   1,
+                   25,
+                   0,
+                   {0, 126, 127, 129, 130, 255},
                    {64, 127, 128, 128, 129, 191}},
         // g = 1.98 (as a single, a little more): clamped at both ends.
-        SampleCase{"VolumeDouble8", Mode::Volume, 1, 99, 0, {0, 127, 129, 130, 255},
+        SampleCase{"VolumeDouble8",
+                   Mode::Volume,
+                   1,
+                   99,
+                   0,
+                   {0, 127, 129, 130, 255},
                    {0, 127, 129, 131, 255}},
-        SampleCase{"VolumeDouble16", Mode::Volume, 2, 99, 0, {-20000, -1, 100, 20000},
+        SampleCase{"VolumeDouble16",
+                   Mode::Volume,
+                   2,
+                   99,
+                   0,
+                   {-20000, -1, 100, 20000},
                    {-32768, -1, 198, 32767}},
         SampleCase{"NoiseZero8", Mode::Noise, 1, 0, 0, Bytes, Bytes},
         SampleCase{"NoiseZero16", Mode::Noise, 2, 0, 0, Words, Words},
@@ -314,8 +341,7 @@ TEST(MixEdit, StartsAtTheSelectionAndStopsWhereTheMixingSoundEnds) {
 TEST(PitchEdit, AtUnchangedSpeedLeavesOutTwoSamplesAndRepeatsTheFirstOfTheTail) {
   for (std::uint16_t align : {std::uint16_t(1), std::uint16_t(2)}) {
     // Samples 0-based 0..19; the selection 1-based 5..14, a tail of 6 samples.
-    const std::vector<int> before =
-        align == 1 ? ramp(20, 10, 7) : ramp(20, -30000, 3001);
+    const std::vector<int> before = align == 1 ? ramp(20, 10, 7) : ramp(20, -30000, 3001);
     const SoundSlot work = pitchEdit(soundOf(before, align), flat(50, 5, 14));
     expectConsistent(work);
     // The head (0..3), the interpolation from 0-based 5 + 1 up to 14, then the tail from
@@ -374,11 +400,9 @@ TEST(PitchEdit, VeryShortSoundsNeverComeOutShorterThanEmpty) {
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {{}, 50, 0, {}},
-      {{}, 50, 1, {}},
-      {{77}, 0, 1, {}},
-      {{77, 99}, 50, 2, {}},
-      {{77, 99}, 0, 2, {99}},  // from position 1.5, whose neighbour is past the end
+      {{}, 50, 0, {}},       {{}, 50, 1, {}},        {{77}, 0, 1, {}},
+      {{77, 99}, 50, 2, {}}, {{77, 99}, 0, 2, {99}},  // from position 1.5, whose neighbour is past
+                                                      // the end
   };
   for (const Case& c : cases) {
     const SoundSlot work = pitchEdit(soundOf(c.before, 1), flat(c.level, 1, c.selEnd));
@@ -418,10 +442,8 @@ TEST(DeleteEdit, RemovesTheSelectionAndKeepsOneSilentSampleOfAWholeSound) {
   };
   const std::vector<int> before{11, 22, 33, 44, 55};
   const Case cases[] = {
-      {"Middle", 1, 2, 4, {11, 55}},
-      {"HeadOnly", 1, 1, 3, {44, 55}},
-      {"TailOnly", 2, 4, 5, {11, 22, 33}},
-      {"Whole8", 1, 1, 5, {128}},
+      {"Middle", 1, 2, 4, {11, 55}},       {"HeadOnly", 1, 1, 3, {44, 55}},
+      {"TailOnly", 2, 4, 5, {11, 22, 33}}, {"Whole8", 1, 1, 5, {128}},
       {"Whole16", 2, 1, 5, {0}},
   };
   for (const Case& c : cases) {
