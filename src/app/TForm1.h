@@ -85,11 +85,14 @@ class TForm1 {
   void NewFile();
   bool HozonKakunin();
   bool FileOpen(const std::string& title);
+  // The file last chosen in the open dialog (its initial file name next time).
+  const std::string& lastOpenPath() const { return lastOpenPath_; }
   bool hFileOpen(const std::string& path);
   void New1Click();
   void Open1Click();
   void K1Click();
-  void SaveAs1Click();
+  // True when the sound was saved; false when cancelled or the save failed.
+  bool SaveAs1Click();
   void Exit1Click();
   void Undo1Click();
   void Redo1Click();
@@ -186,6 +189,7 @@ class TForm1 {
   std::string programDir_;
   std::string scratchPath_;
   std::string documentPath_;
+  std::string lastOpenPath_;
   std::string caption_ = "Marivel";
   std::string focused_;
   // False while the scratch file does not hold the work sound that was last built.

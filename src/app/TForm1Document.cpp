@@ -1,20 +1,138 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 // Document command handlers of the main window: open, save, the save question, drops.
+#include <filesystem>
+#include <utility>
+
+#include "app/EditHistory.h"
 #include "app/TForm1.h"
+#include "wavefile/WaveReader.h"
 
 namespace marivel {
 
-bool TForm1::HozonKakunin() { return true; }
-bool TForm1::FileOpen(const std::string&) { return false; }
-bool TForm1::hFileOpen(const std::string&) { return false; }
-void TForm1::openAfterReading(const std::string&) {}
-void TForm1::New1Click() { NewFile(); }
-void TForm1::Open1Click() {}
-void TForm1::K1Click() {}
-void TForm1::SaveAs1Click() {}
+namespace {
+
+// The reader's refusals: the default beep, then a plain box with the program's name.
+void showReaderMessage(Platform& platform, const std::string& text) {
+  platform.beep();
+  platform.showMessage({"Marivel", text, {MessageAnswer::Ok}, MessageIcon::None});
+}
+
+// A typed name without extension gets the dialog's default one, as the desktop's own save
+// dialog does; a scripted choice comes without it.
+std::string withDefaultExtension(const std::string& path) {
+  return std::filesystem::path(path).has_extension() ? path : path + ".wav";
+}
+
+}  // namespace
+
+bool TForm1::hFileOpen(const std::string& path) {
+  WaveReadResult read = readWaveFile(path);
+  if (read.formatAccepted) Dmem();
+  switch (read.status) {
+    case WaveReadStatus::Loaded: {
+      SoundSlot& work = doc_.WorkSound;
+      work.format = read.format;
+      work.byteCount = read.byteCount();
+      work.sampleCount = read.sampleCount;
+      work.duration = read.duration;
+      work.bytes = std::move(read.bytes);
+      return true;
+    }
+    case WaveReadStatus::NotWave:
+      showReaderMessage(platform_, "このファイルは\rWAVEファイルではありません");
+      return false;
+    case WaveReadStatus::UnsupportedFormat:
+      showReaderMessage(platform_, "この形式のファイルには\r対応しておりません");
+      return false;
+    case WaveReadStatus::OpenFailed:
+      break;
+  }
+  showReaderMessage(platform_, path + "\r\rファイルのオープンに失敗しました。");
+  return false;
+}
+
+bool TForm1::FileOpen(const std::string& title) {
+  const std::optional<std::string> chosen =
+      platform_.runFileDialog({FileDialogKind::Open, title, lastOpenPath_});
+  if (!chosen) return false;
+  lastOpenPath_ = *chosen;
+  return hFileOpen(lastOpenPath_);
+}
+
+void TForm1::openAfterReading(const std::string& path) {
+  doc_.CommitWorkSound(true);
+  Dmem();
+  HakeiHyouji();
+  doc_.Saved = true;
+  setCaption("Marivel " + path);
+  documentPath_ = path;
+  // Undo never reaches back into another file.
+  history_->clear();
+}
+
+bool TForm1::HozonKakunin() {
+  if (doc_.Saved) return true;
+  platform_.beep();
+  const MessageAnswer answer = platform_.showMessage(
+      {"確認",
+       documentPath_ + "\r\rこのファイルは保存されていません。\r保存しますか？",
+       {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel},
+       MessageIcon::Question});
+  switch (answer) {
+    case MessageAnswer::Yes:
+      // Going on after a cancelled or failed save would lose the changes.
+      return SaveAs1Click();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm1::New1Click() {
+  if (HozonKakunin()) NewFile();
+}
+
+void TForm1::Open1Click() {
+  if (HozonKakunin() && FileOpen("開く")) openAfterReading(lastOpenPath_);
+}
+
+void TForm1::K1Click() {
+  if (SaveCurrentSound(documentPath_)) doc_.Saved = true;
+}
+
+bool TForm1::SaveAs1Click() {
+  const std::optional<std::string> chosen =
+      platform_.runFileDialog({FileDialogKind::Save, "名前を付けて保存", documentPath_});
+  if (!chosen) return false;
+  const std::string path = withDefaultExtension(*chosen);
+  // A failed save has been reported; the document keeps its old path and stays unsaved.
+  if (!SaveCurrentSound(path)) return false;
+  documentPath_ = path;
+  doc_.Saved = true;
+  setCaption("Marivel " + path);
+  return true;
+}
+
 void TForm1::Exit1Click() { platform_.requestClose(); }
-bool TForm1::FormCloseQuery() { return true; }
-void TForm1::WMDropFiles(const std::vector<std::string>&) {}
+
+bool TForm1::FormCloseQuery() {
+  if (doc_.Saved) return true;
+  platform_.beep();
+  const MessageAnswer answer =
+      platform_.showMessage({"警告",
+                             documentPath_ + "\r\rまだ保存されていません。\rこのまま終了しますか？",
+                             {MessageAnswer::Yes, MessageAnswer::No},
+                             MessageIcon::Exclamation});
+  return answer == MessageAnswer::Yes;
+}
+
+void TForm1::WMDropFiles(const std::vector<std::string>& paths) {
+  // Only the first file counts; it is read before the save question is asked.
+  if (paths.empty()) return;
+  const std::string& path = paths.front();
+  if (hFileOpen(path) && HozonKakunin()) openAfterReading(path);
+}
 
 }  // namespace marivel
