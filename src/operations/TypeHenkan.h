@@ -16,4 +16,24 @@ std::int32_t TypeHenkan(const WaveFormat& source, const std::uint8_t* samples,
                         std::int32_t sampleCount, const WaveFormat& target,
                         std::int32_t targetIndex);
 
+// TypeHenkan for many indices of one source and target: what does not depend on the index
+// is worked out once. Gives exactly TypeHenkan's results. samples must hold sampleCount
+// samples of the source's block align and outlive the converter, which only points at them.
+class SampleConverter {
+ public:
+  SampleConverter(const WaveFormat& source, const std::uint8_t* samples, std::int32_t sampleCount,
+                  const WaveFormat& target);
+
+  std::int32_t operator()(std::int32_t targetIndex) const;
+  // Target rate / source rate, as a single.
+  float ratio() const { return ratio_; }
+
+ private:
+  const std::uint8_t* samples_;
+  std::int32_t sampleCount_;
+  std::uint16_t sourceAlign_;
+  std::uint16_t targetAlign_;
+  float ratio_;
+};
+
 }  // namespace marivel

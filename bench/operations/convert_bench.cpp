@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "operations/FormatConversion.h"
+
+namespace {
+
+using marivel::SoundSlot;
+
+// The largest sound the program holds: ten seconds of 16-bit samples at 44100 per second,
+// a busy signal so that no neighbours are equal.
+SoundSlot largestSound() {
+  SoundSlot sound;
+  sound.format = {1, 1, 44100, 88200, 2, 16, 0};
+  sound.sampleCount = 441000;
+  sound.byteCount = 882000;
+  sound.duration = 10.0f;
+  sound.bytes = marivel::ByteBlock(882000);
+  std::uint32_t state = 1;
+  for (std::uint8_t& byte : *sound.bytes) {
+    state = state * 1664525u + 1013904223u;
+    byte = std::uint8_t(state >> 24);
+  }
+  return sound;
+}
+
+void BM_ConvertLargest(benchmark::State& state) {
+  static const SoundSlot source = largestSound();
+  const auto rate = std::uint32_t(state.range(0));
+  const bool sixteenBit = state.range(1) != 0;
+  for (auto _ : state) {
+    SoundSlot result = marivel::convertFormat(source, rate, sixteenBit);
+    benchmark::DoNotOptimize(result.bytes->data());
+  }
+  state.SetItemsProcessed(state.iterations() * (std::int64_t(rate) * 10));
+}
+
+BENCHMARK(BM_ConvertLargest)
+    ->ArgNames({"rate", "16bit"})
+    ->ArgsProduct({{11025, 22050, 44100}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
