@@ -33,4 +33,12 @@ inline constexpr std::array<MenuItem, 14> MainMenuItems{{
     {"About1", "Help1", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "", 0},
 }};
 
+// The item of MainMenuItems with that name, or nullptr.
+constexpr const MenuItem* menuItemNamed(std::string_view name) {
+  for (const MenuItem& item : MainMenuItems) {
+    if (item.name == name) return &item;
+  }
+  return nullptr;
+}
+
 }  // namespace marivel

@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "batch/BatchSession.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "app/Menu.h"
+#include "batch/Json.h"
+#include "batch/PngWriter.h"
+#include "batch/Printing.h"
+#include "batch/ScriptWords.h"
+#include "overview/TBitmapSection.h"
+#include "wavefile/WaveWriter.h"
+
+namespace marivel::batch {
+
+namespace {
+
+std::string quoted(const std::string& word) { return "\"" + word + "\""; }
+
+// Writes bytes to a temporary file beside path and renames it over path, so that a failed
+// write never leaves a half-written file or destroys the old one.
+void writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+  int error = 0;
+  const std::uint8_t* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0 && error == 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+    } else {
+      p += n;
+      left -= std::size_t(n);
+    }
+  }
+  // The usual permissions of a new file, not mkstemp's private 0600.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (error == 0 && ::fchmod(fd, 0666 & ~mask) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
+  }
+}
+
+std::vector<std::uint8_t> waveBytes(const SoundSlot& sound) {
+  // Never more than the block holds, whatever the counts say.
+  const std::size_t held = sound.bytes ? sound.bytes->size() : 0;
+  const auto count = std::uint32_t(std::min<std::size_t>(held, std::max(sound.byteCount, 0)));
+  return encodeWave(sound.format, sound.data(), count);
+}
+
+std::vector<std::uint8_t> pngBytes(const RgbImage& picture, const std::string& name) {
+  std::optional<std::vector<std::uint8_t>> png = encodePng(picture);
+  if (!png) throw std::runtime_error(name + " holds no picture");
+  return *png;
+}
+
+}  // namespace
+
+struct BatchSession::Verb {
+  std::string_view name;
+  std::size_t minWords, maxWords;  // with the verb itself
+  std::string_view usage;
+  void (BatchSession::*run)(const Words&);
+  // Answers and choices are queued without starting the program.
+  bool queuesOnly = false;
+};
+
+const BatchSession::Verb BatchSession::verbs[] = {
+    {"click", 2, 2, "click NAME", &BatchSession::click},
+    {"menu", 2, 2, "menu NAME", &BatchSession::menu},
+    {"scroll", 3, 3, "scroll NAME POS", &BatchSession::scroll},
+    {"release", 2, 2, "release NAME", &BatchSession::release},
+    {"updown", 3, 3, "updown NAME up|down", &BatchSession::updown},
+    {"type", 3, 3, "type SpinEdit1 TEXT", &BatchSession::type},
+    {"leave", 2, 2, "leave SpinEdit1", &BatchSession::leave},
+    {"mouse", 5, 6, "mouse down|move|up NAME X Y [left|right|middle]", &BatchSession::mouse},
+    {"drop", 2, SIZE_MAX, "drop PATH [PATH ...]", &BatchSession::drop},
+    {"close", 1, 1, "close", &BatchSession::close},
+    {"answer", 2, 2, "answer yes|no|cancel|ok|close", &BatchSession::answer, true},
+    {"choose", 2, 2, "choose PATH|cancel", &BatchSession::choose, true},
+    {"help", 2, 2, "help NAME", &BatchSession::help},
+    {"print", 2, 2, "print NAME|state", &BatchSession::print},
+    {"dump", 3, 3, "dump current|work|Image1|Image2|OverviewBitmap PATH", &BatchSession::dump},
+};
+
+BatchSession::BatchSession(std::vector<std::string> arguments, std::ostream& out)
+    : out_(out),
+      platform_([this](const PlatformEvent& event) {
+        if (std::optional<std::string> line = eventLine(event)) emit(*line);
+      }),
+      form_(platform_, std::move(arguments)) {}
+
+void BatchSession::emit(const std::string& line) { out_ << line << '\n'; }
+
+void BatchSession::start() {
+  if (started_) return;
+  started_ = true;
+  try {
+    form_.FormCreate();
+  } catch (const UnansweredDialog& e) {
+    throw UnansweredDialog(std::string("at start-up: ") + e.what());
+  }
+}
+
+void BatchSession::run(std::string_view line) {
+  if (closed_) throw ScriptError("the main window has closed");
+  const ScriptWords split = splitScriptLine(line);
+  if (!split.error.empty()) throw ScriptError(split.error);
+  const Words& words = split.words;
+  if (words.empty()) return;
+  const auto verb = std::find_if(std::begin(verbs), std::end(verbs),
+                                 [&words](const Verb& v) { return v.name == words[0]; });
+  if (verb == std::end(verbs)) throw ScriptError("unknown verb " + quoted(words[0]));
+  if (words.size() < verb->minWords || words.size() > verb->maxWords) {
+    throw ScriptError("usage: " + std::string(verb->usage));
+  }
+  if (!verb->queuesOnly) start();
+  (this->*verb->run)(words);
+  // Exit asks the window to close; the close query decides, as when the user closes it.
+  if (platform_.closeRequested()) {
+    platform_.resetCloseRequest();
+    closeQuery();
+  }
+}
+
+void BatchSession::closeQuery() {
+  if (!form_.FormCloseQuery()) return;
+  form_.FormClose();
+  closed_ = true;
+  emit(JsonObject().text("event", "closed").str());
+}
+
+Control& BatchSession::controlNamed(const std::string& name) {
+  Control* control = form_.controls.find(name);
+  if (control == nullptr) throw ScriptError("no control named " + quoted(name));
+  return *control;
+}
+
+int BatchSession::number(const std::string& word) {
+  int value = 0;
+  const char* end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, value);
+  if (word.empty() || error != std::errc() || stop != end) {
+    throw ScriptError("bad number " + quoted(word));
+  }
+  return value;
+}
+
+void BatchSession::click(const Words& words) {
+  controlNamed(words[1]);
+  if (!form_.click(words[1])) throw ScriptError(words[1] + " cannot be clicked");
+}
+
+void BatchSession::menu(const Words& words) {
+  if (menuItemNamed(words[1]) == nullptr)
+    throw ScriptError("no menu item named " + quoted(words[1]));
+  if (!form_.menu(words[1])) throw ScriptError(words[1] + " is no menu command");
+}
+
+void BatchSession::scroll(const Words& words) {
+  if (controlNamed(words[1]).kind != ControlKind::ScrollBar) {
+    throw ScriptError(words[1] + " is no scroll bar");
+  }
+  form_.scroll(words[1], number(words[2]));
+}
+
+void BatchSession::release(const Words& words) {
+  controlNamed(words[1]);
+  if (!form_.release(words[1])) throw ScriptError("only ScrollBar1 has a thumb to let go of");
+}
+
+void BatchSession::updown(const Words& words) {
+  if (controlNamed(words[1]).kind != ControlKind::UpDown) {
+    throw ScriptError(words[1] + " is no up-down");
+  }
+  if (words[2] != "up" && words[2] != "down") throw ScriptError("usage: updown NAME up|down");
+  form_.upDown(words[1], words[2] == "up");
+}
+
+void BatchSession::type(const Words& words) {
+  controlNamed(words[1]);
+  if (words[1] != "SpinEdit1") throw ScriptError("only SpinEdit1 takes typed text");
+  form_.typeSpinText(words[2]);
+}
+
+void BatchSession::leave(const Words& words) {
+  controlNamed(words[1]);
+  if (words[1] != "SpinEdit1") throw ScriptError("only SpinEdit1 is left with leave");
+  form_.focusChanged("");
+}
+
+void BatchSession::mouse(const Words& words) {
+  MouseAction action;
+  if (words[1] == "down")
+    action = MouseAction::Down;
+  else if (words[1] == "move")
+    action = MouseAction::Move;
+  else if (words[1] == "up")
+    action = MouseAction::Up;
+  else
+    throw ScriptError("usage: mouse down|move|up NAME X Y [left|right|middle]");
+
+  MouseButton button = action == MouseAction::Move ? MouseButton::None : MouseButton::Left;
+  if (words.size() == 6) {
+    if (action == MouseAction::Move) throw ScriptError("mouse move takes no button");
+    if (words[5] == "left")
+      button = MouseButton::Left;
+    else if (words[5] == "right")
+      button = MouseButton::Right;
+    else if (words[5] == "middle")
+      button = MouseButton::Middle;
+    else
+      throw ScriptError("bad mouse button " + quoted(words[5]));
+  }
+  controlNamed(words[2]);
+  const int x = number(words[3]), y = number(words[4]);
+  if (!form_.mouse(words[2], action, x, y, button)) {
+    throw ScriptError(words[2] + " takes no mouse events");
+  }
+}
+
+void BatchSession::drop(const Words& words) {
+  form_.WMDropFiles(Words(words.begin() + 1, words.end()));
+}
+
+void BatchSession::close(const Words&) { closeQuery(); }
+
+void BatchSession::answer(const Words& words) {
+  static constexpr MessageAnswer answers[] = {MessageAnswer::Yes, MessageAnswer::No,
+                                              MessageAnswer::Cancel, MessageAnswer::Ok,
+                                              MessageAnswer::Closed};
+  const auto it = std::find_if(std::begin(answers), std::end(answers),
+                               [&words](MessageAnswer a) { return words[1] == answerWord(a); });
+  if (it == std::end(answers)) throw ScriptError("usage: answer yes|no|cancel|ok|close");
+  platform_.queueAnswer(*it);
+}
+
+void BatchSession::choose(const Words& words) {
+  if (words[1] == "cancel") {
+    platform_.queueChoice(std::nullopt);
+  } else {
+    platform_.queueChoice(words[1]);
+  }
+}
+
+void BatchSession::help(const Words& words) {
+  if (menuItemNamed(words[1]) == nullptr) controlNamed(words[1]);
+  PlatformEvent shown(PlatformEvent::Kind::Help);
+  shown.topic = form_.helpTopicFor(words[1]);
+  if (std::optional<std::string> line = eventLine(shown)) emit(*line);
+}
+
+void BatchSession::print(const Words& words) {
+  if (words[1] == "state") {
+    emit(stateLine(form_));
+    return;
+  }
+  std::optional<std::string> line = controlLine(form_, words[1]);
+  if (!line) throw ScriptError("no control or menu item named " + quoted(words[1]));
+  emit(*line);
+}
+
+void BatchSession::dump(const Words& words) {
+  const std::string& what = words[1];
+  const std::string& path = words[2];
+  if (what == "current") {
+    writeFileReplacing(path, waveBytes(form_.document().CurrentSound));
+  } else if (what == "work") {
+    writeFileReplacing(path, waveBytes(form_.document().WorkSound));
+  } else if (what == "Image1") {
+    writeFileReplacing(path, pngBytes(form_.Image1Picture(), what));
+  } else if (what == "Image2") {
+    writeFileReplacing(path, pngBytes(form_.Image2Picture(), what));
+  } else if (what == "OverviewBitmap") {
+    // Through its colour table, as the window draws it.
+    const IndexedPicture picture = form_.overviewBitmap().picture();
+    if (picture.width <= 0 || picture.height <= 0)
+      throw std::runtime_error(what + " holds no picture");
+    RgbImage drawn(picture.width, picture.height, Black);
+    drawn.drawIndexed(picture, 0, 0);
+    writeFileReplacing(path, pngBytes(drawn, what));
+  } else {
+    throw ScriptError("usage: dump current|work|Image1|Image2|OverviewBitmap PATH");
+  }
+}
+
+int runScript(std::istream& script, std::vector<std::string> arguments, std::ostream& out,
+              std::ostream& err) {
+  int lineNumber = 0;
+  const auto fail = [&](int status, const char* what) {
+    out.flush();
+    err << "marivel-batch: line " << lineNumber << ": " << what << '\n';
+    return status;
+  };
+  try {
+    BatchSession session(std::move(arguments), out);
+    std::string line;
+    while (!session.closed() && std::getline(script, line)) {
+      ++lineNumber;
+      session.run(line);
+    }
+    if (script.bad()) return fail(1, "cannot read the script");
+    // A script of answers alone still starts the program.
+    if (!session.closed()) session.start();
+  } catch (const ScriptError& e) {
+    return fail(2, e.what());
+  } catch (const UnansweredDialog& e) {
+    return fail(2, e.what());
+  } catch (const std::exception& e) {
+    return fail(1, e.what());
+  }
+  out.flush();
+  if (!out) return fail(1, "cannot write the output");
+  return 0;
+}
+
+}  // namespace marivel::batch

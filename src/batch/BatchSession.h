@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ScriptedPlatform.h"
+#include "app/TForm1.h"
+
+namespace marivel::batch {
+
+// Something wrong with the script itself (exit status 2): an unknown verb or control, a
+// bad number, a missing word.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The main window's logic on the scripted platform, driven one script line at a time;
+// every platform event goes to out as one JSON line as it happens.
+class BatchSession {
+ public:
+  // arguments: the program's command line; the first is opened at start-up.
+  BatchSession(std::vector<std::string> arguments, std::ostream& out);
+  BatchSession(const BatchSession&) = delete;
+  BatchSession& operator=(const BatchSession&) = delete;
+
+  // Runs one script line. Throws ScriptError, UnansweredDialog (a dialog with no fitting
+  // answer queued) or whatever the action throws. Nothing may run after the window closed.
+  void run(std::string_view line);
+  // Start-up (FormCreate with the command-line open) happens before the first action that
+  // is not an answer or choice, so that answers for start-up's own boxes can come first.
+  void start();
+  bool closed() const { return closed_; }
+  const TForm1& form() const { return form_; }
+
+ private:
+  using Words = std::vector<std::string>;
+  struct Verb;
+  static const Verb verbs[];
+
+  void emit(const std::string& line);
+  void closeQuery();
+  Control& controlNamed(const std::string& name);
+  static int number(const std::string& word);
+
+  void click(const Words& words);
+  void menu(const Words& words);
+  void scroll(const Words& words);
+  void release(const Words& words);
+  void updown(const Words& words);
+  void type(const Words& words);
+  void leave(const Words& words);
+  void mouse(const Words& words);
+  void drop(const Words& words);
+  void close(const Words& words);
+  void answer(const Words& words);
+  void choose(const Words& words);
+  void help(const Words& words);
+  void print(const Words& words);
+  void dump(const Words& words);
+
+  std::ostream& out_;
+  ScriptedPlatform platform_;
+  TForm1 form_;
+  bool started_ = false;
+  bool closed_ = false;
+};
+
+// Runs a whole script and returns the exit status: 0 when it ran to its end or to an
+// accepted close, 2 for a script error, 1 for anything else. An error goes to err as
+// "marivel-batch: line N: what is wrong".
+int runScript(std::istream& script, std::vector<std::string> arguments, std::ostream& out,
+              std::ostream& err);
+
+}  // namespace marivel::batch

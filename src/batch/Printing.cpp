@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "batch/Printing.h"
+
+#include <algorithm>
+
+#include "app/Menu.h"
+#include "batch/Json.h"
+
+namespace marivel::batch {
+
+namespace {
+
+const char* iconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::None:
+      return "none";
+    case MessageIcon::Question:
+      return "question";
+    case MessageIcon::Exclamation:
+      return "exclamation";
+    case MessageIcon::Error:
+      return "error";
+    case MessageIcon::Information:
+      return "information";
+  }
+  return "none";
+}
+
+std::string messageLine(const PlatformEvent& event) {
+  std::string buttons = "[";
+  for (const MessageAnswer button : event.message.buttons) {
+    if (buttons.size() > 1) buttons += ',';
+    buttons += jsonQuoted(buttonCaption(button));
+  }
+  buttons += ']';
+  return JsonObject()
+      .text("event", "message")
+      .text("caption", event.message.caption)
+      .text("text", event.message.text)
+      .raw("buttons", buttons)
+      .text("icon", iconName(event.message.icon))
+      .text("answer", answerWord(event.answer))
+      .str();
+}
+
+std::string dialogLine(const PlatformEvent& event) {
+  JsonObject line;
+  line.text("event", "dialog")
+      .text("kind", event.dialog.kind == FileDialogKind::Open ? "open" : "save")
+      .text("title", event.dialog.title);
+  if (event.choice) {
+    line.text("answer", *event.choice);
+  } else {
+    line.null("answer");
+  }
+  return line.str();
+}
+
+std::string formatJson(const WaveFormat& format) {
+  return JsonObject()
+      .integer("wFormatTag", format.wFormatTag)
+      .integer("nChannels", format.nChannels)
+      .integer("nSamplesPerSec", format.nSamplesPerSec)
+      .integer("nAvgBytesPerSec", format.nAvgBytesPerSec)
+      .integer("nBlockAlign", format.nBlockAlign)
+      .integer("wBitsPerSample", format.wBitsPerSample)
+      .str();
+}
+
+std::string pointsJson(const EditCurve& curve) {
+  const std::size_t count = std::min<std::size_t>(curve.PointCount, curve.Points.size());
+  std::string points = "[";
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) points += ',';
+    points += std::to_string(curve.Points[i]);
+  }
+  return points + "]";
+}
+
+}  // namespace
+
+const char* answerWord(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::Yes:
+      return "yes";
+    case MessageAnswer::No:
+      return "no";
+    case MessageAnswer::Cancel:
+      return "cancel";
+    case MessageAnswer::Ok:
+      return "ok";
+    case MessageAnswer::Closed:
+      return "close";
+  }
+  return "close";
+}
+
+std::optional<std::string> eventLine(const PlatformEvent& event) {
+  using Kind = PlatformEvent::Kind;
+  switch (event.kind) {
+    case Kind::Message:
+      return messageLine(event);
+    case Kind::Beep:
+      return JsonObject().text("event", "beep").str();
+    case Kind::Play:
+      return JsonObject()
+          .text("event", "play")
+          .text("path", event.path)
+          .integer("bytes", std::int64_t(event.bytes))
+          .text("sha256", event.sha256)
+          .str();
+    case Kind::Stop:
+      return JsonObject().text("event", "stop").str();
+    case Kind::Cursor:
+      return JsonObject()
+          .text("event", "cursor")
+          .integer("x", event.point.x)
+          .integer("y", event.point.y)
+          .str();
+    case Kind::Dialog:
+      return dialogLine(event);
+    case Kind::Help: {
+      JsonObject line;
+      line.text("event", "help");
+      if (event.topic == 0) {
+        line.text("topic", "contents");
+      } else {
+        line.integer("topic", event.topic);
+      }
+      return line.str();
+    }
+    case Kind::About:
+      return JsonObject().text("event", "about").str();
+    case Kind::Close:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> controlLine(const TForm1& form, std::string_view name) {
+  JsonObject line;
+  line.text("event", "print").text("name", name);
+  if (const MenuItem* item = menuItemNamed(name)) {
+    return line.text("caption", item->caption).flag("enabled", form.menuEnabled(name)).str();
+  }
+  const Control* control = form.controls.find(name);
+  if (control == nullptr) return std::nullopt;
+  switch (control->kind) {
+    case ControlKind::Label:
+    case ControlKind::Button:
+    case ControlKind::Panel:
+    case ControlKind::GroupBox:
+      line.text("caption", control->caption);
+      break;
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
+      line.text("caption", control->caption).flag("checked", control->checked);
+      break;
+    case ControlKind::SpeedButton:
+      line.flag("down", control->down);
+      break;
+    case ControlKind::ScrollBar:
+    case ControlKind::UpDown:
+      line.integer("position", control->position)
+          .integer("min", control->min)
+          .integer("max", control->max);
+      break;
+    case ControlKind::SpinEdit:
+      line.text("text", control->text);
+      break;
+    case ControlKind::Image:
+    case ControlKind::Bevel:
+      break;
+  }
+  line.flag("visible", control->visible);
+  // Only a hint the window would show.
+  if (control->showHint && !control->hint.empty()) line.text("hint", control->hint);
+  return line.str();
+}
+
+std::string stateLine(const TForm1& form) {
+  const SoundSlot& current = form.document().CurrentSound;
+  const SoundSlot& work = form.document().WorkSound;
+  const std::string state =
+      JsonObject()
+          .text("ScratchState", scratchStateName(form.document().scratchState))
+          .flag("Saved", form.document().Saved)
+          .integer("SelStart", form.SelStart)
+          .integer("SelEnd", form.SelEnd)
+          .real("Period", form.Period)
+          .integer("PeriodScale", form.PeriodScale)
+          .integer("PointCount", form.Curve.PointCount)
+          .raw("Points", pointsJson(form.Curve))
+          .flag("OverlayOn", form.OverlayOn)
+          .flag("Dragging", form.Dragging)
+          .real("BrightnessDivisor", form.BrightnessDivisor)
+          .text("DocumentPath", form.DocumentPath())
+          .text("Caption", form.Caption())
+          .raw("Current", JsonObject()
+                              .raw("format", formatJson(current.format))
+                              .integer("samples", current.sampleCount)
+                              .integer("bytes", current.byteCount)
+                              .real("duration", current.duration)
+                              .str())
+          .raw("Work", JsonObject()
+                           .flag("hasBytes", work.hasBytes())
+                           .raw("format", formatJson(work.format))
+                           .integer("samples", work.sampleCount)
+                           .integer("bytes", work.byteCount)
+                           .real("duration", work.duration)
+                           .str())
+          .text("MixFileName", form.MixFileName)
+          .integer("Bevel1Left", form.Bevel1.left)
+          .integer("Bevel2Left", form.Bevel2.left)
+          .str();
+  return JsonObject().text("event", "print").raw("state", state).str();
+}
+
+}  // namespace marivel::batch

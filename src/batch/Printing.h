@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/ScriptedPlatform.h"
+#include "app/TForm1.h"
+
+namespace marivel::batch {
+
+// The word of the answer verb for a message box answer: yes, no, cancel, ok, close.
+const char* answerWord(MessageAnswer answer);
+
+// The output line of a platform event; none for the close request, which the driver
+// answers with the close query.
+std::optional<std::string> eventLine(const PlatformEvent& event);
+
+// The print line of a control or menu item: what applies to it. None for a name that is
+// neither.
+std::optional<std::string> controlLine(const TForm1& form, std::string_view name);
+
+// The print line of the program's state.
+std::string stateLine(const TForm1& form);
+
+}  // namespace marivel::batch
