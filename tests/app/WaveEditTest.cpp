@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Sha256.h"
+#include "operations/CurveEdits.h"
+#include "operations/NoiseGenerator.h"
+#include "support/FormFixture.h"
+#include "wavefile/WaveReader.h"
+#include "wavefile/WaveWriter.h"
+
+namespace marivel::testing {
+namespace {
+
+using Kind = PlatformEvent::Kind;
+
+class WaveEditTest : public FormFixture {
+ protected:
+  // The samples of the scratch file, as bytes.
+  std::vector<std::uint8_t> scratchBytes() const {
+    const WaveReadResult scratch = readWaveFile(form->ScratchPath());
+    EXPECT_EQ(scratch.status, WaveReadStatus::Loaded);
+    return scratch.bytes;
+  }
+  // Overwrites the scratch file, so that a later play shows whether it was rebuilt.
+  void spoilScratch() { writeFile(form->ScratchPath(), spoil); }
+  std::string lastPlayed() const { return platform->eventsOf(Kind::Play).back().sha256; }
+  std::string spoilHash() const { return sha256Hex(spoil.data(), spoil.size()); }
+
+  // An 8-bit mono file at 11025 samples per second.
+  std::string mixingFile(const std::string& name, std::vector<std::uint8_t> samples) {
+    const std::string path = dir.file(name);
+    writeFile(path, encodeWave(NewSoundFormat, samples.data(), std::uint32_t(samples.size())));
+    return path;
+  }
+  void chooseMixingFile(const std::string& path) {
+    form->click("H6");
+    platform->queueChoice(path);
+    form->click("Panel3");
+  }
+  std::vector<PlatformEvent> messages() const { return platform->eventsOf(Kind::Message); }
+
+  const std::vector<std::uint8_t> spoil = {'s', 'p', 'o', 'i', 'l'};
+};
+
+TEST_F(WaveEditTest, ModeButtonsShowTheirControlsAndLabelsAndDiscard) {
+  const struct {
+    const char* mode;
+    bool volumeBar, mixingPanel;
+    const char *top, *middle, *bottom;
+  } cases[] = {
+      {"H1", true, false, "", "", ""},
+      {"H2", false, false, "200%", "100%", "  0%"},
+      {"H3", false, false, "200%", "100%", " 50%"},
+      {"H4", false, false, "100%", " 50%", "  0%"},
+      {"H5", false, false, "", "削除", ""},
+      {"H6", false, true, "100%", " 50%", "  0%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    start({});
+    // H1 is checked at start, and a click on the checked button raises nothing.
+    form->click(c.mode == std::string("H1") ? "H2" : "H1");
+    form->click("Button4");
+    ASSERT_EQ(state(), ScratchState::ssWaveEdit);
+    form->click(c.mode);
+    EXPECT_EQ(state(), ScratchState::ssNone);
+    EXPECT_FALSE(work().hasBytes());
+    EXPECT_EQ(form->SB1.visible, c.volumeBar);
+    EXPECT_EQ(form->Label10.visible, c.volumeBar);
+    EXPECT_EQ(form->Panel3.visible, c.mixingPanel);
+    EXPECT_EQ(form->Label1.caption, c.top);
+    EXPECT_EQ(form->Label2.caption, c.middle);
+    EXPECT_EQ(form->Label3.caption, c.bottom);
+  }
+}
+
+TEST_F(WaveEditTest, TestTwiceBuildsOnceAndAModeOrVolumeChangeBuildsAgain) {
+  form->Curve.Points.fill(99);
+  form->click("Button4");
+  EXPECT_EQ(scratchBytes(), std::vector<std::uint8_t>(11025, 252));
+  spoilScratch();
+  form->click("Button4");
+  EXPECT_EQ(lastPlayed(), spoilHash()) << "the second Test must not build again";
+
+  form->scroll("SB1", 0);
+  EXPECT_EQ(form->Label10.caption, "0%");
+  EXPECT_EQ(state(), ScratchState::ssNone);
+  form->click("Button4");
+  EXPECT_EQ(scratchBytes(), std::vector<std::uint8_t>(11025, 128));
+
+  spoilScratch();
+  form->click("H2");
+  form->click("H1");
+  form->click("Button4");
+  EXPECT_NE(lastPlayed(), spoilHash());
+  EXPECT_EQ(count(Kind::Play), 4u);
+}
+
+TEST_F(WaveEditTest, ApplyCommitsTheTestedResultAndMarksTheDocumentUnsaved) {
+  form->Curve.Points.fill(99);
+  form->scroll("SB1", 75);
+  EXPECT_EQ(form->Label10.caption, "75%");
+  form->click("Button4");
+  spoilScratch();
+  form->click("Button5");
+  // 255 x 0.49 x 0.75 = 93.71 over silence; the tested result, not a new build.
+  EXPECT_EQ(*current().bytes, ByteBlock(11025, 221));
+  EXPECT_EQ(readFile(form->ScratchPath()), spoil);
+  EXPECT_EQ(current().format, NewSoundFormat);
+  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_FALSE(form->document().Saved);
+  EXPECT_EQ(count(Kind::Play), 1u) << "Apply plays nothing";
+}
+
+TEST_F(WaveEditTest, EachModeEditsTheSelectionTheMarkersGive) {
+  // A varied sound first, so that every mode shows.
+  for (int i = 0; i < 40; ++i) form->Curve.Points[i] = std::uint8_t((i * 37) % 100);
+  form->Period = 0.01f;
+  form->click("Button5");
+  // The markers at a quarter and three quarters of the overview.
+  form->Bevel1.left = 104;
+  form->Bevel2.left = 311;
+  const SoundSlot before = copyOfSound(current());
+  const std::int32_t n = before.sampleCount;
+  const CurveEditInputs inputs{form->Curve, form->Period, (n - 1) / 4 + 1, 3 * (n - 1) / 4 + 1};
+  NoiseGenerator noise;
+  const struct {
+    const char* mode;
+    SoundSlot expected;
+  } cases[] = {
+      {"H2", volumeEdit(before, inputs)},
+      {"H3", pitchEdit(before, inputs)},
+      {"H4", noiseEdit(before, inputs, noise)},
+      {"H5", deleteEdit(before, inputs.selStart, inputs.selEnd)},
+      {"H6", copyOfSound(before)},  // no mixing file chosen
+      {"H1", waveformEdit(before, inputs, 100)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    form->click(c.mode);
+    form->click("Button4");
+    EXPECT_EQ(form->SelStart, inputs.selStart);
+    EXPECT_EQ(form->SelEnd, inputs.selEnd);
+    EXPECT_EQ(scratchBytes(), *c.expected.bytes);
+    EXPECT_EQ(work().sampleCount, c.expected.sampleCount);
+  }
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(WaveEditTest, ChoosingTheMixingFileSetsItsNameAndARefusalKeepsIt) {
+  const std::string good = mixingFile("good.wav", std::vector<std::uint8_t>(100, 228));
+  chooseMixingFile(good);
+  EXPECT_EQ(form->MixFileName, good);
+  EXPECT_EQ(form->Panel3.caption, "good.wav");
+  const auto dialogs = platform->eventsOf(Kind::Dialog);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].dialog.title, "ミキシングするファイル");
+
+  const std::string bad = dir.file("bad.wav");
+  writeFile(bad, {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e', '!', '!'});
+  platform->queueChoice(bad);
+  platform->queueAnswer(MessageAnswer::Ok);
+  form->click("Panel3");
+  platform->queueChoice(std::nullopt);
+  form->click("Panel3");
+  EXPECT_EQ(form->MixFileName, good);
+  EXPECT_EQ(form->Panel3.caption, "good.wav");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].message.text, "このファイルは\rWAVEファイルではありません");
+}
+
+TEST_F(WaveEditTest, MixingReadsTheFileAtEveryBuild) {
+  const std::string path = mixingFile("mix.wav", std::vector<std::uint8_t>(5512, 228));
+  chooseMixingFile(path);
+  form->click("Button4");
+  // At level 50 half of (228 - 128) is added for the file's half second, then nothing.
+  std::vector<std::uint8_t> expected(11025, 128);
+  std::fill_n(expected.begin(), 5512, std::uint8_t(178));
+  EXPECT_EQ(scratchBytes(), expected);
+
+  // The file changed after it was chosen: mixed as it is now.
+  mixingFile("mix.wav", std::vector<std::uint8_t>(11025, 28));
+  form->click("H1");
+  form->click("H6");
+  form->click("Button4");
+  EXPECT_EQ(scratchBytes(), std::vector<std::uint8_t>(11025, 78));
+
+  // Deleted: the reader's message at the next Test, then the unchanged sound plays.
+  std::remove(path.c_str());
+  form->click("H1");
+  form->click("H6");
+  platform->queueAnswer(MessageAnswer::Ok);
+  form->click("Button4");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].message.text, path + "\r\rファイルのオープンに失敗しました。");
+  EXPECT_EQ(state(), ScratchState::ssWaveEdit);
+  EXPECT_EQ(scratchBytes(), std::vector<std::uint8_t>(11025, 128));
+  EXPECT_EQ(count(Kind::Play), 3u);
+}
+
+TEST_F(WaveEditTest, MixingWithoutAFileSaysNothingAndAppliesTheUnchangedSound) {
+  form->click("H6");
+  form->click("Button5");
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
+  EXPECT_FALSE(form->document().Saved);
+}
+
+}  // namespace
+}  // namespace marivel::testing
