@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 #include "WaveBytes.h"
@@ -63,7 +64,10 @@ TEST(WaveReaderFuzz, EveryFileGivesAnOutcomeWithinItsBytes) {
   for (int i = 0; i < 5000; ++i) {
     Bytes file = seeds[random() % seeds.size()];
     for (unsigned n = 1 + random() % 4; n > 0; --n) mutate(file, random);
-    const WaveReadResult read = readWave(file.data(), file.size());
+    // A block of exactly the file's size, so that a read past its end is caught.
+    const auto exact = std::make_unique<std::uint8_t[]>(file.size());
+    std::copy(file.begin(), file.end(), exact.get());
+    const WaveReadResult read = readWave(exact.get(), file.size());
     switch (read.status) {
       case WaveReadStatus::Loaded:
         ASSERT_TRUE(read.formatAccepted) << i;
