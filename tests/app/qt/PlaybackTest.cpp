@@ -26,6 +26,11 @@ class MonitorRecording {
     started_ = process_.waitForStarted(5000);
   }
   bool started() const { return started_; }
+  // Waits until the recorder delivers sound, so that nothing played later is missed.
+  bool waitUntilRecording() {
+    for (int i = 0; i < 100 && process_.bytesAvailable() == 0; ++i) QTest::qWait(50);
+    return process_.bytesAvailable() > 0;
+  }
   std::vector<std::int16_t> stop() {
     process_.terminate();
     process_.waitForFinished(5000);
@@ -56,7 +61,7 @@ TEST(PlaybackTest, PlayingASquareWaveOutputsItOnTheSoundServer) {
 
   MonitorRecording recording;
   ASSERT_TRUE(recording.started()) << "parec";
-  QTest::qWait(300);
+  ASSERT_TRUE(recording.waitUntilRecording());
   Player player;
   ASSERT_TRUE(player.play(path));
   QTest::qWait(1500);
