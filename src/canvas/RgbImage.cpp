@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace marivel {
 
@@ -34,17 +35,22 @@ void RgbImage::moveTo(int x, int y) {
 }
 
 void RgbImage::lineTo(int x, int y, Rgb colour) {
-  // Bresenham from the pen to (x, y); the last point is left out, as a pen line does.
-  int x0 = penX_, y0 = penY_;
-  const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
-  const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+  // Bresenham over the same pixels whichever way the line is drawn, so that a line drawn
+  // back over another erases it exactly; the end point is left out, as a pen line does.
+  int x0 = penX_, y0 = penY_, x1 = x, y1 = y;
+  if (std::pair(x1, y1) < std::pair(x0, y0)) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  const int dx = x1 - x0, dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
-  while (x0 != x || y0 != y) {
-    setPixel(x0, y0, colour);
+  for (;;) {
+    if (x0 != x || y0 != y) setPixel(x0, y0, colour);
+    if (x0 == x1 && y0 == y1) break;
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
-      x0 += sx;
+      ++x0;
     }
     if (e2 <= dx) {
       err += dx;

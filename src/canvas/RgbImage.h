@@ -61,7 +61,10 @@ class RgbImage {
   void stretchFrom(const RgbImage& source, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
                    int dh);
 
-  friend bool operator==(const RgbImage&, const RgbImage&) = default;
+  // The same pictures; the pen position is not part of a picture.
+  friend bool operator==(const RgbImage& a, const RgbImage& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+  }
 
  private:
   int width_;
