@@ -205,9 +205,7 @@ bool TForm1::upDown(std::string_view name, bool up) {
 
 bool TForm1::mouse(std::string_view name, MouseAction action, int x, int y, MouseButton button) {
   if (name == "Image1") {
-    if (action == MouseAction::Down) Image1MouseDown(button, x, y);
-    else if (action == MouseAction::Move) Image1MouseMove(x, y);
-    else Image1MouseUp(button, x, y);
+    overviewMouse(action, x, y, button);
   } else if (name == "Image2") {
     if (action == MouseAction::Down) Image2MouseDown(button, x, y);
     else if (action == MouseAction::Move) Image2MouseMove(x, y);

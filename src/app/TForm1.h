@@ -111,6 +111,11 @@ class TForm1 {
   std::int32_t SelStart = 1;
   std::int32_t SelEnd = 1;
   bool Dragging = false;
+  // A mouse event on the overview's panel at x, y of Image1: it reaches a marker or the
+  // image, as the control under the pointer, or the one that took the press.
+  void overviewMouse(MouseAction action, int x, int y, MouseButton button);
+  enum class OverviewTarget { None, Image, Marker };
+  OverviewTarget overviewCapture = OverviewTarget::None;  // held from a press to its release
 
   // ---- Edit curve, edit window, period ----
   void Image2MouseDown(MouseButton button, int x, int y);

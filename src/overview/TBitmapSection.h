@@ -32,8 +32,7 @@ class TBitmapSection {
  public:
   TBitmapSection();
 
-  void SetPaletteEntry(std::uint8_t index, std::uint8_t red, std::uint8_t green,
-                       std::uint8_t blue);
+  void SetPaletteEntry(std::uint8_t index, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
   void SetWidth(std::int32_t width);
   void SetHeight(std::int32_t height);
   void Resize(std::int32_t width, std::int32_t height);
@@ -50,8 +49,8 @@ class TBitmapSection {
   const BitmapInfo& Info() const { return info_; }
   const std::optional<LogicalPalette>& Palette() const { return palette_; }
 
-  // The picture as drawn on a canvas: through the palette made when the section was made.
-  // Empty (no pixels) while there is no section.
+  // The picture as drawn on a canvas: through the palette made when the section was made,
+  // of the size the section was made with. Empty (no pixels) while there is no section.
   IndexedPicture picture() const;
 
  private:
@@ -67,6 +66,10 @@ class TBitmapSection {
   std::int32_t sectionHeight_ = 0;
   std::int32_t stride_ = 0;
   std::int32_t rowStep_ = 0;
+  // The size the pixel memory was made for; the size fields follow only after the section
+  // work, and Resize alone leaves them as they were.
+  std::int32_t bitsWidth_ = 0;
+  std::int32_t bitsHeight_ = 0;
 };
 
 }  // namespace marivel

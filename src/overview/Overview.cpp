@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "overview/Overview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "overview/TBitmapSection.h"
+
+namespace marivel {
+
+namespace {
+
+// The row of every level 0 .. levels - 1 of one sample width, by the extended formula, so
+// that the loop over the samples only looks rows up. The product only grows with the level,
+// so each run of equal rows is found by bisection instead of evaluating every level.
+std::vector<std::int32_t> rowsOfLevels(int levels, int height) {
+  const long double scale = 1.0L / (levels - 1);
+  const long double bottom = height - 1;
+  const auto cut = [&](int level) { return std::int32_t(level * scale * bottom); };
+  std::vector<std::int32_t> rows(static_cast<std::size_t>(levels));
+  for (int from = 0; from < levels;) {
+    const std::int32_t value = cut(from);
+    int lo = from, hi = levels - 1;  // cut(lo) == value; the run ends at or before hi
+    while (lo < hi) {
+      const int mid = lo + (hi - lo + 1) / 2;
+      if (cut(mid) == value)
+        lo = mid;
+      else
+        hi = mid - 1;
+    }
+    std::fill(rows.begin() + from, rows.begin() + lo + 1, (height - 1) - value);
+    from = lo + 1;
+  }
+  return rows;
+}
+
+// Runs the columns over the samples. rowOf(index) gives the row of the sample at 0-based
+// index; only indices below readable are asked for.
+template <typename RowOf>
+void drawBars(std::int32_t sampleCount, std::int64_t readable, float brightnessDivisor, int width,
+              int height, TBitmapSection& bitmap, const RowOf& rowOf) {
+  const IndexedPicture geometry = bitmap.picture();
+  std::uint8_t* top = bitmap.Bits() + bitmap.TopRowOffset();
+  const int step = bitmap.RowStep();
+  const int centre = geometry.height / 2;
+  const long double span = (long double)(std::int64_t(sampleCount) - 1);
+  const std::int64_t lastReadable = std::min<std::int64_t>(sampleCount, readable);
+
+  TurnCounter turns;
+  std::int64_t first = 1;
+  for (int x = 0; x < width; ++x) {
+    const bool inBitmap = x < geometry.width;
+    if (inBitmap) top[std::ptrdiff_t(centre) * step + x] = OverviewCentre;
+    int lowest = height - 1, highest = 0;
+    turns.changes = 0;
+    // The quotient first: the last column ends exactly with the last sample.
+    const auto last = std::int64_t((long double)x / (width - 1) * span) + 1;
+    const std::int64_t to = std::min(last, lastReadable);
+    for (std::int64_t i = std::max<std::int64_t>(first, 1); i <= to; ++i) {
+      const int row = rowOf(i - 1);
+      turns.add(row);
+      highest = std::max(highest, row);
+      lowest = std::min(lowest, row);
+    }
+    const std::uint8_t colour = barColourIndex(turns.changes, brightnessDivisor);
+    if (inBitmap) {
+      for (int y = std::max(lowest, 0); y <= std::min(highest, geometry.height - 1); ++y) {
+        top[std::ptrdiff_t(y) * step + x] = colour;
+      }
+    }
+    first = last;
+  }
+}
+
+std::string toText(std::int64_t value) { return std::to_string(value); }
+
+}  // namespace
+
+std::uint8_t barColourIndex(int changes, float brightnessDivisor) {
+  const long double level = changes / (long double)brightnessDivisor + 16;
+  // Limited before the conversion, so that no quotient is converted out of range; with a
+  // zero divisor no turns stay the darkest.
+  if (!(level >= OverviewFirstBar)) return OverviewFirstBar;
+  if (level >= OverviewLastBar) return OverviewLastBar;
+  return std::uint8_t(level);
+}
+
+void drawOverview(const SoundSlot& sound, float brightnessDivisor, TBitmapSection& bitmap,
+                  RgbImage& image) {
+  const int width = image.width(), height = image.height();
+  // The columns spread the sound between the first and the last; that needs two of them.
+  if (!(sound.duration > 0) || width < 2 || height < 1) return;
+
+  if (std::uint8_t* bits = bitmap.Bits()) {
+    std::memset(bits, OverviewBackground,
+                std::size_t(bitmap.Stride()) * std::size_t(bitmap.picture().height));
+  }
+  image.moveTo(0, height / 2 + 1);
+  image.lineTo(width, height / 2 + 1, Teal);
+
+  if (bitmap.Bits() != nullptr) {
+    const std::uint8_t* data = sound.data();
+    const std::int64_t size = sound.bytes ? std::int64_t(sound.bytes->size()) : 0;
+    switch (sound.format.nBlockAlign) {
+      case 1: {
+        const std::vector<std::int32_t> rows = rowsOfLevels(256, height);
+        drawBars(sound.sampleCount, size, brightnessDivisor, width, height, bitmap,
+                 [&](std::int64_t i) { return rows[data[i]]; });
+        break;
+      }
+      case 2: {
+        const std::vector<std::int32_t> rows = rowsOfLevels(65536, height);
+        // The level is the signed little-endian sample plus 32768: its raw bits with the
+        // sign bit flipped.
+        drawBars(sound.sampleCount, size / 2, brightnessDivisor, width, height, bitmap,
+                 [&](std::int64_t i) {
+                   const unsigned raw = data[2 * i] | unsigned(data[2 * i + 1]) << 8;
+                   return rows[raw ^ 0x8000u];
+                 });
+        break;
+      }
+      default:
+        // Samples of other widths are not decoded: all of them lie on row 0.
+        drawBars(sound.sampleCount, sound.sampleCount, brightnessDivisor, width, height, bitmap,
+                 [](std::int64_t) { return 0; });
+        break;
+    }
+  }
+  image.drawIndexed(bitmap.picture(), -1, -1);
+}
+
+OverviewLabels overviewLabels(const SoundSlot& sound) {
+  return {toText(sound.format.nSamplesPerSec / 1000) + "kHz",
+          toText(sound.format.wBitsPerSample) + "Bit", durationDigits(sound.duration) + "秒",
+          toText(sound.byteCount) + "Byte"};
+}
+
+std::string durationDigits(float seconds) {
+  constexpr int precision = 3, decimals = 2;
+  const long double value = std::nearbyint((long double)seconds * 100) * 0.01L;
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+  // The decimal digits of the value as the platform takes them: 18 significant digits,
+  // then rounded half up to what is shown. The value is 0.d0d1d2... x 10^exponent, where
+  // the leading d0 = 0 takes the carry of the rounding.
+  std::vector<int> digits{0};
+  int exponent = 1;
+  if (value != 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17Le", std::fabs(value));
+    for (const char* p = text; *p != 'e'; ++p) {
+      if (*p >= '0' && *p <= '9') digits.push_back(*p - '0');
+    }
+    exponent = std::atoi(std::strchr(text, 'e') + 1) + 2;
+  }
+  // Digits kept, d0 included: the significant ones, and none past the last decimal.
+  const int kept = std::max(std::min(precision + 1, exponent + decimals), 0);
+  if (std::size_t(kept) < digits.size()) {
+    const bool up = digits[std::size_t(kept)] >= 5;
+    digits.resize(std::size_t(kept));
+    for (int i = kept - 1; up && i >= 0; --i) {
+      digits[std::size_t(i)] = (digits[std::size_t(i)] + 1) % 10;
+      if (digits[std::size_t(i)] != 0) break;
+    }
+  }
+  if (!digits.empty() && digits.front() == 0) {
+    digits.erase(digits.begin());
+    --exponent;
+  }
+  while (!digits.empty() && digits.back() == 0) digits.pop_back();
+  if (digits.empty()) exponent = 0;
+  const std::string sign = value < 0 && !digits.empty() ? "-" : "";
+
+  std::string out = sign;
+  if (exponent > precision) {
+    out += char('0' + digits[0]);
+    if (digits.size() > 1) {
+      out += '.';
+      for (std::size_t i = 1; i < digits.size(); ++i) out += char('0' + digits[i]);
+    }
+    return out + "E" + std::to_string(exponent - 1);
+  }
+  const auto digitAt = [&](int position) {  // position 0 is the first digit
+    return position >= 0 && std::size_t(position) < digits.size() ? digits[std::size_t(position)]
+                                                                  : 0;
+  };
+  if (exponent <= 0) out += '0';
+  for (int i = 0; i < exponent; ++i) out += char('0' + digitAt(i));
+  out += '.';
+  for (int i = 0; i < decimals; ++i) out += char('0' + digitAt(exponent + i));
+  return out;
+}
+
+}  // namespace marivel

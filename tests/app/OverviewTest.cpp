@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+// The overview, its labels, the brightness bar and the selection markers of the main window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "overview/TBitmapSection.h"
+#include "support/FormFixture.h"
+#include "wavefile/WaveWriter.h"
+
+namespace marivel::testing {
+namespace {
+
+constexpr int W = 417, H = 105;
+
+class OverviewForm : public FormFixture {
+ protected:
+  void press(int x, int y, MouseButton button = MouseButton::Left) {
+    form->mouse("Image1", MouseAction::Down, x, y, button);
+  }
+  void move(int x, int y = 50) {
+    form->mouse("Image1", MouseAction::Move, x, y, MouseButton::None);
+  }
+  void release(int x, int y = 50, MouseButton button = MouseButton::Left) {
+    form->mouse("Image1", MouseAction::Up, x, y, button);
+  }
+  // Drags with the left button from x to each of the points in turn.
+  void drag(int from, std::initializer_list<int> to) {
+    press(from, 50);
+    for (int x : to) move(x);
+    release(to.size() ? *(to.end() - 1) : from);
+  }
+  std::pair<int, int> markers() const { return {form->Bevel1.left, form->Bevel2.left}; }
+  std::pair<int, int> selection() {
+    form->SESampKeisan();
+    return {form->SelStart, form->SelEnd};
+  }
+  // Starts again with an 8-bit sound of alternating levels: every column is busy.
+  void startWithBusySound() {
+    std::vector<std::uint8_t> samples(11025);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = i % 2 ? 40 : 220;
+    const std::string path = dir.file("busy.wav");
+    writeFile(path, encodeWave(NewSoundFormat, samples.data(), std::uint32_t(samples.size())));
+    start({path});
+    ASSERT_EQ(current().sampleCount, 11025);
+  }
+};
+
+TEST_F(OverviewForm, StartShowsSilenceAsOneOliveRowAndTheLabels) {
+  const RgbImage& image = form->Image1Picture();
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      Rgb expected = y == 51 ? rgb(128, 128, 0) : Black;
+      // The bitmap lands one pixel up and left: the last column and row keep the start's
+      // white, and the teal centre line shows in the last column only.
+      if (x == W - 1 || y == H - 1) expected = x == W - 1 && y == 53 ? Teal : White;
+      ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(form->Label5.caption, "11kHz");
+  EXPECT_EQ(form->Label7.caption, "8Bit");
+  EXPECT_EQ(form->Label12.caption, "1.00秒");
+  EXPECT_EQ(form->Label6.caption, "11025Byte");
+  EXPECT_EQ(form->BrightnessDivisor, float(std::sqrt(3.0L)));
+  EXPECT_EQ(form->overviewBitmap().Stride(), 420);
+  EXPECT_EQ(form->overviewBitmap().TopRowOffset(), 43680);
+}
+
+TEST_F(OverviewForm, BrightnessShowsOnlyWhenTheDraggedThumbIsLetGo) {
+  startWithBusySound();
+  const RgbImage atStart = form->Image1Picture();
+  form->scroll("ScrollBar1", 100);
+  EXPECT_EQ(form->BrightnessDivisor, float(std::sqrt(10.0L)));
+  EXPECT_EQ(form->Image1Picture(), atStart) << "a step changes the divisor only";
+  form->release("ScrollBar1");
+  // Every turn counts: the darker bars of the larger divisor.
+  EXPECT_NE(form->Image1Picture(), atStart);
+  // Image column 200 shows the bars of samples 5301 to 5327: 26 turns, as the shared first
+  // sample repeats a rise. 26 / 1.73 + 16 gives index 31, 26 / 3.16 + 16 index 24.
+  EXPECT_EQ(atStart.pixel(200, 30), rgb(248, 248, 0));
+  EXPECT_EQ(form->Image1Picture().pixel(200, 30), rgb(192, 192, 0));
+}
+
+TEST_F(OverviewForm, DraggingMovesTheNearerMarkerAndDiscards) {
+  form->click("Button9");  // builds and plays the length change
+  ASSERT_EQ(state(), ScratchState::ssLength);
+  press(100, 50);
+  EXPECT_TRUE(form->Dragging);
+  EXPECT_EQ(markers(), std::make_pair(0, 415)) << "the press alone moves nothing";
+  EXPECT_EQ(state(), ScratchState::ssLength) << "and discards nothing";
+  move(100);
+  EXPECT_EQ(state(), ScratchState::ssNone);
+  move(300);  // 200 from the left marker, 116 from the right one
+  move(200);  // 100 from either: the right one
+  release(200);
+  EXPECT_FALSE(form->Dragging);
+  EXPECT_EQ(markers(), std::make_pair(100, 199));
+  EXPECT_EQ(selection(), std::make_pair(2651, 5301));
+  move(150);
+  EXPECT_EQ(markers(), std::make_pair(100, 199)) << "no drag after the release";
+}
+
+TEST_F(OverviewForm, TheImageKeepsTheMouseWhileTheButtonIsHeld) {
+  drag(300, {100, 300, 200});
+  ASSERT_EQ(markers(), std::make_pair(100, 199));
+  press(150, 50);
+  move(500, -40);  // taken as 416: the right marker
+  EXPECT_EQ(markers(), std::make_pair(100, 415));
+  move(-20, 400);  // taken as 0: the left marker
+  EXPECT_EQ(markers(), std::make_pair(0, 415));
+  release(-20, 400);
+  EXPECT_FALSE(form->Dragging);
+}
+
+TEST_F(OverviewForm, PressesOnAMarkerReachTheMarkerOnly) {
+  drag(300, {300, 200});  // the right marker to 199: its rectangle covers 199 .. 207
+  ASSERT_EQ(markers(), std::make_pair(0, 199));
+  struct Case {
+    int x, y;
+    bool drags;
+  };
+  // The left marker covers columns 0 .. 13; outside the image nothing of the overview is hit.
+  for (const Case c :
+       {Case{0, 0, false}, Case{13, 104, false}, Case{199, 50, false}, Case{207, 0, false},
+        Case{14, 50, true}, Case{198, 50, true}, Case{208, 104, true}, Case{100, 105, false},
+        Case{-1, 50, false}, Case{417, 50, false}}) {
+    press(c.x, c.y);
+    EXPECT_EQ(form->Dragging, c.drags) << c.x << "," << c.y;
+    // The moves of a press on a marker go to that marker too.
+    move(60);
+    EXPECT_EQ(markers(), std::make_pair(c.drags ? 60 : 0, 199)) << c.x << "," << c.y;
+    release(60);
+    EXPECT_FALSE(form->Dragging);
+    form->click("SpeedButton3");
+  }
+}
+
+TEST_F(OverviewForm, OnlyTheLeftButtonDragsButAnyReleaseEndsTheDrag) {
+  press(100, 50, MouseButton::Right);
+  EXPECT_FALSE(form->Dragging);
+  move(100);
+  EXPECT_EQ(markers(), std::make_pair(0, 415));
+  release(100, 50, MouseButton::Right);
+
+  press(100, 50);
+  press(100, 50, MouseButton::Right);
+  EXPECT_TRUE(form->Dragging);
+  release(100, 50, MouseButton::Right);
+  EXPECT_FALSE(form->Dragging);
+  // A release on a marker while the image holds the mouse still reaches the image.
+  press(100, 50);
+  release(5, 50);
+  EXPECT_FALSE(form->Dragging);
+}
+
+TEST_F(OverviewForm, ArrowButtonsSendTheMarkersToTheEndsWithoutDiscarding) {
+  drag(300, {140, 300, 250});
+  ASSERT_EQ(markers(), std::make_pair(140, 249));
+  form->click("Button9");
+  ASSERT_EQ(state(), ScratchState::ssLength);
+  form->click("SpeedButton3");
+  EXPECT_EQ(markers(), std::make_pair(0, 249));
+  form->click("SpeedButton2");
+  EXPECT_EQ(markers(), std::make_pair(0, 415));
+  EXPECT_EQ(state(), ScratchState::ssLength);
+  EXPECT_EQ(selection(), std::make_pair(1, 11025));
+}
+
+}  // namespace
+}  // namespace marivel::testing
