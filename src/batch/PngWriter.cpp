@@ -94,15 +94,16 @@ std::optional<std::vector<std::uint8_t>> encodePng(const RgbImage& picture) {
   if (width <= 0 || height <= 0) return std::nullopt;
 
   // Each row: filter type 0, then red, green, blue per pixel.
-  std::vector<std::uint8_t> raw;
-  raw.reserve(std::size_t(height) * (1 + 3 * std::size_t(width)));
+  const std::size_t rowBytes = 1 + 3 * std::size_t(width);
+  std::vector<std::uint8_t> raw(std::size_t(height) * rowBytes);
   for (int y = 0; y < height; ++y) {
-    raw.push_back(0);
+    std::uint8_t* out = raw.data() + std::size_t(y) * rowBytes;
+    *out++ = 0;
     for (int x = 0; x < width; ++x) {
       const Rgb c = picture.pixel(x, y);
-      raw.push_back(redOf(c));
-      raw.push_back(greenOf(c));
-      raw.push_back(blueOf(c));
+      *out++ = redOf(c);
+      *out++ = greenOf(c);
+      *out++ = blueOf(c);
     }
   }
 

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+// The marivel-batch program as a user runs it: a script from a file or standard input.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "support/TempDir.h"
+#include "wavefile/WaveWriter.h"
+
+namespace marivel::testing {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+struct Ran {
+  int status = -1;
+  std::string out;
+};
+
+class BatchProgram : public ::testing::Test {
+ protected:
+  // Runs the program through the shell with its own program directory; stderr goes to a
+  // file of that directory.
+  Ran runProgram(const std::string& arguments) const {
+    const std::string command = "MARIVEL_PROGRAM_DIR='" + dir.dir() +
+                                "' '" MARIVEL_BATCH_PROGRAM "' " + arguments + " 2>'" +
+                                dir.file("err.txt") + "'";
+    Ran ran;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return ran;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      ran.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
+  }
+
+  std::string err() const {
+    const std::vector<std::uint8_t> bytes = readFile(dir.file("err.txt"));
+    return {bytes.begin(), bytes.end()};
+  }
+
+  void writeText(const std::string& name, const std::string& text) const {
+    writeFile(dir.file(name), {text.begin(), text.end()});
+  }
+
+  TempDir dir;
+};
+
+TEST_F(BatchProgram, RunsAScriptFileUpToItsError) {
+  writeText("script.txt", "scroll SBlong 25\nprint Label9\nfrobnicate\nprint Label9\n");
+  const Ran ran = runProgram("'" + dir.file("script.txt") + "'");
+  EXPECT_EQ(ran.status, 2);
+  // One print: the line after the error did not run.
+  EXPECT_THAT(
+      ran.out,
+      EndsWith(
+          "{\"event\":\"print\",\"name\":\"Label9\",\"caption\":\"2.5秒\",\"visible\":true}\n"));
+  EXPECT_EQ(err(), "marivel-batch: line 3: unknown verb \"frobnicate\"\n");
+}
+
+TEST_F(BatchProgram, ReadsStandardInputAndOpensTheFirstArgument) {
+  const std::vector<std::uint8_t> silence(2205, 128);
+  writeFile(dir.file("a.wav"), encodeWave(NewSoundFormat, silence.data(), 2205));
+  writeText("script.txt", "print state\nclose\nprint state\n");
+  const Ran ran =
+      runProgram("- '" + dir.file("a.wav") + "' ignored.wav < '" + dir.file("script.txt") + "'");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(err(), "");
+  EXPECT_THAT(ran.out, HasSubstr("\"DocumentPath\":\"" + dir.file("a.wav") + "\""));
+  EXPECT_THAT(ran.out, HasSubstr("\"samples\":2205,"));
+  EXPECT_THAT(ran.out, EndsWith("{\"event\":\"closed\"}\n"));
+}
+
+TEST_F(BatchProgram, WithoutAScriptSaysHowToCallIt) {
+  const Ran ran = runProgram("");
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.out, "");
+  EXPECT_THAT(err(), HasSubstr("usage: marivel-batch SCRIPT"));
+}
+
+}  // namespace
+}  // namespace marivel::testing

@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+// Scripts run in-process: exit codes, the output lines, and the main scenarios.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "PngDecode.h"
+#include "app/Sha256.h"
+#include "batch/BatchSession.h"
+#include "overview/TBitmapSection.h"
+#include "support/TempDir.h"
+#include "wavefile/WaveWriter.h"
+
+namespace marivel::batch {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::readFile;
+using ::testing::StartsWith;
+using testing::writeFile;
+
+struct Output {
+  int status = 0;
+  std::vector<std::string> lines;
+  std::string err;
+  std::string all;
+};
+
+// Each test has its own program directory, so the scratch file is its own.
+class BatchRun : public ::testing::Test {
+ protected:
+  void SetUp() override { ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1); }
+
+  // Replaces {dir} by the program directory.
+  std::string inDir(std::string text) const {
+    for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) {
+      text.replace(at, 5, dir.dir());
+    }
+    return text;
+  }
+
+  Output run(const std::string& script, std::vector<std::string> arguments = {}) const {
+    std::istringstream in(inDir(script));
+    std::ostringstream out, err;
+    Output result;
+    result.status = runScript(in, std::move(arguments), out, err);
+    result.all = out.str();
+    result.err = err.str();
+    std::istringstream lines(result.all);
+    for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
+    return result;
+  }
+
+  static std::string lineWith(const Output& output, const std::string& part) {
+    for (const std::string& line : output.lines) {
+      if (line.find(part) != std::string::npos) return line;
+    }
+    return {};
+  }
+
+  testing::TempDir dir;
+};
+
+std::vector<std::uint8_t> newSoundFile(std::uint32_t samples) {
+  const std::vector<std::uint8_t> silence(samples, 128);
+  return encodeWave(NewSoundFormat, silence.data(), samples);
+}
+
+// ---------------------------------------------------------------- exit codes
+
+struct ExitCase {
+  const char* script;
+  int status;
+  const char* error;  // the start of stderr after "marivel-batch: "
+};
+std::ostream& operator<<(std::ostream& os, const ExitCase& c) { return os << c.script; }
+
+class ExitCodes : public BatchRun, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitCodes, NameTheLineThatIsWrong) {
+  const Output output = run(GetParam().script);
+  EXPECT_EQ(output.status, GetParam().status);
+  if (GetParam().status == 0) {
+    EXPECT_EQ(output.err, "");
+  } else {
+    EXPECT_THAT(output.err, StartsWith(std::string("marivel-batch: ") + GetParam().error));
+    EXPECT_EQ(output.err.back(), '\n');
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ExitCodes,
+    ::testing::Values(
+        ExitCase{"click Button7\nfrobnicate now\n", 2, "line 2: unknown verb \"frobnicate\""},
+        ExitCase{"scroll SBlong 1x", 2, "line 1: bad number \"1x\""},
+        ExitCase{"scroll SBlong 99999999999", 2, "line 1: bad number \"99999999999\""},
+        ExitCase{"scroll SBlong", 2, "line 1: usage: scroll NAME POS"},
+        ExitCase{"scroll Button7 3", 2, "line 1: Button7 is no scroll bar"},
+        ExitCase{"click Nothing", 2, "line 1: no control named \"Nothing\""},
+        ExitCase{"click Label9", 2, "line 1: Label9 cannot be clicked"},
+        ExitCase{"menu File1", 2, "line 1: File1 is no menu command"},
+        ExitCase{"updown UpDown1 sideways", 2, "line 1: usage: updown"},
+        ExitCase{"mouse move Image2 1 2 left", 2, "line 1: mouse move takes no button"},
+        ExitCase{"mouse down Label9 1 2", 2, "line 1: Label9 takes no mouse events"},
+        ExitCase{"choose \"/tmp/a.wav", 2, "line 1: a quoted word is not closed"},
+        ExitCase{"dump sound x.wav", 2, "line 1: usage: dump"},
+        ExitCase{"# open a file\n\nmenu Open1\n", 2, "line 3: a file dialog"},
+        ExitCase{"scroll SBlong 5\nclick Button7\nanswer cancel\nclose\n", 2,
+                 "line 4: the queued answer fits no button"},
+        ExitCase{"dump current /nonexistent-dir/x.wav", 1,
+                 "line 1: cannot write /nonexistent-dir/x.wav"},
+        // An accepted close ends the script; what follows is not run.
+        ExitCase{"close\nfrobnicate\n", 0, ""},
+        // Answers still queued at the end are ignored.
+        ExitCase{"answer ok\n", 0, ""}));
+
+// ---------------------------------------------------------------- closing
+
+TEST_F(BatchRun, CloseIsAskedAndMayBeRefused) {
+  const Output output =
+      run("scroll SBlong 5\nclick Button7\n"
+          "answer no\nmenu Exit1\nprint SBlong\n"
+          "answer yes\nclose\nprint state\n");
+  EXPECT_EQ(output.status, 0);
+  const std::string box = inDir(
+      R"({"event":"message","caption":"警告","text":"{dir}NewFile.wav\r\r)"
+      R"j(まだ保存されていません。\rこのまま終了しますか？","buttons":["はい(&Y)","いいえ(&N)"],)j"
+      R"("icon":"exclamation","answer":)");
+  EXPECT_THAT(output.lines, Contains(box + R"("no"})"));
+  EXPECT_THAT(output.lines, Contains(box + R"("yes"})"));
+  // Refused: the script went on.
+  EXPECT_NE(lineWith(output, R"("name":"SBlong")"), "");
+  ASSERT_FALSE(output.lines.empty());
+  EXPECT_EQ(output.lines.back(), R"({"event":"closed"})");
+  EXPECT_EQ(lineWith(output, R"("state")"), "");
+}
+
+// ---------------------------------------------------------------- the new sound's length
+
+struct LengthCase {
+  const char* before;  // e.g. a conversion to another rate
+  int position;
+  int rate;
+  int samples;
+  const char* duration;  // the float as printed
+};
+std::ostream& operator<<(std::ostream& os, const LengthCase& c) { return os << c.position; }
+
+class NewSoundLength : public BatchRun, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(NewSoundLength, FollowsTheLengthBar) {
+  const LengthCase c = GetParam();
+  const Output output = run(std::string(c.before) + "scroll SBlong " + std::to_string(c.position) +
+                            "\nclick Button7\nprint state\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  const std::string rate = std::to_string(c.rate), n = std::to_string(c.samples);
+  EXPECT_THAT(lineWith(output, R"("state")"),
+              HasSubstr(R"("Current":{"format":{"wFormatTag":1,"nChannels":1,"nSamplesPerSec":)" +
+                        rate + R"(,"nAvgBytesPerSec":)" + rate +
+                        R"(,"nBlockAlign":1,"wBitsPerSample":8},"samples":)" + n + R"(,"bytes":)" +
+                        n + R"(,"duration":)" + c.duration + "}"));
+}
+
+// position × 0.1 s × rate, truncated: 1102.5, 7717.5, 16537.5, 30870 (whose single-precision
+// product lies just below), 13230.
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, NewSoundLength,
+    ::testing::Values(LengthCase{"", 1, 11025, 1102, "0.0999546498"},
+                      LengthCase{"", 7, 11025, 7717, "0.699954629"},
+                      LengthCase{"", 15, 11025, 16537, "1.4999547"},
+                      LengthCase{"click s4\nclick Button2\n", 7, 44100, 30869, "0.699977338"},
+                      LengthCase{"click s4\nclick Button2\n", 3, 44100, 13230, "0.300000012"}));
+
+TEST_F(BatchRun, LengthLabelFollowsTheBar) {
+  const Output output = run("scroll SBlong 25\nprint Label9\n");
+  EXPECT_THAT(output.lines,
+              Contains(R"({"event":"print","name":"Label9","caption":"2.5秒","visible":true})"));
+}
+
+// ---------------------------------------------------------------- playing
+
+TEST_F(BatchRun, PlayAtStartUpPlaysTheNewSound) {
+  const std::vector<std::uint8_t> file = newSoundFile(11025);
+  ASSERT_EQ(file.size(), 11070u);
+  const Output output = run("click Button3\n");
+  EXPECT_THAT(output.lines, Contains(inDir(R"({"event":"play","path":"{dir}tmp.wav","bytes":11070,)"
+                                           R"("sha256":")") +
+                                     sha256Hex(file.data(), file.size()) + R"("})"));
+}
+
+std::string lastPlayedBytes(const std::string& output) {
+  const std::size_t play = output.rfind(R"({"event":"play")");
+  if (play == std::string::npos) return {};
+  const std::size_t from = output.find(R"("bytes":)", play) + 8;
+  return output.substr(from, output.find(',', from) - from);
+}
+
+TEST_F(BatchRun, TestTwiceBuildsOnce) {
+  std::ostringstream out;
+  BatchSession session({}, out);
+  session.run("scroll SBlong 5");
+  session.run("click Button9");
+  EXPECT_EQ(lastPlayedBytes(out.str()), "5556");  // 44 + 5512
+  // A second Test plays the scratch file as it stands: no new build writes it.
+  writeFile(dir.file("tmp.wav"), {1, 2, 3});
+  session.run("click Button9");
+  EXPECT_EQ(lastPlayedBytes(out.str()), "3");
+  // A change of the bar makes the result stale: the next Test builds again.
+  session.run("scroll SBlong 6");
+  session.run("click Button9");
+  EXPECT_EQ(lastPlayedBytes(out.str()), "6660");  // 44 + 6615 + the pad byte
+}
+
+// ---------------------------------------------------------------- the other events
+
+struct EventCase {
+  const char* script;
+  const char* line;  // a whole output line; {dir} is the program directory
+};
+std::ostream& operator<<(std::ostream& os, const EventCase& c) { return os << c.script; }
+
+class EventLines : public BatchRun, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(EventLines, AppearAsTheyHappen) {
+  const std::string help = dir.file("help.html");
+  writeFile(help, {'<', 'p', '>'});
+  ::setenv("MARIVEL_HELP_FILE", help.c_str(), 1);
+  const Output output = run(GetParam().script);
+  ::unsetenv("MARIVEL_HELP_FILE");
+  EXPECT_EQ(output.status, 0) << output.err;
+  EXPECT_THAT(output.lines, Contains(inDir(GetParam().line))) << output.all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, EventLines,
+    ::testing::Values(
+        EventCase{"menu About1", R"({"event":"about"})"},
+        EventCase{"menu Contents1", R"({"event":"help","topic":"contents"})"},
+        EventCase{"help SBlong", R"({"event":"help","topic":4})"},
+        EventCase{"help Contents1", R"({"event":"help","topic":"contents"})"},
+        EventCase{"scroll SBlong 5", R"({"event":"stop"})"},
+        EventCase{"choose cancel\nmenu Open1",
+                  R"({"event":"dialog","kind":"open","title":"開く","answer":null})"},
+        // Only the first dropped file is read; a quoted path keeps its blank.
+        EventCase{
+            "answer ok\ndrop \"{dir}no such.wav\" {dir}other.wav",
+            R"({"event":"message","caption":"Marivel","text":"{dir}no such.wav\r\r)"
+            R"(ファイルのオープンに失敗しました。","buttons":["OK"],"icon":"none","answer":"ok"})"},
+        EventCase{"answer ok\ndrop {dir}none.wav", R"({"event":"beep"})"}));
+
+TEST_F(BatchRun, StartUpBoxesTakeTheAnswersBeforeTheFirstAction) {
+  const std::string junk = dir.file("junk.wav");
+  writeFile(junk, std::vector<std::uint8_t>(64, 'x'));
+  const Output answered = run("answer ok\nprint state\n", {junk});
+  EXPECT_EQ(answered.status, 0) << answered.err;
+  EXPECT_NE(lineWith(answered, R"("text":"このファイルは\rWAVEファイルではありません")"), "");
+  EXPECT_THAT(lineWith(answered, R"("state")"),
+              HasSubstr(inDir(R"("DocumentPath":"{dir}NewFile.wav")")));
+
+  const Output unanswered = run("print state\n", {junk});
+  EXPECT_EQ(unanswered.status, 2);
+  EXPECT_THAT(unanswered.err, StartsWith("marivel-batch: line 1: at start-up: a message box"));
+}
+
+TEST_F(BatchRun, MouseEventsReachTheEditWindow) {
+  const Output output =
+      run("mouse down Image2 0 0\nprint state\n"
+          "mouse move Image2 30 98\nmouse up Image2 30 98\nprint state\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  std::vector<std::string> states;
+  for (const std::string& line : output.lines) {
+    if (line.find(R"("state")") != std::string::npos) states.push_back(line);
+  }
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_THAT(states[0], HasSubstr(R"("Dragging":true)"));
+  EXPECT_THAT(states[1], HasSubstr(R"("Dragging":false)"));
+  EXPECT_THAT(states[1], Not(HasSubstr(R"("Points":[50,50,50,50,50,50,50,50,50,50,)")));
+}
+
+// ---------------------------------------------------------------- print NAME
+
+struct PrintCase {
+  const char* script;
+  const char* line;
+};
+std::ostream& operator<<(std::ostream& os, const PrintCase& c) { return os << c.script; }
+
+class PrintLines : public BatchRun, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(PrintLines, GiveWhatAppliesToTheControl) {
+  const Output output = run(GetParam().script);
+  ASSERT_EQ(output.status, 0) << output.err;
+  ASSERT_FALSE(output.lines.empty());
+  EXPECT_EQ(output.lines.back(), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, PrintLines,
+    ::testing::Values(
+        PrintCase{
+            "print SBHensyu",
+            R"({"event":"print","name":"SBHensyu","position":10,"min":1,"max":100,"visible":true})"},
+        PrintCase{
+            "print bit",
+            R"({"event":"print","name":"bit","caption":"16Bit","checked":false,"visible":true})"},
+        PrintCase{
+            "click bit\nprint bit",
+            R"({"event":"print","name":"bit","caption":"16Bit","checked":true,"visible":true})"},
+        PrintCase{
+            "print Button3",
+            R"({"event":"print","name":"Button3","caption":"PLAY","visible":true,"hint":"現在のデータを再生"})"},
+        // Its hint is never shown.
+        PrintCase{"print Button8",
+                  R"({"event":"print","name":"Button8","caption":"sin","visible":true})"},
+        PrintCase{
+            "click SpeedButton1\nprint SpeedButton1",
+            R"({"event":"print","name":"SpeedButton1","down":true,"visible":true,"hint":"重ね表示"})"},
+        PrintCase{"type SpinEdit1 80\nprint SpinEdit1",
+                  R"({"event":"print","name":"SpinEdit1","text":"80","visible":true})"},
+        PrintCase{"print Undo1",
+                  R"j({"event":"print","name":"Undo1","caption":"元に戻す(&U)","enabled":false})j"},
+        PrintCase{
+            "scroll SBlong 5\nclick Button7\nprint Undo1",
+            R"j({"event":"print","name":"Undo1","caption":"元に戻す(&U)","enabled":true})j"}));
+
+// ---------------------------------------------------------------- dump
+
+TEST_F(BatchRun, DumpWritesTheSoundsAndChangesNothingElse) {
+  const Output output =
+      run("scroll SBlong 3\nclick Button9\nprint state\n"
+          "dump work {dir}work.wav\ndump current {dir}current.wav\nprint state\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(readFile(dir.file("work.wav")), newSoundFile(3307));
+  EXPECT_EQ(readFile(dir.file("current.wav")), newSoundFile(11025));
+  EXPECT_EQ(readFile(dir.file("tmp.wav")), newSoundFile(3307));
+  // Both prints are the last two lines and alike: the dumps printed and changed nothing.
+  ASSERT_GE(output.lines.size(), 2u);
+  EXPECT_THAT(output.lines.back(), HasSubstr(R"("ScratchState":"ssLength")"));
+  EXPECT_EQ(output.lines[output.lines.size() - 2], output.lines.back());
+}
+
+TEST_F(BatchRun, AFailedDumpLeavesNothingHalfWritten) {
+  // The target is a directory: nothing can replace it, and nothing is left beside it.
+  ASSERT_EQ(::mkdir(dir.file("picture.png").c_str(), 0755), 0);
+  const Output output = run("dump Image1 {dir}picture.png\n");
+  EXPECT_EQ(output.status, 1);
+  EXPECT_THAT(output.err, StartsWith("marivel-batch: line 1: cannot write"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.dir())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_THAT(names, ::testing::UnorderedElementsAre("picture.png", "tmp.wav"));
+}
+
+// The pictures as PNG: Image1 and Image2 as the window shows them, the overview bitmap
+// through its colour table.
+TEST_F(BatchRun, DumpedPicturesDecodeToTheWindowsPictures) {
+  // A rising ramp: the overview is not the same upside down, so a flipped row order shows.
+  std::vector<std::uint8_t> ramp(11025);
+  for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = std::uint8_t(i * 256 / ramp.size());
+  const std::string file = dir.file("ramp.wav");
+  writeFile(file, encodeWave(NewSoundFormat, ramp.data(), std::uint32_t(ramp.size())));
+
+  std::ostringstream out;
+  BatchSession session({file}, out);
+  session.run("dump Image1 " + dir.file("1.png"));
+  session.run("dump Image2 " + dir.file("2.png"));
+  session.run("dump OverviewBitmap " + dir.file("o.png"));
+
+  const auto pixelOf = [](const testing::DecodedPng& png, int x, int y) {
+    const std::size_t at = (std::size_t(y) * png.width + x) * 3;
+    return rgb(png.rgb[at], png.rgb[at + 1], png.rgb[at + 2]);
+  };
+  // Checks every pixel; true when the picture is the same upside down.
+  const auto expectSame = [&](const std::string& path, int width, int height, auto expected) {
+    const testing::DecodedPng png = testing::decodePng(readFile(path));
+    EXPECT_EQ(png.error, "") << path;
+    if (!png.error.empty() || png.width != std::uint32_t(width) ||
+        png.height != std::uint32_t(height)) {
+      ADD_FAILURE() << path << " is " << png.width << " x " << png.height;
+      return true;
+    }
+    bool symmetric = true;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        EXPECT_EQ(pixelOf(png, x, y), expected(x, y)) << path << " " << x << "," << y;
+        symmetric = symmetric && pixelOf(png, x, y) == pixelOf(png, x, height - 1 - y);
+      }
+    }
+    return symmetric;
+  };
+  const TForm1& form = session.form();
+  EXPECT_FALSE(expectSame(dir.file("1.png"), 417, 105,
+                          [&](int x, int y) { return form.Image1Picture().pixel(x, y); }));
+  EXPECT_FALSE(expectSame(dir.file("o.png"), 417, 105, [&](int x, int y) {
+    const IndexedPicture overview = form.overviewBitmap().picture();
+    return overview.colours[overview.topRow[std::ptrdiff_t(y) * overview.rowStep + x]];
+  }));
+  expectSame(dir.file("2.png"), 255, 99,
+             [&](int x, int y) { return form.Image2Picture().pixel(x, y); });
+}
+
+}  // namespace
+}  // namespace marivel::batch
