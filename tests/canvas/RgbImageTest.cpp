@@ -26,8 +26,9 @@ TEST(RgbImageTest, ALineLeavesOutItsEndPoint) {
 }
 
 TEST(RgbImageTest, ALineDrawnBackCoversTheSamePixelsButItsEnds) {
-  const std::pair<int, int> ends[][2] = {{{0, 0}, {7, 3}}, {{2, 9}, {9, 0}}, {{0, 5}, {9, 6}},
-                                         {{4, 0}, {5, 9}}, {{0, 1}, {9, 8}}};
+  // Slopes whose halfway steps a plain Bresenham breaks differently in each direction.
+  const std::pair<int, int> ends[][2] = {{{0, 0}, {1, 2}}, {{0, 0}, {4, 3}}, {{2, 9}, {8, 5}},
+                                         {{0, 5}, {6, 8}}, {{9, 0}, {5, 6}}};
   for (const auto& [a, b] : ends) {
     RgbImage forth(10, 10, Black), back(10, 10, Black);
     forth.moveTo(a.first, a.second);
