@@ -165,6 +165,9 @@ class TForm1 {
   // ---- About box and help ----
   void About1Click();
   void Contents1Click();
+  // Shows a topic of the help file (0: the contents), or tells the user why the file
+  // cannot be read.
+  void showHelpTopic(int topic);
 
  private:
   // Sets a scroll bar's position from code: limited to its range; a change runs the

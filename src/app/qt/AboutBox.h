@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <QDialog>
+
+#include "app/TForm3.h"
+
+namespace marivel {
+
+// The About box, built from TForm3: fixed size, only a close box; nothing but the icon
+// reacts (a click on it closes the box). Show it with exec(): modal, a fresh box each time.
+class AboutBox final : public QDialog {
+ public:
+  explicit AboutBox(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TForm3 form_;
+};
+
+}  // namespace marivel

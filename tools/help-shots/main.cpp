@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+// Takes the help file's pictures of the real window:
+//   marivel-help-shots OUTDIR NAME...   writes OUTDIR/NAME.png for each name
+// Run on the offscreen platform, with the program directory set to a scratch folder.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/qt/AboutBox.h"
+#include "app/qt/MainWindow.h"
+
+namespace {
+
+using marivel::MainWindow;
+
+// The part of the client area that the named controls cover together.
+QPixmap clientPart(MainWindow& window, std::initializer_list<const char*> names) {
+  QRect area;
+  for (const char* name : names) area |= window.control(name)->geometry();
+  return window.clientArea()->grab(area);
+}
+
+QPixmap aboutBox(MainWindow& window) {
+  marivel::AboutBox box(&window);
+  box.show();
+  const QPixmap picture = box.grab();
+  box.close();
+  return picture;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Marivel"));
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s OUTDIR NAME...\n", argv[0]);
+    return 2;
+  }
+  const QString outDir = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(outDir)) {
+    std::fprintf(stderr, "%s: cannot create %s\n", argv[0], argv[1]);
+    return 1;
+  }
+
+  // Nobody answers a dialog in a build: one that opens is closed and fails the run.
+  bool dialogAppeared = false;
+  QTimer watchdog;
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(modal->windowTitle()));
+      dialogAppeared = true;
+      modal->close();
+    }
+  });
+  watchdog.start(100);
+
+  MainWindow window({});
+  window.show();
+  // A sound worth looking at: a tone of the sine curve over the whole sound, then shaped
+  // by the same curve as a volume envelope with the period fitted to the selection.
+  for (const char* control : {"Button8", "Button5", "H2", "Button6", "Button5"})
+    window.form().click(control);
+  window.sync();
+  QApplication::processEvents();
+
+  const std::map<std::string, std::function<QPixmap()>> shots{
+      {"window", [&] { return window.grab(); }},
+      {"overview",
+       [&] {
+         return clientPart(window, {"SpeedButton3", "Panel2", "SpeedButton2", "ScrollBar1"});
+       }},
+      {"edit", [&] { return window.control("GroupBox1")->grab(); }},
+      {"length", [&] { return window.control("GroupBox2")->grab(); }},
+      {"format", [&] { return window.control("GroupBox3")->grab(); }},
+      {"info", [&] { return window.control("Panel1")->grab(); }},
+      {"about", [&] { return aboutBox(window); }},
+  };
+  int status = 0;
+  for (int i = 2; i < argc; ++i) {
+    const auto shot = shots.find(argv[i]);
+    if (shot == shots.end()) {
+      std::fprintf(stderr, "%s: no picture named %s\n", argv[0], argv[i]);
+      status = 1;
+      continue;
+    }
+    const QString path = outDir + QLatin1Char('/') + QString::fromLocal8Bit(argv[i]) + ".png";
+    if (!shot->second().save(path, "PNG")) {
+      std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(path));
+      status = 1;
+    }
+  }
+  return dialogAppeared ? 1 : status;
+}
