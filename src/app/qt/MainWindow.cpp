@@ -66,6 +66,10 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Marivel"));
   setFont(designFont());
+  // The designed captions fit beside the small indicators of the designed look.
+  setStyleSheet(QStringLiteral(
+      "QRadioButton, QCheckBox { spacing: 2px; }"
+      "QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px; }"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
