@@ -62,6 +62,8 @@ class TForm1 {
   int helpTopicFor(std::string_view name) const;
   // F1 on a highlighted menu item, or (empty name) F1 outside a menu.
   void helpRequested(std::string_view menuItemName);
+  // Help asked on a control (What's This): its topic, or nothing where there is none.
+  void controlHelpRequested(std::string_view name);
 
   // ---- State shown by the window ----
   ControlTable controls;

@@ -41,6 +41,10 @@ void TForm1::helpRequested(std::string_view menuItemName) {
   showHelpTopic(item != nullptr ? item->helpContext : 0);
 }
 
+void TForm1::controlHelpRequested(std::string_view name) {
+  if (const int topic = helpTopicFor(name)) showHelpTopic(topic);
+}
+
 void TForm1::showHelpTopic(int topic) {
   const std::string path = helpFilePath();
   if (const std::string problem = helpFileProblem(path); !problem.empty()) {

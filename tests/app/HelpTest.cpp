@@ -94,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(MenuAndElsewhere, F1Test,
                                            F1Case{"Help1", 0}, F1Case{"", 0}, F1Case{"Button9", 0}),
                          [](const auto& info) { return testName(info.param.highlighted); });
 
+// Help asked on a control shows its topic by the nearest enclosing number, or nothing.
+TEST_F(HelpTest, HelpOnAControlShowsItsNearestTopic) {
+  form->controlHelpRequested("SBlong");
+  form->controlHelpRequested("Panel2");
+  form->controlHelpRequested("H3");
+  EXPECT_THAT(helpTopicsShown(), ::testing::ElementsAre(4, 11));
+}
+
 TEST_F(HelpTest, ContentsCommandShowsTheContents) {
   EXPECT_TRUE(form->menu("Contents1"));
   EXPECT_THAT(helpTopicsShown(), ::testing::ElementsAre(0));

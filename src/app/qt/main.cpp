@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 #include <QApplication>
-#include <QIcon>
 #include <string>
 #include <vector>
 
 #include "app/qt/MainWindow.h"
+#include "app/qt/ProgramIcon.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Marivel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Marivel"));
   QApplication::setDesktopFileName(QStringLiteral("marivel"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/marivel.png")));
+  QApplication::setWindowIcon(marivel::programIcon());
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   marivel::MainWindow window(std::move(arguments));
