@@ -75,6 +75,8 @@ class TForm1 {
   const RgbImage& Image1Picture() const { return image1_; }
   const RgbImage& Image2Picture() const { return image2_; }
   const TBitmapSection& overviewBitmap() const { return *OverviewBitmap; }
+  // The applies that Undo and Redo can take back and bring again.
+  const EditHistory& history() const { return *history_; }
 
   // ---- Sound document and preview cycle ----
   void Dmem();

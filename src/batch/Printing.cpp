@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/EditHistory.h"
 #include "app/Menu.h"
 #include "batch/Json.h"
 
@@ -213,6 +214,8 @@ std::string stateLine(const TForm1& form) {
           .text("MixFileName", form.MixFileName)
           .integer("Bevel1Left", form.Bevel1.left)
           .integer("Bevel2Left", form.Bevel2.left)
+          .integer("UndoSteps", std::int64_t(form.history().undoSteps()))
+          .integer("RedoSteps", std::int64_t(form.history().redoSteps()))
           .str();
   return JsonObject().text("event", "print").raw("state", state).str();
 }

@@ -184,6 +184,17 @@ TEST_F(BatchRun, LengthLabelFollowsTheBar) {
               Contains(R"({"event":"print","name":"Label9","caption":"2.5秒","visible":true})"));
 }
 
+TEST_F(BatchRun, StateCountsTheStepsOfUndoAndRedo) {
+  const Output output =
+      run("scroll SBlong 5\nclick Button7\nscroll SBlong 3\nclick Button7\n"
+          "menu Undo1\nprint state\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  const std::string state = lineWith(output, R"("state")");
+  // Back to the half second of the first Apply, with one step either way.
+  EXPECT_THAT(state, HasSubstr(R"("samples":5512,"bytes":5512,"duration":0.499954641},"Work")"));
+  EXPECT_THAT(state, ::testing::EndsWith(R"("UndoSteps":1,"RedoSteps":1}})"));
+}
+
 // ---------------------------------------------------------------- playing
 
 TEST_F(BatchRun, PlayAtStartUpPlaysTheNewSound) {
