@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -73,6 +74,12 @@ std::vector<std::uint8_t> newSoundFile(std::uint32_t samples) {
   return encodeWave(NewSoundFormat, silence.data(), samples);
 }
 
+// A script as one line in test names.
+std::string oneLine(std::string script) {
+  std::replace(script.begin(), script.end(), '\n', ';');
+  return script;
+}
+
 // ---------------------------------------------------------------- exit codes
 
 struct ExitCase {
@@ -80,7 +87,7 @@ struct ExitCase {
   int status;
   const char* error;  // the start of stderr after "marivel-batch: "
 };
-std::ostream& operator<<(std::ostream& os, const ExitCase& c) { return os << c.script; }
+std::ostream& operator<<(std::ostream& os, const ExitCase& c) { return os << oneLine(c.script); }
 
 class ExitCodes : public BatchRun, public ::testing::WithParamInterface<ExitCase> {};
 
@@ -235,7 +242,7 @@ struct EventCase {
   const char* script;
   const char* line;  // a whole output line; {dir} is the program directory
 };
-std::ostream& operator<<(std::ostream& os, const EventCase& c) { return os << c.script; }
+std::ostream& operator<<(std::ostream& os, const EventCase& c) { return os << oneLine(c.script); }
 
 class EventLines : public BatchRun, public ::testing::WithParamInterface<EventCase> {};
 
@@ -301,7 +308,7 @@ struct PrintCase {
   const char* script;
   const char* line;
 };
-std::ostream& operator<<(std::ostream& os, const PrintCase& c) { return os << c.script; }
+std::ostream& operator<<(std::ostream& os, const PrintCase& c) { return os << oneLine(c.script); }
 
 class PrintLines : public BatchRun, public ::testing::WithParamInterface<PrintCase> {};
 
