@@ -17,12 +17,25 @@ namespace {
 // Stored as single: rounded to IEEE single precision, then carried on in extended.
 long double single(long double x) { return float(x); }
 
-// Truncated toward zero, then clamped to lo..hi (lo <= 0 <= hi); a value beyond the range
-// never reaches the integer conversion.
+// x truncated toward zero, for |x| < 2^62. Converting an extended value to an integer
+// switches the x87 rounding mode twice, which would cost more than the rest of a sample's
+// arithmetic: instead the sum with Shift rounds x to a whole number (its last bit is the
+// units), and a step away from zero is taken back.
+long double towardZero(long double x) {
+  constexpr long double Shift = 0x1.8p63L;
+  const long double whole = (x + Shift) - Shift;
+  if (x >= 0) return whole > x ? whole - 1 : whole;
+  return whole < x ? whole + 1 : whole;
+}
+
+// Truncated toward zero, then clamped to lo..hi. Rounded to double, x can reach the next
+// whole number away from zero, and the truncation one too far; that rare case is taken
+// back. The clamp is on whole numbers, so that no branch depends on the samples.
 std::int32_t truncClamped(long double x, std::int32_t lo, std::int32_t hi) {
-  if (!(x > lo)) return lo;
-  if (x >= hi) return hi;
-  return std::int32_t(x);
+  if (!(std::fabs(x) < 0x1p62L)) return x > 0 ? hi : lo;
+  std::int64_t whole = std::int64_t(double(x));
+  if (std::fabs((long double)whole) > std::fabs(x)) whole += x < 0 ? 1 : -1;
+  return std::int32_t(std::clamp<std::int64_t>(whole, lo, hi));
 }
 
 // The samples a sound really holds: never more than its bytes.
@@ -65,12 +78,46 @@ SoundSlot soundOf(const SoundSlot& current, ByteBlock bytes, std::int64_t sample
   return sound;
 }
 
-// The fractional part of t / period, t >= 0 in seconds. A quotient of 2^63 or more has no
-// fractional part in extended precision; an infinite or undefined one (no period) gives 0.
-long double phaseAt(long double t, float period) {
-  const long double cycles = t / period;
-  if (!(std::fabs(cycles) < 0x1p63L)) return 0.0L;
-  return cycles - (long double)std::int64_t(cycles);
+// (offset / rate) stored as single. Below 2^29 a quotient of whole numbers rounded to double
+// never lands on the midpoint between two singles unless it is that midpoint, so the double
+// quotient rounds to the same single as the extended one.
+float secondsAt(std::int64_t offset, std::uint32_t rate) {
+  if (rate < (1u << 29)) return float(double(offset) / rate);
+  return float((long double)offset / rate);
+}
+
+// The phase t / period - truncate(t / period) of times t >= 0 that never decrease: the whole
+// periods already passed are kept, so that most samples need only a comparison.
+class PhaseOfTime {
+ public:
+  explicit PhaseOfTime(float period) : period_(period) {}
+
+  // 0 <= phase < 1.
+  long double at(long double t) {
+    const long double cycles = t / period_;
+    if (!(cycles >= whole_ && cycles < whole_ + 1)) {
+      // Far beyond any real sound, and without a positive period, the phase is taken as 0.
+      if (!(cycles >= 0 && cycles < 0x1p62L)) return 0.0L;
+      whole_ = towardZero(cycles);
+    }
+    return cycles - whole_;
+  }
+
+ private:
+  long double period_;
+  long double whole_ = 0;
+};
+
+// The curve's value at 0 <= phase < 1. Rounded to single, the position can reach count.
+inline long double valueAt(const EditCurve& curve, long double phase) {
+  const int count = curve.PointCount;
+  const float position = float(phase * count);
+  const int k = int(position);
+  const long double frac = position - float(k);  // exact
+  // k mod count and (k + 1 + count) mod count, for 0 <= k <= count.
+  const int cur = curve.Points[std::size_t(k == count ? 0 : k)];
+  const int next = curve.Points[std::size_t(k + 1 >= count ? k + 1 - count : k + 1)];
+  return (next - cur) * frac + cur;
 }
 
 // A copy of the current sound whose selected samples newSample changes, in increasing
@@ -87,8 +134,9 @@ SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs,
   const std::uint32_t rate = current.format.nSamplesPerSec;
   std::uint8_t* at = work.data() + std::size_t(inputs.selStart - 1) * align;
   const std::int32_t selected = inputs.selEnd - inputs.selStart + 1;
+  PhaseOfTime phase(inputs.period);
   for (std::int32_t offset = 0; offset < selected; ++offset, at += align) {
-    const long double value = CurveValue(inputs.curve, samplePhase(offset, rate, inputs.period));
+    const long double value = valueAt(inputs.curve, phase.at(secondsAt(offset, rate)));
     writeSample(at, align, newSample(value, readSample(at, align), offset, align == 2));
   }
   return work;
@@ -97,19 +145,12 @@ SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs,
 }  // namespace
 
 long double CurveValue(const EditCurve& curve, long double phase) {
-  const int count = curve.PointCount;
-  float position = float(phase * count);
   // Only a phase outside 0..1 could reach past the points; it is taken as phase 0.
-  if (!(position >= 0.0f && position <= float(count))) position = 0.0f;
-  const int k = int(position);
-  const long double frac = single(position - k);
-  const int cur = curve.Points[std::size_t(k % count)];
-  const int next = curve.Points[std::size_t((k + 1 + count) % count)];
-  return (next - cur) * frac + cur;
+  return valueAt(curve, phase >= 0 && phase < 1 ? phase : 0);
 }
 
 long double samplePhase(std::int32_t offset, std::uint32_t rate, float period) {
-  return phaseAt(single((long double)offset / rate), period);
+  return PhaseOfTime(period).at(secondsAt(offset, rate));
 }
 
 SoundSlot waveformEdit(const SoundSlot& current, const CurveEditInputs& inputs, int volumePercent) {
@@ -136,16 +177,19 @@ SoundSlot noiseEdit(const SoundSlot& current, const CurveEditInputs& inputs,
                     NoiseGenerator& noise) {
   return inPlacePass(
       current, inputs, [&noise](long double value, std::int32_t sample, std::int32_t, bool wide) {
-        const long double m = single(value * 0.01L);
+        const float m = float(value * 0.01L);
+        // 256 m, 128 m and m (r - 32768) are exact in single or double precision, and
+        // their truncations the same as in extended.
         if (!wide) {
           const auto bound = std::uint32_t(256 * m);
           const auto r = std::int32_t(noise.below(bound));
           const auto centre = std::int32_t(128 * m);
-          return truncClamped((1 - m) * (sample - 128) + (r - centre), -128, 127) + 128;
+          return truncClamped((1 - (long double)m) * (sample - 128) + (r - centre), -128, 127) +
+                 128;
         }
         const auto r = std::int32_t(noise.below(65536));
-        const auto added = std::int32_t(m * (r - 32768));
-        return truncClamped((1 - m) * sample + added, -32768, 32767);
+        const auto added = std::int32_t(double(m) * (r - 32768));
+        return truncClamped((1 - (long double)m) * sample + added, -32768, 32767);
       });
 }
 
@@ -187,21 +231,24 @@ SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
     out.reserve(std::size_t(std::min(limit, count + (end - start) + 2)) * align);
     out.assign(source, source + (start - 1) * align);
     j = start;
+    PhaseOfTime phase(inputs.period);
     float x = float(start);
     for (;;) {
       const long double t = ((long double)x - start) / rate;
-      const long double f = single(CurveValue(inputs.curve, phaseAt(t, inputs.period)));
+      const long double f = single(valueAt(inputs.curve, phase.at(t)));
       const float step = float(0.0001L * f * f + 0.005L * f + 0.5L);
-      x = float((long double)x + step);
-      if ((long double)x > end) break;
+      // The exact sum of two singles fits in extended precision: one rounding either way.
+      x = x + step;
+      if (double(x) > double(end)) break;
       const auto q = std::int64_t(x);
-      const long double fr = single(x - q);
+      const float fr = x - float(q);  // exact
       out.resize(out.size() + align);
       if (perSample(align)) {
-        // A read past the last sample takes the last sample.
+        // A read past the last sample takes the last sample. The interpolation is exact in
+        // double precision, so its truncation is the extended one.
         const std::int32_t a = readSample(source + std::min(q, count - 1) * align, align);
         const std::int32_t b = readSample(source + std::min(q + 1, count - 1) * align, align);
-        writeSample(out.data() + out.size() - align, align, std::int32_t((b - a) * fr + a));
+        writeSample(out.data() + out.size() - align, align, std::int32_t((b - a) * double(fr) + a));
       }
       if (++j > limit) {
         j = limit;

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+// Each curve-driven edit over the whole of the largest sound (10 seconds, 16 bits, 44100 per
+// second), without the scratch write, next to a plain copy of the same bytes. Mixing includes
+// reading its 10-second file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "document/SoundDocument.h"
+#include "operations/CurveEdits.h"
+#include "operations/NoiseGenerator.h"
+#include "wavefile/WaveReader.h"
+#include "wavefile/WaveWriter.h"
+
+namespace marivel {
+namespace {
+
+constexpr WaveFormat Format{1, 1, 44100, 88200, 2, 16, 0};
+constexpr std::int32_t Samples = 441000;
+
+SoundSlot noisySound(std::uint32_t seed) {
+  SoundSlot sound;
+  sound.format = Format;
+  sound.sampleCount = Samples;
+  sound.byteCount = 2 * Samples;
+  sound.duration = 10.0f;
+  sound.bytes = ByteBlock(std::size_t(sound.byteCount));
+  for (std::uint8_t& byte : *sound.bytes) {
+    seed = seed * 1664525u + 1013904223u;
+    byte = std::uint8_t(seed >> 24);
+  }
+  return sound;
+}
+
+struct Fixture {
+  Fixture() : current(noisySound(1)) {
+    // One period of a sine over the points, repeated every 10 ms.
+    inputs.curve.PointCount = 40;
+    for (int i = 0; i < 40; ++i) {
+      inputs.curve.Points[i] = std::uint8_t(std::lround(49.5 + 49.5 * std::sin(i * 0.15708)));
+    }
+    inputs.period = 0.01f;
+    inputs.selStart = 1;
+    inputs.selEnd = Samples;
+    char pattern[] = "/tmp/marivel-bench-XXXXXX";
+    dir = ::mkdtemp(pattern);
+    mixPath = dir + "/mix.wav";
+    const SoundSlot mixing = noisySound(2);
+    const FileResult written =
+        writeWaveFile(mixPath, Format, mixing.data(), std::uint32_t(mixing.byteCount));
+    if (!written.ok) std::abort();
+  }
+  ~Fixture() {
+    ::unlink(mixPath.c_str());
+    ::rmdir(dir.c_str());
+  }
+  SoundSlot current;
+  CurveEditInputs inputs;
+  std::string dir, mixPath;
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+void BM_PlainCopy(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(copyOfSound(f.current));
+}
+
+void BM_Waveform(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(waveformEdit(f.current, f.inputs, 80));
+}
+
+void BM_Volume(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(volumeEdit(f.current, f.inputs));
+}
+
+void BM_Noise(benchmark::State& state) {
+  const Fixture& f = fixture();
+  NoiseGenerator noise;
+  for (auto _ : state) benchmark::DoNotOptimize(noiseEdit(f.current, f.inputs, noise));
+}
+
+void BM_Pitch(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(pitchEdit(f.current, f.inputs));
+}
+
+void BM_Delete(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(deleteEdit(f.current, Samples / 4, Samples / 2));
+  }
+}
+
+void BM_MixIncludingTheRead(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) {
+    WaveReadResult read = readWaveFile(f.mixPath);
+    if (read.status != WaveReadStatus::Loaded) std::abort();
+    SoundSlot mixing;
+    mixing.format = read.format;
+    mixing.sampleCount = read.sampleCount;
+    mixing.byteCount = read.byteCount();
+    mixing.bytes = std::move(read.bytes);
+    benchmark::DoNotOptimize(mixEdit(f.current, f.inputs, mixing));
+  }
+}
+
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Waveform)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Volume)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Noise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Delete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixIncludingTheRead)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace marivel
