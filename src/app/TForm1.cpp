@@ -124,45 +124,79 @@ bool TForm1::click(std::string_view name) {
     SpeedButton1.down = !SpeedButton1.down;
   }
 
-  if (name == "Button1") Button1Click();
-  else if (name == "Button2") Button2Click();
-  else if (name == "Button3") Button3Click();
-  else if (name == "Button4") Button4Click();
-  else if (name == "Button5") Button5Click();
-  else if (name == "Button6") Button6Click();
-  else if (name == "Button7") Button7Click();
-  else if (name == "Button8") Button8Click();
-  else if (name == "Button9") Button9Click();
-  else if (name == "SpeedButton1") SpeedButton1Click();
-  else if (name == "SpeedButton2") SpeedButton2Click();
-  else if (name == "SpeedButton3") SpeedButton3Click();
-  else if (name == "H1") H1Click();
-  else if (name == "H2") H2Click();
-  else if (name == "H3") H3Click();
-  else if (name == "H4") H4Click();
-  else if (name == "H5") H5Click();
-  else if (name == "H6") H6Click();
-  else if (name == "s1") s1Click();
-  else if (name == "s2") s2Click();
-  else if (name == "s4") s4Click();
-  else if (name == "bit") bitClick();
-  else if (name == "Panel3") Panel3Click();
-  else return false;
+  if (name == "Button1")
+    Button1Click();
+  else if (name == "Button2")
+    Button2Click();
+  else if (name == "Button3")
+    Button3Click();
+  else if (name == "Button4")
+    Button4Click();
+  else if (name == "Button5")
+    Button5Click();
+  else if (name == "Button6")
+    Button6Click();
+  else if (name == "Button7")
+    Button7Click();
+  else if (name == "Button8")
+    Button8Click();
+  else if (name == "Button9")
+    Button9Click();
+  else if (name == "SpeedButton1")
+    SpeedButton1Click();
+  else if (name == "SpeedButton2")
+    SpeedButton2Click();
+  else if (name == "SpeedButton3")
+    SpeedButton3Click();
+  else if (name == "H1")
+    H1Click();
+  else if (name == "H2")
+    H2Click();
+  else if (name == "H3")
+    H3Click();
+  else if (name == "H4")
+    H4Click();
+  else if (name == "H5")
+    H5Click();
+  else if (name == "H6")
+    H6Click();
+  else if (name == "s1")
+    s1Click();
+  else if (name == "s2")
+    s2Click();
+  else if (name == "s4")
+    s4Click();
+  else if (name == "bit")
+    bitClick();
+  else if (name == "Panel3")
+    Panel3Click();
+  else
+    return false;
   return true;
 }
 
 bool TForm1::menu(std::string_view name) {
   if (!menuEnabled(name)) return true;
-  if (name == "New1") New1Click();
-  else if (name == "Open1") Open1Click();
-  else if (name == "K1") K1Click();
-  else if (name == "SaveAs1") SaveAs1Click();
-  else if (name == "Exit1") Exit1Click();
-  else if (name == "Undo1") Undo1Click();
-  else if (name == "Redo1") Redo1Click();
-  else if (name == "Contents1") Contents1Click();
-  else if (name == "About1") About1Click();
-  else return false;
+  if (name == "New1")
+    New1Click();
+  else if (name == "Open1")
+    Open1Click();
+  else if (name == "K1")
+    K1Click();
+  else if (name == "SaveAs1")
+    SaveAs1Click();
+  else if (name == "Exit1")
+    Exit1Click();
+  else if (name == "Undo1")
+    Undo1Click();
+  else if (name == "Redo1")
+    Redo1Click();
+  else if (name == "Contents1")
+    Contents1Click();
+  else if (name == "About1")
+    About1Click();
+  else
+    return false;
   return true;
 }
 
@@ -190,12 +224,15 @@ bool TForm1::upDown(std::string_view name, bool up) {
   Control* control = controls.find(name);
   if (control == nullptr || control->kind != ControlKind::UpDown) return false;
   // Changing comes before the step; the step never wraps; the click follows a step.
-  if (control == &UpDown1) UpDown1Changing();
-  else if (control == &UpDown2) UpDown2Changing();
-  else UpDown3Changing();
+  if (control == &UpDown1)
+    UpDown1Changing();
+  else if (control == &UpDown2)
+    UpDown2Changing();
+  else
+    UpDown3Changing();
   const int stepped =
-      std::clamp(control->position + (up ? control->increment : -control->increment),
-                 control->min, control->max);
+      std::clamp(control->position + (up ? control->increment : -control->increment), control->min,
+                 control->max);
   const bool moved = stepped != control->position;
   control->position = stepped;
   if (moved && control == &UpDown1) UpDown1Click(up);
@@ -207,12 +244,17 @@ bool TForm1::mouse(std::string_view name, MouseAction action, int x, int y, Mous
   if (name == "Image1") {
     overviewMouse(action, x, y, button);
   } else if (name == "Image2") {
-    if (action == MouseAction::Down) Image2MouseDown(button, x, y);
-    else if (action == MouseAction::Move) Image2MouseMove(x, y);
-    else Image2MouseUp(button, x, y);
+    if (action == MouseAction::Down)
+      Image2MouseDown(button, x, y);
+    else if (action == MouseAction::Move)
+      Image2MouseMove(x, y);
+    else
+      Image2MouseUp(button, x, y);
   } else if (name == "GroupBox1") {
-    if (action == MouseAction::Down) GroupBox1MouseDown(button, x, y);
-    else if (action == MouseAction::Up) GroupBox1MouseUp(button, x, y);
+    if (action == MouseAction::Down)
+      GroupBox1MouseDown(button, x, y);
+    else if (action == MouseAction::Up)
+      GroupBox1MouseUp(button, x, y);
   } else {
     return false;
   }
@@ -245,10 +287,14 @@ void TForm1::setScrollPosition(Control& bar, int position) {
 }
 
 void TForm1::runChangeHandler(const Control& bar) {
-  if (&bar == &SBlong) SBlongChange();
-  else if (&bar == &SB1) SB1Change();
-  else if (&bar == &SBHensyu) SBHensyuChange();
-  else if (&bar == &ScrollBar1) ScrollBar1Change();
+  if (&bar == &SBlong)
+    SBlongChange();
+  else if (&bar == &SB1)
+    SB1Change();
+  else if (&bar == &SBHensyu)
+    SBHensyuChange();
+  else if (&bar == &ScrollBar1)
+    ScrollBar1Change();
 }
 
 // ---------------------------------------------------------------- preview cycle
@@ -322,9 +368,7 @@ void TForm1::buildPlayCopy() {
 
 void TForm1::Button9Click() { testOperation(ScratchState::ssLength, &TForm1::buildLength); }
 
-void TForm1::Button7Click() {
-  applyOperation(ScratchState::ssLength, &TForm1::buildLength, false);
-}
+void TForm1::Button7Click() { applyOperation(ScratchState::ssLength, &TForm1::buildLength, false); }
 
 void TForm1::Button3Click() { testOperation(ScratchState::ssPlay, &TForm1::buildPlayCopy); }
 

@@ -215,12 +215,12 @@ class TForm1 {
 
  public:
   // Reference aliases to the controls, named as in the window designer.
-  Control &SpeedButton1, &SpeedButton2, &SpeedButton3, &Panel1, &Label5, &Label7, &Label12,
-      &Label6, &Button3, &Panel2, &Image1, &Bevel1, &Bevel2, &GroupBox1, &Image2, &Label1,
-      &Label2, &Label3, &Label4, &Label10, &Label14, &Button4, &Button5, &Button6, &H1, &H2, &SB1,
-      &Button8, &SBHensyu, &H4, &H5, &H6, &UpDown1, &UpDown2, &UpDown3, &Panel3, &H3, &SpinEdit1,
-      &GroupBox3, &s1, &s2, &s4, &bit, &Button1, &Button2, &GroupBox2, &Label9, &Button7,
-      &SBlong, &Button9, &ScrollBar1;
+  Control &SpeedButton1, &SpeedButton2, &SpeedButton3, &Panel1, &Label5, &Label7, &Label12, &Label6,
+      &Button3, &Panel2, &Image1, &Bevel1, &Bevel2, &GroupBox1, &Image2, &Label1, &Label2, &Label3,
+      &Label4, &Label10, &Label14, &Button4, &Button5, &Button6, &H1, &H2, &SB1, &Button8,
+      &SBHensyu, &H4, &H5, &H6, &UpDown1, &UpDown2, &UpDown3, &Panel3, &H3, &SpinEdit1, &GroupBox3,
+      &s1, &s2, &s4, &bit, &Button1, &Button2, &GroupBox2, &Label9, &Button7, &SBlong, &Button9,
+      &ScrollBar1;
 };
 
 }  // namespace marivel

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "canvas/RgbImage.h"
-
 #include <gtest/gtest.h>
+
+#include "canvas/RgbImage.h"
 
 namespace marivel {
 namespace {
@@ -27,8 +27,8 @@ TEST(RgbImageTest, ALineLeavesOutItsEndPoint) {
 
 TEST(RgbImageTest, ALineDrawnBackCoversTheSamePixelsButItsEnds) {
   // Slopes whose halfway steps a plain Bresenham breaks differently in each direction.
-  const std::pair<int, int> ends[][2] = {{{0, 0}, {1, 2}}, {{0, 0}, {4, 3}}, {{2, 9}, {8, 5}},
-                                         {{0, 5}, {6, 8}}, {{9, 0}, {5, 6}}};
+  const std::pair<int, int> ends[][2] = {
+      {{0, 0}, {1, 2}}, {{0, 0}, {4, 3}}, {{2, 9}, {8, 5}}, {{0, 5}, {6, 8}}, {{9, 0}, {5, 6}}};
   for (const auto& [a, b] : ends) {
     RgbImage forth(10, 10, Black), back(10, 10, Black);
     forth.moveTo(a.first, a.second);
