@@ -263,10 +263,13 @@ void BatchSession::choose(const Words& words) {
 }
 
 void BatchSession::help(const Words& words) {
-  if (menuItemNamed(words[1]) == nullptr) controlNamed(words[1]);
-  PlatformEvent shown(PlatformEvent::Kind::Help);
-  shown.topic = form_.helpTopicFor(words[1]);
-  if (std::optional<std::string> line = eventLine(shown)) emit(*line);
+  // As the window asks: F1 on a highlighted menu item, or help asked on a control.
+  if (menuItemNamed(words[1]) != nullptr) {
+    form_.helpRequested(words[1]);
+  } else {
+    controlNamed(words[1]);
+    form_.controlHelpRequested(words[1]);
+  }
 }
 
 void BatchSession::print(const Words& words) {

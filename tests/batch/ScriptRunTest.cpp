@@ -273,6 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
             R"(ファイルのオープンに失敗しました。","buttons":["OK"],"icon":"none","answer":"ok"})"},
         EventCase{"answer ok\ndrop {dir}none.wav", R"({"event":"beep"})"}));
 
+TEST_F(BatchRun, HelpOnAControlWithoutATopicShowsNothing) {
+  const Output output = run("help Panel2\n");
+  EXPECT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(lineWith(output, R"("event":"help")"), "") << output.all;
+}
+
 TEST_F(BatchRun, StartUpBoxesTakeTheAnswersBeforeTheFirstAction) {
   const std::string junk = dir.file("junk.wav");
   writeFile(junk, std::vector<std::uint8_t>(64, 'x'));
