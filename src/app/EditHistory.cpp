@@ -44,9 +44,10 @@ void EditHistory::push(std::deque<SoundSlot>& side, SoundSlot sound) {
 
 std::optional<SoundSlot> EditHistory::take(std::deque<SoundSlot>& side) {
   if (side.empty()) return std::nullopt;
-  SoundSlot sound = std::move(side.back());
+  std::optional<SoundSlot> sound(std::in_place);
+  std::swap(*sound, side.back());
   side.pop_back();
-  bytes_ -= sizeOf(sound);
+  bytes_ -= sizeOf(*sound);
   return sound;
 }
 

@@ -97,6 +97,7 @@ void TForm1::FormCreate() {
 void TForm1::FormClose() {
   doc_.CurrentSound.bytes.reset();
   Dmem();
+  // The overview bitmap is freed with the form, which the window may still paint from.
 }
 
 // ---------------------------------------------------------------- dispatch

@@ -157,7 +157,8 @@ TEST(HelpFileContents, HasASectionForEveryTopicInUse) {
   ASSERT_FALSE(html.empty());
 
   std::set<int> used;
-  for (const Control& c : ControlTable().all())
+  const ControlTable controls;
+  for (const Control& c : controls.all())
     if (c.helpContext != 0) used.insert(c.helpContext);
   for (const MenuItem& item : MainMenuItems)
     if (item.helpContext != 0) used.insert(item.helpContext);
