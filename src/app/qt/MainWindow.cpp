@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -41,6 +42,28 @@ QFont designFont() {
   return font;
 }
 
+// Small check and radio indicators, as the designed look has, so that the designed captions
+// fit beside them.
+class CompactIndicatorStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+        return 11;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
+        return 2;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
 // A label takes the mouse presses that land on it, as the group box must not see them.
 class Label final : public QLabel {
  public:
@@ -66,10 +89,6 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Marivel"));
   setFont(designFont());
-  // The designed captions fit beside the small indicators of the designed look.
-  setStyleSheet(QStringLiteral(
-      "QRadioButton, QCheckBox { spacing: 2px; }"
-      "QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px; }"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -103,6 +122,14 @@ QAction* MainWindow::menuAction(const std::string& name) const {
 }
 
 QWidget* MainWindow::clientArea() const { return centralWidget(); }
+
+QStyle* MainWindow::compactStyle() {
+  if (compactStyle_ == nullptr) {
+    compactStyle_ = new CompactIndicatorStyle(QApplication::style()->name());
+    compactStyle_->setParent(this);
+  }
+  return compactStyle_;
+}
 
 void MainWindow::buildMenu() {
   std::map<std::string_view, QMenu*> menus;
@@ -190,6 +217,7 @@ void MainWindow::buildControls() {
         break;
       case ControlKind::RadioButton: {
         auto* radio = new QRadioButton(parent);
+        radio->setStyle(compactStyle());
         // The logic decides which one is checked.
         radio->setAutoExclusive(false);
         connect(radio, &QRadioButton::clicked, this, clicked);
@@ -198,6 +226,7 @@ void MainWindow::buildControls() {
       }
       case ControlKind::CheckBox: {
         auto* box = new QCheckBox(parent);
+        box->setStyle(compactStyle());
         connect(box, &QCheckBox::clicked, this, clicked);
         widget = box;
         break;

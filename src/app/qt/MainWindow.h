@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class QStyle;
 
 namespace marivel {
 
@@ -48,11 +49,13 @@ class MainWindow final : public QMainWindow {
   template <class Action>
   void act(Action&& action);
   void focusMoved(QWidget* now);
+  QStyle* compactStyle();
 
   std::unique_ptr<QtPlatform> platform_;
   std::unique_ptr<TForm1> form_;
   std::map<std::string, QWidget*> widgets_;
   std::map<std::string, QAction*> actions_;
+  QStyle* compactStyle_ = nullptr;
   bool closing_ = false;
 };
 
