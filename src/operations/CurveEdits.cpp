@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "document/SoundDocument.h"
 #include "operations/NoiseGenerator.h"
@@ -14,29 +15,133 @@ namespace marivel {
 
 namespace {
 
-// Stored as single: rounded to IEEE single precision, then carried on in extended.
-long double single(long double x) { return float(x); }
+// ---------------------------------------------------------------- the formulas as written
+// Extended precision, step by step. They decide every result: the quicker double-precision
+// forms below are used only where they are shown to give the same values.
 
-// x truncated toward zero, for |x| < 2^62. Converting an extended value to an integer
-// switches the x87 rounding mode twice, which would cost more than the rest of a sample's
-// arithmetic: instead the sum with Shift rounds x to a whole number (its last bit is the
-// units), and a step away from zero is taken back.
-long double towardZero(long double x) {
-  constexpr long double Shift = 0x1.8p63L;
-  const long double whole = (x + Shift) - Shift;
-  if (x >= 0) return whole > x ? whole - 1 : whole;
-  return whole < x ? whole + 1 : whole;
-}
-
-// Truncated toward zero, then clamped to lo..hi. Rounded to double, x can reach the next
-// whole number away from zero, and the truncation one too far; that rare case is taken
-// back. The clamp is on whole numbers, so that no branch depends on the samples.
+// Truncated toward zero, then clamped to lo..hi (lo <= 0 <= hi); a value beyond the range
+// never reaches the integer conversion.
 std::int32_t truncClamped(long double x, std::int32_t lo, std::int32_t hi) {
-  if (!(std::fabs(x) < 0x1p62L)) return x > 0 ? hi : lo;
-  std::int64_t whole = std::int64_t(double(x));
-  if (std::fabs((long double)whole) > std::fabs(x)) whole += x < 0 ? 1 : -1;
-  return std::int32_t(std::clamp<std::int64_t>(whole, lo, hi));
+  if (!(x > lo)) return lo;
+  if (x >= hi) return hi;
+  return std::int32_t(x);
 }
+
+// The fractional part of t / period for a time t >= 0. Far beyond any real sound, and
+// without a positive period, the phase is taken as 0.
+long double phaseOf(long double t, float period) {
+  const long double cycles = t / period;
+  if (!(cycles >= 0 && cycles < 0x1p63L)) return 0.0L;
+  return cycles - std::trunc(cycles);
+}
+
+// The curve's value at 0 <= phase < 1. Rounded to single, the position can reach
+// PointCount, which the modulo turns into point 0.
+long double curveValue(const EditCurve& curve, long double phase) {
+  const int count = curve.PointCount;
+  const float position = float(phase * count);
+  const int k = int(position);
+  const float frac = float(position - k);
+  const int cur = curve.Points[std::size_t(k % count)];
+  const int next = curve.Points[std::size_t((k + 1 + count) % count)];
+  return (next - cur) * (long double)frac + cur;
+}
+
+// (offset / rate) stored as single. Below 2^29 a quotient of whole numbers rounded to double
+// never lands on the midpoint between two singles unless it is that midpoint, so the double
+// quotient rounds to the same single as the extended one.
+inline float secondsAt(std::int64_t offset, std::uint32_t rate) {
+  if (rate < (1u << 29)) return float(double(offset) / rate);
+  return float((long double)offset / rate);
+}
+
+// ---------------------------------------------------------------- the double-precision forms
+// Each computes a result in double with a bound on its distance from the extended one, and
+// gives it only when the rounding or truncation that follows cannot tell the two apart. They
+// are always inlined: an optional returned through memory would stall every sample.
+#define MARIVEL_HOT [[gnu::always_inline]] inline
+
+// The single that every value within bound of y rounds to, if there is one.
+MARIVEL_HOT std::optional<float> singleWithin(double y, double bound) {
+  const float low = float(y - bound);
+  if (low != float(y + bound)) return std::nullopt;
+  return low;
+}
+
+// The curve read at increasing times: (value - shift) x scale stored as single, where value
+// is the curve's value at the phase of the time.
+class CurveReader {
+ public:
+  CurveReader(const EditCurve& curve, float period, int shift, long double scale)
+      : curve_(curve),
+        period_(period),
+        cyclesPerSecond_(1.0 / period),
+        count_(curve.PointCount),
+        shift_(shift),
+        scale_(scale),
+        scaleDouble_(double(scale)) {}
+
+  // approx: the time in seconds, no less than at the call before, within 2^-51 of the
+  // extended time relatively; exact() gives the extended time.
+  template <class ExactTime>
+  float at(double approx, ExactTime exact) {
+    if (const std::optional<float> quick = quickly(approx)) return *quick;
+    return float((curveValue(curve_, phaseOf(exact(), period_)) - shift_) * scale_);
+  }
+
+ private:
+  MARIVEL_HOT std::optional<float> quickly(double t) {
+    const double cycles = t * cyclesPerSecond_;
+    // At least twice the distance between these cycles and the extended ones.
+    const double cyclesError = cycles * 0x1p-49;
+    if (!(cycles - cyclesError >= whole_ && cycles + cyclesError < whole_ + 1)) {
+      if (!(cycles >= 0 && cycles < 0x1p52)) return std::nullopt;
+      const double whole = std::floor(cycles - cyclesError);
+      if (std::floor(cycles + cyclesError) != whole) return std::nullopt;  // at a period's end
+      whole_ = whole;
+    }
+    // The whole periods are the extended ones too, and the phase differs by the cycles' error.
+    const double scaled = (cycles - whole_) * count_;
+    const std::optional<float> position =
+        singleWithin(scaled, count_ * cyclesError + scaled * 0x1p-50);
+    if (!position) return std::nullopt;
+    const int k = int(*position);
+    const float frac = *position - float(k);
+    const int cur = curve_.Points[std::size_t(k == count_ ? 0 : k)];
+    const int next = curve_.Points[std::size_t(k + 1 >= count_ ? k + 1 - count_ : k + 1)];
+    // From a position of 2^-23 on, frac has no bit below 2^-46, and the value (below 2^7) is
+    // exact in double; so it is without cur.
+    if (!(*position >= 0x1p-23f || cur == 0)) return std::nullopt;
+    const double y = ((next - cur) * double(frac) + cur - shift_) * scaleDouble_;
+    return singleWithin(y, std::fabs(y) * 0x1p-50);
+  }
+
+  const EditCurve& curve_;
+  float period_;
+  double cyclesPerSecond_;
+  int count_;
+  int shift_;
+  long double scale_;
+  double scaleDouble_;
+  double whole_ = 0;  // the whole periods before the last time read
+};
+
+// x, exact and of a sample's size, truncated and clamped to lo..hi: the clamp on whole
+// numbers needs no branch the samples decide.
+MARIVEL_HOT std::int32_t truncClampedExact(double x, std::int32_t lo, std::int32_t hi) {
+  return std::int32_t(std::clamp<std::int64_t>(std::int64_t(x), lo, hi));
+}
+
+// The same for an x within bound of the extended value, when no whole number lies between.
+MARIVEL_HOT std::optional<std::int32_t> truncClampedWithin(double x, double bound, std::int32_t lo,
+                                                           std::int32_t hi) {
+  if (!(std::fabs(x) < 0x1p52)) return std::nullopt;
+  const auto low = std::int64_t(x - bound);
+  if (low != std::int64_t(x + bound)) return std::nullopt;
+  return std::int32_t(std::clamp<std::int64_t>(low, lo, hi));
+}
+
+// ---------------------------------------------------------------- sounds
 
 // The samples a sound really holds: never more than its bytes.
 std::int64_t samplesHeld(const SoundSlot& sound) {
@@ -78,117 +183,96 @@ SoundSlot soundOf(const SoundSlot& current, ByteBlock bytes, std::int64_t sample
   return sound;
 }
 
-// (offset / rate) stored as single. Below 2^29 a quotient of whole numbers rounded to double
-// never lands on the midpoint between two singles unless it is that midpoint, so the double
-// quotient rounds to the same single as the extended one.
-float secondsAt(std::int64_t offset, std::uint32_t rate) {
-  if (rate < (1u << 29)) return float(double(offset) / rate);
-  return float((long double)offset / rate);
-}
-
-// The phase t / period - truncate(t / period) of times t >= 0 that never decrease: the whole
-// periods already passed are kept, so that most samples need only a comparison.
-class PhaseOfTime {
- public:
-  explicit PhaseOfTime(float period) : period_(period) {}
-
-  // 0 <= phase < 1.
-  long double at(long double t) {
-    const long double cycles = t / period_;
-    if (!(cycles >= whole_ && cycles < whole_ + 1)) {
-      // Far beyond any real sound, and without a positive period, the phase is taken as 0.
-      if (!(cycles >= 0 && cycles < 0x1p62L)) return 0.0L;
-      whole_ = towardZero(cycles);
-    }
-    return cycles - whole_;
-  }
-
- private:
-  long double period_;
-  long double whole_ = 0;
-};
-
-// The curve's value at 0 <= phase < 1. Rounded to single, the position can reach count.
-inline long double valueAt(const EditCurve& curve, long double phase) {
-  const int count = curve.PointCount;
-  const float position = float(phase * count);
-  const int k = int(position);
-  const long double frac = position - float(k);  // exact
-  // k mod count and (k + 1 + count) mod count, for 0 <= k <= count.
-  const int cur = curve.Points[std::size_t(k == count ? 0 : k)];
-  const int next = curve.Points[std::size_t(k + 1 >= count ? k + 1 - count : k + 1)];
-  return (next - cur) * frac + cur;
-}
-
 // A copy of the current sound whose selected samples newSample changes, in increasing
-// order. newSample(value, sample, offset, wide) gets the curve value at the sample's phase,
-// the current sample (0..255, or -32768..32767 when wide) and its offset from the first
-// selected sample, and returns the new sample, truncated and clamped. Samples of other
-// widths are carried unchanged.
+// order. newSample(factor, sample, offset, wide) gets the mode's factor at the sample's phase
+// ((value - shift) x scale stored as single), the current sample (0..255, or -32768..32767
+// when wide) and its offset from the first selected sample, and returns the new sample,
+// truncated and clamped. Samples of other widths are carried unchanged.
 template <class NewSample>
-SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs,
-                      NewSample newSample) {
+SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, int shift,
+                      long double scale, NewSample newSample) {
   SoundSlot work = copyOfSound(current);
   const std::size_t align = current.format.nBlockAlign;
   if (!perSample(align) || !selects(current, inputs.selStart, inputs.selEnd)) return work;
   const std::uint32_t rate = current.format.nSamplesPerSec;
   std::uint8_t* at = work.data() + std::size_t(inputs.selStart - 1) * align;
   const std::int32_t selected = inputs.selEnd - inputs.selStart + 1;
-  PhaseOfTime phase(inputs.period);
+  CurveReader curve(inputs.curve, inputs.period, shift, scale);
   for (std::int32_t offset = 0; offset < selected; ++offset, at += align) {
-    const long double value = valueAt(inputs.curve, phase.at(secondsAt(offset, rate)));
-    writeSample(at, align, newSample(value, readSample(at, align), offset, align == 2));
+    const float t = secondsAt(offset, rate);
+    const float factor = curve.at(t, [t] { return (long double)t; });
+    writeSample(at, align, newSample(factor, readSample(at, align), offset, align == 2));
   }
   return work;
+}
+
+// The pitch step for a curve value f (0..99): half to almost double speed.
+float stepFor(float f) {
+  // The double form differs from the extended one by less than 2^-50.
+  const double fd = f;
+  if (const std::optional<float> quick = singleWithin(0.0001 * fd * fd + 0.005 * fd + 0.5, 0x1p-47))
+    return *quick;
+  const long double fl = f;
+  return float(0.0001L * fl * fl + 0.005L * fl + 0.5L);
 }
 
 }  // namespace
 
 long double CurveValue(const EditCurve& curve, long double phase) {
   // Only a phase outside 0..1 could reach past the points; it is taken as phase 0.
-  return valueAt(curve, phase >= 0 && phase < 1 ? phase : 0);
+  return curveValue(curve, phase >= 0 && phase < 1 ? phase : 0);
 }
 
 long double samplePhase(std::int32_t offset, std::uint32_t rate, float period) {
-  return PhaseOfTime(period).at(secondsAt(offset, rate));
+  return phaseOf(secondsAt(offset, rate), period);
 }
 
 SoundSlot waveformEdit(const SoundSlot& current, const CurveEditInputs& inputs, int volumePercent) {
   const long double volume = volumePercent * 0.01L;
-  return inPlacePass(current, inputs,
-                     [volume](long double value, std::int32_t sample, std::int32_t, bool wide) {
-                       const long double v = single((value - 50) * 0.01L);
-                       if (!wide)
-                         return truncClamped(255 * v * volume + (sample - 128) + 128, 0, 255);
-                       return truncClamped(65535 * v * volume + sample, -32768, 32767);
-                     });
+  return inPlacePass(
+      current, inputs, 50, 0.01L, [volume](float v, std::int32_t sample, std::int32_t, bool wide) {
+        const int height = wide ? 65535 : 255;
+        // height x v is exact; with the volume it is off by 2^-51 of itself at most, and
+        // the sums by less than 2^-36 in all.
+        const double added = height * double(v) * double(volume);
+        const double x = wide ? added + sample : added + (sample - 128) + 128;
+        const std::int32_t lo = wide ? -32768 : 0, hi = wide ? 32767 : 255;
+        if (const auto quick = truncClampedWithin(x, added == 0 ? 0 : 0x1p-30, lo, hi))
+          return *quick;
+        const long double exact = height * (long double)v * volume;
+        return truncClamped(wide ? exact + sample : exact + (sample - 128) + 128, lo, hi);
+      });
 }
 
 SoundSlot volumeEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
-  return inPlacePass(current, inputs,
-                     [](long double value, std::int32_t sample, std::int32_t, bool wide) {
-                       const long double g = single(value * 0.02L);
-                       if (!wide) return truncClamped((sample - 128) * g, -128, 127) + 128;
-                       return truncClamped(sample * g, -32768, 32767);
+  // A single times a sample is exact in double precision.
+  return inPlacePass(current, inputs, 0, 0.02L,
+                     [](float g, std::int32_t sample, std::int32_t, bool wide) {
+                       if (!wide)
+                         return truncClampedExact((sample - 128) * double(g), -128, 127) + 128;
+                       return truncClampedExact(sample * double(g), -32768, 32767);
                      });
 }
 
 SoundSlot noiseEdit(const SoundSlot& current, const CurveEditInputs& inputs,
                     NoiseGenerator& noise) {
   return inPlacePass(
-      current, inputs, [&noise](long double value, std::int32_t sample, std::int32_t, bool wide) {
-        const float m = float(value * 0.01L);
-        // 256 m, 128 m and m (r - 32768) are exact in single or double precision, and
-        // their truncations the same as in extended.
+      current, inputs, 0, 0.01L, [&noise](float m, std::int32_t sample, std::int32_t, bool wide) {
+        // 256 m, 128 m and m (r - 32768) are exact in single or double precision. The blends
+        // are exact in double as well unless m is tiny and not 0.
         if (!wide) {
-          const auto bound = std::uint32_t(256 * m);
-          const auto r = std::int32_t(noise.below(bound));
+          const auto r = std::int32_t(noise.below(std::uint32_t(256 * m)));
           const auto centre = std::int32_t(128 * m);
+          if (m == 0 || m >= 0x1p-20f)
+            return truncClampedExact((1 - double(m)) * (sample - 128) + (r - centre), -128, 127) +
+                   128;
           return truncClamped((1 - (long double)m) * (sample - 128) + (r - centre), -128, 127) +
                  128;
         }
         const auto r = std::int32_t(noise.below(65536));
         const auto added = std::int32_t(double(m) * (r - 32768));
+        if (m == 0 || m >= 0x1p-12f)
+          return truncClampedExact((1 - double(m)) * sample + added, -32768, 32767);
         return truncClamped((1 - (long double)m) * sample + added, -32768, 32767);
       });
 }
@@ -199,14 +283,19 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
   // rate and width; silence where it has ended.
   const SampleConverter converted(mixing.format, mixing.data(), std::int32_t(samplesHeld(mixing)),
                                   current.format);
-  return inPlacePass(current, inputs,
-                     [&](long double value, std::int32_t sample, std::int32_t offset, bool wide) {
-                       const long double v = single(value * 0.01L);
-                       const std::int32_t m = converted(offset);
-                       if (!wide)
-                         return truncClamped((m - 128) * v + (sample - 128), -128, 127) + 128;
-                       return truncClamped(m * v + sample, -32768, 32767);
-                     });
+  return inPlacePass(
+      current, inputs, 0, 0.01L, [&](float v, std::int32_t sample, std::int32_t offset, bool wide) {
+        const std::int32_t m = converted(offset);
+        // Exact in double precision unless v is tiny and not 0.
+        if (!wide) {
+          if (v == 0 || v >= 0x1p-20f)
+            return truncClampedExact((m - 128) * double(v) + (sample - 128), -128, 127) + 128;
+          return truncClamped((m - 128) * (long double)v + (sample - 128), -128, 127) + 128;
+        }
+        if (v == 0 || v >= 0x1p-12f)
+          return truncClampedExact(m * double(v) + sample, -32768, 32767);
+        return truncClamped(m * (long double)v + sample, -32768, 32767);
+      });
 }
 
 SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
@@ -231,14 +320,15 @@ SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
     out.reserve(std::size_t(std::min(limit, count + (end - start) + 2)) * align);
     out.assign(source, source + (start - 1) * align);
     j = start;
-    PhaseOfTime phase(inputs.period);
+    CurveReader curve(inputs.curve, inputs.period, 0, 1.0L);
+    const double secondsPerSample = 1.0 / rate;
     float x = float(start);
     for (;;) {
-      const long double t = ((long double)x - start) / rate;
-      const long double f = single(valueAt(inputs.curve, phase.at(t)));
-      const float step = float(0.0001L * f * f + 0.005L * f + 0.5L);
+      // The curve runs on the time of the sound read so far, not stored as single.
+      const float f = curve.at((double(x) - start) * secondsPerSample,
+                               [&] { return ((long double)x - start) / rate; });
       // The exact sum of two singles fits in extended precision: one rounding either way.
-      x = x + step;
+      x = x + stepFor(f);
       if (double(x) > double(end)) break;
       const auto q = std::int64_t(x);
       const float fr = x - float(q);  // exact
