@@ -42,8 +42,11 @@ std::string programDirectory() {
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
-    const std::string dir = withSeparator(exe.parent_path().string());
-    if (::access(dir.c_str(), W_OK) == 0) return dir;
+    const std::filesystem::path dir = exe.parent_path();
+    // An installed program (bin/ beside share/marivel/) keeps its files per user, even
+    // where it could write beside itself.
+    const bool installed = std::filesystem::exists(dir.parent_path() / "share" / "marivel", error);
+    if (!installed && ::access(dir.c_str(), W_OK) == 0) return withSeparator(dir.string());
   }
   return userDataDirectory();
 }
