@@ -3,6 +3,7 @@
 #include "operations/CurveEdits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -63,35 +64,45 @@ inline float secondsAt(std::int64_t offset, std::uint32_t rate) {
 
 // The single that every value within bound of y rounds to, if there is one.
 MARIVEL_HOT std::optional<float> singleWithin(double y, double bound) {
-  const float low = float(y - bound);
-  if (low != float(y + bound)) return std::nullopt;
-  return low;
+  // The single of y itself is the result; the two checks stay off its path.
+  const float nearest = float(y);
+  if (float(y - bound) != nearest || float(y + bound) != nearest) return std::nullopt;
+  return nearest;
 }
 
-// The curve read at increasing times: (value - shift) x scale stored as single, where value
-// is the curve's value at the phase of the time.
+// The curve read at increasing times t: (value - shift) x scale stored as single, where
+// value is the curve's value at the phase of t.
 class CurveReader {
  public:
   CurveReader(const EditCurve& curve, float period, int shift, long double scale)
-      : curve_(curve),
+      : periodsPerSecond(1.0 / period),
+        curve_(curve),
         period_(period),
-        cyclesPerSecond_(1.0 / period),
         count_(curve.PointCount),
         shift_(shift),
         scale_(scale),
-        scaleDouble_(double(scale)) {}
+        scaleDouble_(double(scale)),
+        valueItself_(shift == 0 && scale == 1) {
+    // Each point and the step to the next, ready for the interpolation.
+    for (int k = 0; k <= count_; ++k) {
+      const int cur = curve.Points[std::size_t(k % count_)];
+      from_[std::size_t(k)] = cur;
+      rise_[std::size_t(k)] = curve.Points[std::size_t((k + 1) % count_)] - cur;
+    }
+  }
 
-  // approx: the time in seconds, no less than at the call before, within 2^-51 of the
-  // extended time relatively; exact() gives the extended time.
+  // cycles: t / period in double, no less than at the call before, within 2^-50 of the
+  // extended quotient relatively; exact() gives t in extended precision.
   template <class ExactTime>
-  float at(double approx, ExactTime exact) {
-    if (const std::optional<float> quick = quickly(approx)) return *quick;
+  float at(double cycles, ExactTime exact) {
+    if (const std::optional<float> quick = quickly(cycles)) return *quick;
     return float((curveValue(curve_, phaseOf(exact(), period_)) - shift_) * scale_);
   }
 
+  const double periodsPerSecond;
+
  private:
-  MARIVEL_HOT std::optional<float> quickly(double t) {
-    const double cycles = t * cyclesPerSecond_;
+  MARIVEL_HOT std::optional<float> quickly(double cycles) {
     // At least twice the distance between these cycles and the extended ones.
     const double cyclesError = cycles * 0x1p-49;
     if (!(cycles - cyclesError >= whole_ && cycles + cyclesError < whole_ + 1)) {
@@ -105,25 +116,28 @@ class CurveReader {
     const std::optional<float> position =
         singleWithin(scaled, count_ * cyclesError + scaled * 0x1p-50);
     if (!position) return std::nullopt;
-    const int k = int(*position);
+    const auto k = std::size_t(*position);
     const float frac = *position - float(k);
-    const int cur = curve_.Points[std::size_t(k == count_ ? 0 : k)];
-    const int next = curve_.Points[std::size_t(k + 1 >= count_ ? k + 1 - count_ : k + 1)];
     // From a position of 2^-23 on, frac has no bit below 2^-46, and the value (below 2^7) is
-    // exact in double; so it is without cur.
-    if (!(*position >= 0x1p-23f || cur == 0)) return std::nullopt;
-    const double y = ((next - cur) * double(frac) + cur - shift_) * scaleDouble_;
+    // exact in double; so it is without the point it starts from.
+    if (!(*position >= 0x1p-23f || from_[k] == 0)) return std::nullopt;
+    const double value = rise_[k] * double(frac) + from_[k];
+    if (valueItself_) return float(value);
+    const double y = (value - shift_) * scaleDouble_;
     return singleWithin(y, std::fabs(y) * 0x1p-50);
   }
 
   const EditCurve& curve_;
   float period_;
-  double cyclesPerSecond_;
   int count_;
   int shift_;
   long double scale_;
   double scaleDouble_;
+  bool valueItself_;
   double whole_ = 0;  // the whole periods before the last time read
+  // Indexed by the position's whole part, 0..count_ (count_ is point 0 again).
+  std::array<double, 256> from_{};
+  std::array<double, 256> rise_{};
 };
 
 // x, exact and of a sample's size, truncated and clamped to lo..hi: the clamp on whole
@@ -200,7 +214,7 @@ SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, i
   CurveReader curve(inputs.curve, inputs.period, shift, scale);
   for (std::int32_t offset = 0; offset < selected; ++offset, at += align) {
     const float t = secondsAt(offset, rate);
-    const float factor = curve.at(t, [t] { return (long double)t; });
+    const float factor = curve.at(t * curve.periodsPerSecond, [t] { return (long double)t; });
     writeSample(at, align, newSample(factor, readSample(at, align), offset, align == 2));
   }
   return work;
@@ -316,29 +330,32 @@ SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
     out.assign(source, source + limit * align);
     j = limit;
   } else {
-    // Room for the slowest speed, half, over the whole selection.
-    out.reserve(std::size_t(std::min(limit, count + (end - start) + 2)) * align);
-    out.assign(source, source + (start - 1) * align);
+    // Room for the slowest speed, half, over the whole selection; more only where the read
+    // position stops advancing.
+    out.resize(std::size_t(std::min(limit, count + (end - start) + 2)) * align);
+    std::copy_n(source, (start - 1) * align, out.data());
     j = start;
     CurveReader curve(inputs.curve, inputs.period, 0, 1.0L);
-    const double secondsPerSample = 1.0 / rate;
+    // Off by 2^-51 at most in all: the reciprocals, their product and the step's product.
+    const double periodsPerSample = (1.0 / rate) * curve.periodsPerSecond;
     float x = float(start);
     for (;;) {
       // The curve runs on the time of the sound read so far, not stored as single.
-      const float f = curve.at((double(x) - start) * secondsPerSample,
+      const float f = curve.at((double(x) - start) * periodsPerSample,
                                [&] { return ((long double)x - start) / rate; });
       // The exact sum of two singles fits in extended precision: one rounding either way.
       x = x + stepFor(f);
       if (double(x) > double(end)) break;
       const auto q = std::int64_t(x);
       const float fr = x - float(q);  // exact
-      out.resize(out.size() + align);
+      const std::size_t at = std::size_t(j - 1) * align;
+      if (at + align > out.size()) out.resize(std::min(2 * out.size() + align, limit * align));
       if (perSample(align)) {
         // A read past the last sample takes the last sample. The interpolation is exact in
         // double precision, so its truncation is the extended one.
         const std::int32_t a = readSample(source + std::min(q, count - 1) * align, align);
         const std::int32_t b = readSample(source + std::min(q + 1, count - 1) * align, align);
-        writeSample(out.data() + out.size() - align, align, std::int32_t((b - a) * double(fr) + a));
+        writeSample(out.data() + at, align, std::int32_t((b - a) * double(fr) + a));
       }
       if (++j > limit) {
         j = limit;
@@ -346,10 +363,12 @@ SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
       }
     }
   }
+  // The tail follows the last placed sample.
   std::int64_t tail = count - end;
   if (j + tail > limit) tail = limit - j;
-  out.resize(std::size_t(std::max<std::int64_t>(j - 1, 0)) * align);
-  out.insert(out.end(), source + end * align, source + (end + tail) * align);
+  const auto placed = std::size_t(std::max<std::int64_t>(j - 1, 0));
+  out.resize((placed + tail) * align);
+  std::copy_n(source + end * align, tail * align, out.data() + placed * align);
   j += tail;
   // The last placed sample is not part of the result, nor is the sample after the
   // selection's start; a sound of two samples or fewer can come out empty, never shorter.

@@ -94,11 +94,9 @@ std::vector<int> plainPass(const RandomCase& c, NewSample newSample) {
 
 constexpr int Cases = 300;
 
-TEST(CurveEditsReference, InPlaceModesAndMixingAgreeWithThePlainFormulas) {
-  std::mt19937 random(20240601);
-  for (int i = 0; i < Cases; ++i) {
-    const RandomCase c = randomCase(random);
-    SCOPED_TRACE(::testing::Message() << "case " << i);
+// Every in-place mode, and mixing in the sound mixing, agree with the plain formulas.
+void expectInPlaceModesAgree(const RandomCase& c, const SoundSlot& mixing) {
+  {
     const long double volume = c.volume * 0.01L;
     const auto waveform = plainPass(c, [&](long double value, int s, bool wide, int) {
       const float v = float((value - 50) * 0.01L);
@@ -127,8 +125,6 @@ TEST(CurveEditsReference, InPlaceModesAndMixingAgreeWithThePlainFormulas) {
     });
     EXPECT_EQ(samplesOf(noiseEdit(c.sound, c.inputs, noise)), noisy);
 
-    // Another random sound to mix in, converted to this one's rate and width.
-    const SoundSlot mixing = randomCase(random).sound;
     const auto mixed = plainPass(c, [&](long double value, int s, bool wide, int offset) {
       const long double v = float(value * 0.01L);
       const int m =
@@ -137,6 +133,49 @@ TEST(CurveEditsReference, InPlaceModesAndMixingAgreeWithThePlainFormulas) {
       return clampTo(std::trunc(m * v + s), true);
     });
     EXPECT_EQ(samplesOf(mixEdit(c.sound, c.inputs, mixing)), mixed);
+  }
+}
+
+TEST(CurveEditsReference, InPlaceModesAndMixingAgreeWithThePlainFormulas) {
+  std::mt19937 random(20240601);
+  for (int i = 0; i < Cases; ++i) {
+    SCOPED_TRACE(::testing::Message() << "case " << i);
+    const RandomCase c = randomCase(random);
+    // Another random sound to mix in, converted to this one's rate and width.
+    expectInPlaceModesAgree(c, randomCase(random).sound);
+  }
+}
+
+TEST(CurveEditsReference, CasesAtTheEdgeOfDoublePrecisionAgreeToo) {
+  // Flat curves under volumes whose products with the curve are whole in decimal (255 x 0.5
+  // x 0.4 = 51), and a curve rising from 0 by tiny steps (factors far below 2^-12): there
+  // the double forms cannot decide, and the results must still be the plain ones.
+  std::mt19937 random(3);
+  RandomCase c = randomCase(random);
+  std::vector<int> everyByte;
+  for (int b = 0; b < 256; ++b) everyByte.push_back(b);
+  for (std::uint16_t align : {std::uint16_t(1), std::uint16_t(2)}) {
+    c.sound.format = {1, 1, 44100, 44100u * align, align, std::uint16_t(8 * align), 0};
+    c.sound.sampleCount = 256;
+    c.sound.byteCount = 256 * align;
+    c.sound.bytes = ByteBlock(std::size_t(c.sound.byteCount));
+    for (int i = 0; i < c.sound.byteCount; ++i) (*c.sound.bytes)[i] = std::uint8_t(i * 97);
+    c.inputs.selStart = 1;
+    c.inputs.selEnd = 256;
+    c.inputs.curve.PointCount = 40;
+    for (int level = 0; level < 100; level += 3) {
+      c.inputs.curve.Points.fill(std::uint8_t(level));
+      for (int volume : {10, 20, 40, 60, 80}) {
+        SCOPED_TRACE(::testing::Message() << "level " << level << ", volume " << volume);
+        c.volume = volume;
+        expectInPlaceModesAgree(c, c.sound);
+      }
+    }
+    c.inputs.curve.PointCount = 2;
+    c.inputs.curve.Points[0] = 0;
+    c.inputs.curve.Points[1] = 1;
+    c.inputs.period = 10.0f;
+    expectInPlaceModesAgree(c, c.sound);
   }
 }
 
