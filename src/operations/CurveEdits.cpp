@@ -16,9 +16,9 @@ namespace marivel {
 
 namespace {
 
-// ---------------------------------------------------------------- the formulas as written
-// Extended precision, step by step. They decide every result: the quicker double-precision
-// forms below are used only where they are shown to give the same values.
+// ---------------------------------------------------------------- extended precision
+// The formulas step by step. They decide every result: the quicker double-precision forms
+// below are used only where they are shown to give the same values.
 
 // Truncated toward zero, then clamped to lo..hi (lo <= 0 <= hi); a value beyond the range
 // never reaches the integer conversion.
@@ -392,5 +392,7 @@ SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32
   }
   return soundOf(current, std::move(out), samples);
 }
+
+#undef MARIVEL_HOT
 
 }  // namespace marivel
