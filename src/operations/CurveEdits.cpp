@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -64,9 +65,13 @@ inline float secondsAt(std::int64_t offset, std::uint32_t rate) {
 
 // The single that every value within bound of y rounds to, if there is one.
 MARIVEL_HOT std::optional<float> singleWithin(double y, double bound) {
-  // The single of y itself is the result; the two checks stay off its path.
+  // The single of y itself is the result; the checks stay off its path, compared as bits
+  // in one test.
   const float nearest = float(y);
-  if (float(y - bound) != nearest || float(y + bound) != nearest) return std::nullopt;
+  const auto bits = std::bit_cast<std::uint32_t>(nearest);
+  if ((std::bit_cast<std::uint32_t>(float(y - bound)) ^ bits) |
+      (std::bit_cast<std::uint32_t>(float(y + bound)) ^ bits))
+    return std::nullopt;
   return nearest;
 }
 
