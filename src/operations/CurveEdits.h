@@ -41,10 +41,11 @@ SoundSlot noiseEdit(const SoundSlot& current, const CurveEditInputs& inputs, Noi
 SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs, const SoundSlot& mixing);
 
 // Pitch: the selection resampled at a speed the curve sets (half to almost double). The
-// result holds at most 10 seconds.
+// result holds at most 10 seconds, and a sound of two samples or fewer can come out empty.
 SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs);
 
-// Deletion of the selected samples; at least one sample is left.
+// Deletion of the selected samples. A sound that had samples keeps at least one: deleting
+// them all leaves one sample of silence.
 SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd);
 
 }  // namespace marivel
