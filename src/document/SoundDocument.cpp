@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <new>
 #include <utility>
 
 namespace marivel {
@@ -59,15 +61,19 @@ SoundSlot LongHenkanWave(const SoundSlot& current, int lengthPosition) {
   const float length = float(lengthPosition * 0.1L);
   const std::uint32_t rate = current.format.nSamplesPerSec;
   // A 32-bit rate times a single-precision length is exact in double precision.
-  const auto n = std::int32_t(std::trunc(double(rate) * double(length)));
+  const double samples = std::trunc(double(rate) * double(length));
+  // Only a file's absurd rate can ask for more than a sound can count: no memory for that.
+  if (samples * current.format.nBlockAlign > std::numeric_limits<std::int32_t>::max())
+    throw std::bad_alloc();
+  const auto n = std::int32_t(samples);
   work.sampleCount = n;
   work.byteCount = std::int32_t(current.format.nBlockAlign) * n;
   work.duration = rate != 0 ? float((long double)n / rate) : 0.0f;
   // Silence by the sample width; a width without a silence value is filled with zeros.
   const std::uint8_t silence = current.format.nBlockAlign == 1 ? 128 : 0;
   work.bytes = ByteBlock(std::size_t(std::max(work.byteCount, 0)), silence);
-  const std::int32_t kept = std::min(work.byteCount, current.byteCount);
-  if (kept > 0 && current.bytes) {
+  if (current.bytes) {
+    const std::size_t kept = std::min(work.bytes->size(), current.bytes->size());
     std::copy_n(current.bytes->begin(), kept, work.bytes->begin());
   }
   return work;

@@ -73,6 +73,12 @@ TEST(LengthChangeTest, PadsWithSilenceOfTheSampleWidthAndCutsTheEnd) {
   EXPECT_TRUE(std::equal(shorter.bytes->begin(), shorter.bytes->end(), ramp.begin()));
 }
 
+TEST(LengthChangeTest, ARateNoSoundCanHoldIsRefusedAsOutOfMemory) {
+  // An opened file may declare any rate; ten seconds of it must still be countable.
+  const WaveFormat huge{1, 1, 400000000, 800000000, 2, 16, 0};
+  EXPECT_THROW(LongHenkanWave(sound(huge, {}), 100), std::bad_alloc);
+}
+
 TEST(LengthChangeTest, LabelShowsTheShortestDecimal) {
   EXPECT_EQ(lengthText(1), "0.1秒");
   EXPECT_EQ(lengthText(3), "0.3秒");
