@@ -10,22 +10,6 @@
 
 namespace marivel {
 
-const char* buttonCaption(MessageAnswer button) {
-  switch (button) {
-    case MessageAnswer::Yes:
-      return "はい(&Y)";
-    case MessageAnswer::No:
-      return "いいえ(&N)";
-    case MessageAnswer::Cancel:
-      return "ｷｬﾝｾﾙ";
-    case MessageAnswer::Ok:
-      return "OK";
-    case MessageAnswer::Closed:
-      return "";
-  }
-  return "";
-}
-
 ScriptedPlatform::ScriptedPlatform(Listener listener) : listener_(std::move(listener)) {}
 
 std::vector<PlatformEvent> ScriptedPlatform::eventsOf(PlatformEvent::Kind kind) const {
