@@ -55,6 +55,7 @@ class ControlTable {
   Control* find(std::string_view name);
   const Control* find(std::string_view name) const;
   const std::deque<Control>& all() const { return controls_; }
+  std::deque<Control>& all() { return controls_; }  // the controls' states, never their number
 
  private:
   std::deque<Control> controls_;

@@ -114,7 +114,7 @@ bool TForm1::click(std::string_view name) {
   if (control->kind == ControlKind::RadioButton) {
     // A click on the checked radio button changes nothing and raises no click.
     if (control->checked) return true;
-    for (Control& sibling : const_cast<std::deque<Control>&>(controls.all())) {
+    for (Control& sibling : controls.all()) {
       if (sibling.kind == ControlKind::RadioButton && sibling.parent == control->parent)
         sibling.checked = false;
     }
