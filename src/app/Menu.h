@@ -26,7 +26,7 @@ inline constexpr std::array<MenuItem, 14> MainMenuItems{{
     {"Exit1", "File1", "終了(&X)", "Ctrl+Q", 24},
     {"Edit1", "MainMenu1", "編集(&E)", "", 0},
     {"Undo1", "Edit1", "元に戻す(&U)", "Ctrl+Z", 37},
-    {"Redo1", "Edit1", "やり直し(&R)", "Ctrl+Y, Ctrl+Shift+Z", 38},
+    {"Redo1", "Edit1", "やり直し(&R)", "Ctrl+Y; Ctrl+Shift+Z", 38},
     {"Help1", "MainMenu1", "ﾍﾙﾌﾟ(&H)", "", 0},
     {"Contents1", "Help1", "目次", "F1", 0},
     {"N2", "Help1", "-", "", 0},

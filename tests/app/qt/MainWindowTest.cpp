@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <filesystem>
 
 #include "app/Menu.h"
 #include "app/qt/WindowFixture.h"
@@ -86,6 +87,46 @@ TEST_F(MainWindowTest, TabMovesThroughTheContainersInTheirOrder) {
   EXPECT_LT(at("Button2"), at("Button3"));
   EXPECT_LT(at("Button3"), at("Button7"));
   EXPECT_LT(at("Button9"), at("ScrollBar1"));
+}
+
+}  // namespace
+}  // namespace marivel::testing
+
+namespace marivel::testing {
+namespace {
+
+using ShortcutTest = WindowFixture;
+
+TEST_F(ShortcutTest, UndoAndRedoKeysReachTheEditMenu) {
+  TForm1& form = window->form();
+  form.scroll("SBlong", 20);
+  form.click("Button7");
+  window->sync();
+  ASSERT_TRUE(window->menuAction("Undo1")->isEnabled());
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form.document().CurrentSound.sampleCount, 11025);
+  EXPECT_FALSE(window->menuAction("Undo1")->isEnabled());
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form.document().CurrentSound.sampleCount, 22050);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(form.document().CurrentSound.sampleCount, 22050);
+}
+
+TEST_F(ShortcutTest, SpacePlaysTheCurrentSoundUnlessATextFieldHasTheFocus) {
+  TForm1& form = window->form();
+  widget("Button9")->setFocus();
+  QTest::keyClick(widget("Button9"), Qt::Key_Space);
+  EXPECT_EQ(form.document().scratchState, ScratchState::ssPlay);
+  form.scroll("SBlong", 5);  // discards
+  widget("SpinEdit1")->setFocus();
+  QTest::keyClick(widget("SpinEdit1"), Qt::Key_Space);
+  EXPECT_EQ(form.document().scratchState, ScratchState::ssNone);
+}
+
+TEST_F(ShortcutTest, SaveKeyWritesTheDocument) {
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(std::filesystem::exists(window->form().DocumentPath()));
 }
 
 }  // namespace
