@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolButton>
 #include <QUrl>
 #include <QWhatsThis>
@@ -103,6 +104,9 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   // The client area excludes the menu bar: the window is that plus the menu.
   setFixedSize(464, 321 + menuBar()->sizeHint().height());
   move(268, 90);
+  // Shift+F1 asks for help on the control clicked next.
+  auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
+  connect(whatsThis, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { focusMoved(now); });
   form_->FormCreate();
@@ -397,6 +401,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         menu->activeAction() ? menu->activeAction()->objectName().toStdString() : std::string();
     menu->close();
     act([&] { form_->helpRequested(item); });
+    return true;
+  }
+  if (event->type() == QEvent::QueryWhatsThis) {
+    // The pointer shows help where a control has a topic of its own or by its container.
+    event->setAccepted(form_->helpTopicFor(watched->objectName().toStdString()) != 0);
     return true;
   }
   if (event->type() == QEvent::WhatsThis) {

@@ -5,9 +5,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBrowser>
+#include <QWhatsThis>
 #include <filesystem>
 
 #include "app/Menu.h"
+#include "app/qt/HelpViewer.h"
 #include "app/qt/WindowFixture.h"
 
 namespace marivel::testing {
@@ -127,6 +130,46 @@ TEST_F(ShortcutTest, SpacePlaysTheCurrentSoundUnlessATextFieldHasTheFocus) {
 TEST_F(ShortcutTest, SaveKeyWritesTheDocument) {
   QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(std::filesystem::exists(window->form().DocumentPath()));
+}
+
+}  // namespace
+}  // namespace marivel::testing
+
+namespace marivel::testing {
+namespace {
+
+class HelpKeysTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    const char* source = std::getenv("MARIVEL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ::setenv("MARIVEL_HELP_FILE", (std::string(source) + "/help/marivel.html").c_str(), 1);
+    WindowFixture::SetUp();
+    HelpViewer::instance().hide();
+  }
+  void TearDown() override {
+    HelpViewer::instance().hide();
+    ::unsetenv("MARIVEL_HELP_FILE");
+    WindowFixture::TearDown();
+  }
+  // The anchor the viewer shows, or empty while it is hidden.
+  static QString shownAnchor() {
+    HelpViewer& viewer = HelpViewer::instance();
+    return viewer.isVisible() ? viewer.browser()->source().fragment() : QStringLiteral("-");
+  }
+};
+
+TEST_F(HelpKeysTest, F1ShowsTheContentsAndShiftF1OnAControlItsTopic) {
+  widget("SBlong")->setFocus();
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  EXPECT_TRUE(HelpViewer::instance().isVisible());
+  EXPECT_TRUE(shownAnchor().isEmpty()) << shownAnchor().toStdString();
+  HelpViewer::instance().hide();
+  QTest::keyClick(window.get(), Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+  QTest::mouseClick(widget("SBlong"), Qt::LeftButton, {}, QPoint(40, 7));
+  EXPECT_EQ(shownAnchor(), QStringLiteral("topic-4"));
+  EXPECT_EQ(window->form().SBlong.position, 10) << "the click asked for help, nothing else";
 }
 
 }  // namespace
