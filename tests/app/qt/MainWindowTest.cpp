@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -170,6 +171,17 @@ TEST_F(HelpKeysTest, F1ShowsTheContentsAndShiftF1OnAControlItsTopic) {
   QTest::mouseClick(widget("SBlong"), Qt::LeftButton, {}, QPoint(40, 7));
   EXPECT_EQ(shownAnchor(), QStringLiteral("topic-4"));
   EXPECT_EQ(window->form().SBlong.position, 10) << "the click asked for help, nothing else";
+}
+
+TEST_F(HelpKeysTest, F1OnAHighlightedMenuItemShowsItsTopic) {
+  auto* file = window->findChild<QMenu*>(QStringLiteral("File1"));
+  ASSERT_NE(file, nullptr);
+  file->popup(window->mapToGlobal(QPoint(0, 0)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  file->setActiveAction(window->menuAction("K1"));
+  QTest::keyClick(file, Qt::Key_F1);
+  EXPECT_EQ(shownAnchor(), QStringLiteral("topic-21"));
+  EXPECT_FALSE(file->isVisible());
 }
 
 }  // namespace
