@@ -169,5 +169,16 @@ TEST_F(PreviewCycleTest, NewClearsTheHistory) {
   EXPECT_FALSE(form->menuEnabled("Redo1"));
 }
 
+TEST_F(PreviewCycleTest, TestPlaysTheEditedSound) {
+  form->mouse("Image2", MouseAction::Down, 0, 0, MouseButton::Right);  // every point at 99
+  form->click("Button4");
+  const ByteBlock edited(11025, 252);
+  const std::vector<std::uint8_t> file = encodeWave(NewSoundFormat, edited.data(), 11025);
+  ASSERT_EQ(count(Kind::Play), 1u);
+  EXPECT_EQ(platform->eventsOf(Kind::Play)[0].path, scratch());
+  EXPECT_EQ(platform->eventsOf(Kind::Play)[0].sha256, hashOf(file));
+  EXPECT_EQ(*current().bytes, ByteBlock(11025, 128)) << "a Test commits nothing";
+}
+
 }  // namespace
 }  // namespace marivel::testing
