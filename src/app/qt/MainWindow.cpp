@@ -409,7 +409,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::WhatsThis) {
-    // Help asked on a control: its topic by the nearest enclosing number.
+    // Help asked on a control: its topic by the nearest enclosing number. The question is
+    // answered, so the pointer's help mode ends here.
+    QWhatsThis::leaveWhatsThisMode();
     act([&] { form_->controlHelpRequested(watched->objectName().toStdString()); });
     return true;
   }

@@ -170,6 +170,7 @@ TEST_F(HelpKeysTest, F1ShowsTheContentsAndShiftF1OnAControlItsTopic) {
   ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
   QTest::mouseClick(widget("SBlong"), Qt::LeftButton, {}, QPoint(40, 7));
   EXPECT_EQ(shownAnchor(), QStringLiteral("topic-4"));
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode()) << "one click, one answer";
   EXPECT_EQ(window->form().SBlong.position, 10) << "the click asked for help, nothing else";
 }
 
