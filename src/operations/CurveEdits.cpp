@@ -49,13 +49,25 @@ long double curveValue(const EditCurve& curve, long double phase) {
   return (next - cur) * (long double)frac + cur;
 }
 
-// (offset / rate) stored as single. Below 2^29 a quotient of whole numbers rounded to double
-// never lands on the midpoint between two singles unless it is that midpoint, so the double
-// quotient rounds to the same single as the extended one.
-inline float secondsAt(std::int64_t offset, std::uint32_t rate) {
-  if (rate < (1u << 29)) return float(double(offset) / rate);
-  return float((long double)offset / rate);
-}
+// (offset / rate) stored as single, for offsets 0 .. 2^31 - 1.
+class SampleClock {
+ public:
+  explicit SampleClock(std::uint32_t rate) : rate_(rate), perSample_(1.0 / rate) {}
+
+  float secondsAt(std::int64_t offset) const {
+    // With the reciprocal the quotient is off by 2^-52 of itself at most. Below 2^24 samples
+    // and 2^26 per second no quotient of whole numbers is the midpoint between two singles,
+    // nor within 2^-51 of one, so it rounds to the single of the exact quotient.
+    if (offset < (1 << 24) && rate_ < (1u << 26)) return float(double(offset) * perSample_);
+    // Below 2^29 the double quotient, off by 2^-53, lands on a midpoint only if it is one.
+    if (rate_ < (1u << 29)) return float(double(offset) / rate_);
+    return float((long double)offset / rate_);
+  }
+
+ private:
+  std::uint32_t rate_;
+  double perSample_;
+};
 
 // ---------------------------------------------------------------- the double-precision forms
 // Each computes a result in double with a bound on its distance from the extended one, and
@@ -73,6 +85,15 @@ MARIVEL_HOT std::optional<float> singleWithin(double y, double bound) {
       (std::bit_cast<std::uint32_t>(float(y + bound)) ^ bits))
     return std::nullopt;
   return nearest;
+}
+
+// The same for a bound of 2^-50 of y, for y = 0 or at least 2^-100 in size: that is within
+// 8 units of y's last place, so y decides unless the 29 bits below a single's last one lie
+// within 16 of the half.
+MARIVEL_HOT std::optional<float> singleNear(double y) {
+  const auto below = std::uint32_t(std::bit_cast<std::uint64_t>(y)) & 0x1FFFFFFFu;
+  if (below - ((1u << 28) - 16) < 32) return std::nullopt;
+  return float(y);
 }
 
 // The curve read at increasing times t: (value - shift) x scale stored as single, where
@@ -100,36 +121,49 @@ class CurveReader {
   // extended quotient relatively; exact() gives t in extended precision.
   template <class ExactTime>
   float at(double cycles, ExactTime exact) {
-    if (const std::optional<float> quick = quickly(cycles)) return *quick;
+    return at(cycles, cycles * count_, exact);
+  }
+
+  // The same with positions, cycles x PointCount found apart, as close to the exact product
+  // as the cycles are to the exact quotient (within 2^-50 relatively), or rounded from them.
+  template <class ExactTime>
+  float at(double cycles, double positions, ExactTime exact) {
+    if (const std::optional<float> quick = quickly(cycles, positions)) return *quick;
     return float((curveValue(curve_, phaseOf(exact(), period_)) - shift_) * scale_);
   }
 
   const double periodsPerSecond;
 
  private:
-  MARIVEL_HOT std::optional<float> quickly(double cycles) {
+  MARIVEL_HOT std::optional<float> quickly(double cycles, double positions) {
     // At least twice the distance between these cycles and the extended ones.
     const double cyclesError = cycles * 0x1p-49;
-    if (!(cycles - cyclesError >= whole_ && cycles + cyclesError < whole_ + 1)) {
-      if (!(cycles >= 0 && cycles < 0x1p52)) return std::nullopt;
+    // Under a positive period the cycles never decrease, so neither does their lower end:
+    // only the upper one can leave the period.
+    if (!(cycles + cyclesError < wholeEnd_)) {
+      if (!(periodsPerSecond > 0 && cycles >= 0 && cycles < 0x1p44)) return std::nullopt;
       const double whole = std::floor(cycles - cyclesError);
       if (std::floor(cycles + cyclesError) != whole) return std::nullopt;  // at a period's end
-      whole_ = whole;
+      wholePositions_ = whole * count_;                                    // exact below 2^52
+      wholeEnd_ = whole + 1;
     }
-    // The whole periods are the extended ones too, and the phase differs by the cycles' error.
-    const double scaled = (cycles - whole_) * count_;
+    // The whole periods are the extended ones too, their positions are taken away exactly,
+    // and the phase differs by the cycles' error (which leaves room for the positions'
+    // rounding).
+    const double scaled = positions - wholePositions_;
     const std::optional<float> position =
         singleWithin(scaled, count_ * cyclesError + scaled * 0x1p-50);
     if (!position) return std::nullopt;
-    const auto k = std::size_t(*position);
+    // The whole part of scaled, while the position is still being rounded; a position rounded
+    // up to the next point gives frac = 1 and the same value.
+    const auto k = std::size_t(int(scaled));
     const float frac = *position - float(k);
     // From a position of 2^-23 on, frac has no bit below 2^-46, and the value (below 2^7) is
-    // exact in double; so it is without the point it starts from.
-    if (!(*position >= 0x1p-23f || from_[k] == 0)) return std::nullopt;
+    // exact in double; so it is at position 0. Its factor is then 0 or at least 2^-60.
+    if (!(*position >= 0x1p-23f || *position == 0)) return std::nullopt;
     const double value = rise_[k] * double(frac) + from_[k];
     if (valueItself_) return float(value);
-    const double y = (value - shift_) * scaleDouble_;
-    return singleWithin(y, std::fabs(y) * 0x1p-50);
+    return singleNear((value - shift_) * scaleDouble_);
   }
 
   const EditCurve& curve_;
@@ -139,7 +173,10 @@ class CurveReader {
   long double scale_;
   double scaleDouble_;
   bool valueItself_;
-  double whole_ = 0;  // the whole periods before the last time read
+  // The positions of the whole periods before the last time read, and their end; none read
+  // yet.
+  double wholePositions_ = 0;
+  double wholeEnd_ = -std::numeric_limits<double>::infinity();
   // Indexed by the position's whole part, 0..count_ (count_ is point 0 again).
   std::array<double, 256> from_{};
   std::array<double, 256> rise_{};
@@ -213,23 +250,39 @@ SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, i
   SoundSlot work = copyOfSound(current);
   const std::size_t align = current.format.nBlockAlign;
   if (!perSample(align) || !selects(current, inputs.selStart, inputs.selEnd)) return work;
-  const std::uint32_t rate = current.format.nSamplesPerSec;
-  std::uint8_t* at = work.data() + std::size_t(inputs.selStart - 1) * align;
+  const SampleClock clock(current.format.nSamplesPerSec);
+  std::uint8_t* const first = work.data() + std::size_t(inputs.selStart - 1) * align;
   const std::int32_t selected = inputs.selEnd - inputs.selStart + 1;
   CurveReader curve(inputs.curve, inputs.period, shift, scale);
-  for (std::int32_t offset = 0; offset < selected; ++offset, at += align) {
-    const float t = secondsAt(offset, rate);
-    const float factor = curve.at(t * curve.periodsPerSecond, [t] { return (long double)t; });
-    writeSample(at, align, newSample(factor, readSample(at, align), offset, align == 2));
+  // The factors of a block of samples first, then the samples: each loop stays short.
+  constexpr std::int32_t Block = 256;
+  std::array<float, Block> factors;
+  for (std::int32_t begin = 0; begin < selected; begin += Block) {
+    const std::int32_t n = std::min(Block, selected - begin);
+    for (std::int32_t i = 0; i < n; ++i) {
+      const float t = clock.secondsAt(begin + i);
+      factors[std::size_t(i)] =
+          curve.at(t * curve.periodsPerSecond, [t] { return (long double)t; });
+    }
+    std::uint8_t* at = first + std::size_t(begin) * align;
+    if (align == 2) {
+      for (std::int32_t i = 0; i < n; ++i, at += 2)
+        writeSample(at, 2, newSample(factors[std::size_t(i)], readSample(at, 2), begin + i, true));
+    } else {
+      for (std::int32_t i = 0; i < n; ++i, ++at)
+        writeSample(at, 1, newSample(factors[std::size_t(i)], readSample(at, 1), begin + i, false));
+    }
   }
   return work;
 }
 
 // The pitch step for a curve value f (0..99): half to almost double speed.
 float stepFor(float f) {
-  // The double form differs from the extended one by less than 2^-50.
+  // The double form differs from the extended one by less than 2^-50, in either order of the
+  // sums; adding the last two first shortens the chain the pitch loop waits on.
   const double fd = f;
-  if (const std::optional<float> quick = singleWithin(0.0001 * fd * fd + 0.005 * fd + 0.5, 0x1p-47))
+  if (const std::optional<float> quick =
+          singleWithin(0.0001 * fd * fd + (0.005 * fd + 0.5), 0x1p-47))
     return *quick;
   const long double fl = f;
   return float(0.0001L * fl * fl + 0.005L * fl + 0.5L);
@@ -243,7 +296,7 @@ long double CurveValue(const EditCurve& curve, long double phase) {
 }
 
 long double samplePhase(std::int32_t offset, std::uint32_t rate, float period) {
-  return phaseOf(secondsAt(offset, rate), period);
+  return phaseOf(SampleClock(rate).secondsAt(offset), period);
 }
 
 SoundSlot waveformEdit(const SoundSlot& current, const CurveEditInputs& inputs, int volumePercent) {
@@ -343,10 +396,13 @@ SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
     CurveReader curve(inputs.curve, inputs.period, 0, 1.0L);
     // Off by 2^-51 at most in all: the reciprocals, their product and the step's product.
     const double periodsPerSample = (1.0 / rate) * curve.periodsPerSecond;
+    // Apart from the cycles, so that the chain from one step to the next is a product shorter.
+    const double positionsPerSample = periodsPerSample * inputs.curve.PointCount;
     float x = float(start);
     for (;;) {
       // The curve runs on the time of the sound read so far, not stored as single.
-      const float f = curve.at((double(x) - start) * periodsPerSample,
+      const double read = double(x) - start;  // exact
+      const float f = curve.at(read * periodsPerSample, read * positionsPerSample,
                                [&] { return ((long double)x - start) / rate; });
       // The exact sum of two singles fits in extended precision: one rounding either way.
       x = x + stepFor(f);

@@ -176,6 +176,31 @@ TEST(CurveEditsReference, CasesAtTheEdgeOfDoublePrecisionAgreeToo) {
     c.inputs.curve.Points[1] = 1;
     c.inputs.period = 10.0f;
     expectInPlaceModesAgree(c, c.sound);
+    // At 8000 per second, 40 points every 10 ms, the positions of 15 of these samples lie
+    // just below a point and round up to it.
+    c.sound.format.nSamplesPerSec = 8000;
+    c.inputs.curve.PointCount = 40;
+    for (std::uint8_t& point : c.inputs.curve.Points) point = std::uint8_t(random() % 100);
+    c.inputs.period = 0.01f;
+    expectInPlaceModesAgree(c, c.sound);
+  }
+}
+
+TEST(CurveEditsReference, SamplePhasesAgreeAroundTheLimitsOfTheQuickDivision) {
+  // Offsets and rates on either side of 2^24 samples, 2^26 and 2^29 per second.
+  const std::uint32_t rates[] = {
+      1,        3,          7, 44100, (1u << 26) - 1, 1u << 26, (1u << 26) + 3, (1u << 29) - 3,
+      1u << 29, 4294967291u};
+  for (const std::uint32_t rate : rates) {
+    for (const std::int64_t around :
+         {std::int64_t(0), std::int64_t(1) << 24, (std::int64_t(1) << 31) - 200}) {
+      for (std::int64_t offset = std::max<std::int64_t>(around - 100, 0);
+           offset < around + 100 && offset <= INT32_MAX; ++offset) {
+        SCOPED_TRACE(::testing::Message() << "rate " << rate << ", offset " << offset);
+        const float t = float((long double)offset / rate);
+        EXPECT_EQ(samplePhase(std::int32_t(offset), rate, 0.37f), plainPhase(t, 0.37f));
+      }
+    }
   }
 }
 
