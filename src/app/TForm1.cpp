@@ -304,12 +304,16 @@ void TForm1::Dmem() { doc_.Dmem(); }
 
 void TForm1::finishBuild(ScratchState state, SoundSlot result) {
   doc_.WorkSound = std::move(result);
-  const SoundSlot& work = doc_.WorkSound;
-  const FileResult written = writeWaveFile(scratchPath_, work.format, work.data(),
-                                           std::uint32_t(std::max(work.byteCount, 0)));
+  CreateFile(doc_.WorkSound);
+  doc_.scratchState = state;
+}
+
+FileResult TForm1::CreateFile(const SoundSlot& sound) {
+  const FileResult written = writeWaveFile(scratchPath_, sound.format, sound.data(),
+                                           std::uint32_t(std::max(sound.byteCount, 0)));
   scratchWritten_ = written.ok;
   scratchError_ = written.error;
-  doc_.scratchState = state;
+  return written;
 }
 
 void TForm1::reportBuildFailure() {
@@ -342,9 +346,9 @@ void TForm1::applyOperation(ScratchState state, void (TForm1::*build)(), bool wi
   doc_.Saved = false;
 }
 
-void TForm1::showFailure(const std::string& text) {
+void TForm1::showFailure(const std::string& text, MessageIcon icon) {
   platform_.beep();
-  platform_.showMessage({"Marivel", text, {MessageAnswer::Ok}, MessageIcon::Error});
+  platform_.showMessage({"Marivel", text, {MessageAnswer::Ok}, icon});
 }
 
 // ---------------------------------------------------------------- length and PLAY
@@ -381,11 +385,7 @@ void TForm1::SBlongChange() {
 // ---------------------------------------------------------------- saving
 
 bool TForm1::SaveCurrentSound(const std::string& target) {
-  const SoundSlot& current = doc_.CurrentSound;
-  const FileResult written = writeWaveFile(scratchPath_, current.format, current.data(),
-                                           std::uint32_t(std::max(current.byteCount, 0)));
-  scratchWritten_ = written.ok;
-  scratchError_ = written.error;
+  const FileResult written = CreateFile(doc_.CurrentSound);
   if (!written.ok) {
     // Nothing usable is in the scratch file: never copy an older sound to the target.
     doc_.scratchState = ScratchState::ssNone;

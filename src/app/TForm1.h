@@ -13,6 +13,7 @@
 #include "canvas/RgbImage.h"
 #include "curve/EditCurve.h"
 #include "document/SoundDocument.h"
+#include "wavefile/WaveWriter.h"
 
 namespace marivel {
 
@@ -183,6 +184,8 @@ class TForm1 {
   void applyOperation(ScratchState state, void (TForm1::*build)(), bool withFormat);
   // Ends a build: the result becomes the work sound and is written to the scratch file.
   void finishBuild(ScratchState state, SoundSlot result);
+  // Writes a sound to the scratch file and remembers whether it now holds it.
+  FileResult CreateFile(const SoundSlot& sound);
   // A build failed for want of memory: nothing is held and the user is told.
   void reportBuildFailure();
   void buildLength();
@@ -191,7 +194,8 @@ class TForm1 {
   void restoreSound(SoundSlot sound);
   void openAfterReading(const std::string& path);
   bool SaveCurrentSound(const std::string& target);
-  void showFailure(const std::string& text);
+  // The default beep, then a box with the program's name and an OK button.
+  void showFailure(const std::string& text, MessageIcon icon = MessageIcon::Error);
   void moveFocus(const std::string& name);
   void setCaption(std::string caption);
 

@@ -12,12 +12,6 @@ namespace marivel {
 
 namespace {
 
-// The reader's refusals: the default beep, then a plain box with the program's name.
-void showReaderMessage(Platform& platform, const std::string& text) {
-  platform.beep();
-  platform.showMessage({"Marivel", text, {MessageAnswer::Ok}, MessageIcon::None});
-}
-
 // A typed name without extension gets the dialog's default one, as the desktop's own save
 // dialog does; a scripted choice comes without it.
 std::string withDefaultExtension(const std::string& path) {
@@ -40,15 +34,15 @@ bool TForm1::hFileOpen(const std::string& path) {
       return true;
     }
     case WaveReadStatus::NotWave:
-      showReaderMessage(platform_, "このファイルは\rWAVEファイルではありません");
+      showFailure("このファイルは\rWAVEファイルではありません", MessageIcon::None);
       return false;
     case WaveReadStatus::UnsupportedFormat:
-      showReaderMessage(platform_, "この形式のファイルには\r対応しておりません");
+      showFailure("この形式のファイルには\r対応しておりません", MessageIcon::None);
       return false;
     case WaveReadStatus::OpenFailed:
       break;
   }
-  showReaderMessage(platform_, path + "\r\rファイルのオープンに失敗しました。");
+  showFailure(path + "\r\rファイルのオープンに失敗しました。", MessageIcon::None);
   return false;
 }
 
