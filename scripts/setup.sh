@@ -38,8 +38,9 @@ build_jobs() {
   echo $((cores > 8 ? 8 : cores))
 }
 
+# configure_and_build PRESET [CMAKE_ARGUMENT ...]
 configure_and_build() {
   local preset=$1
-  cmake --preset "$preset" -S "$MARIVEL_ROOT" >/dev/null
+  cmake --preset "$preset" -S "$MARIVEL_ROOT" "${@:2}" >/dev/null
   cmake --build --preset "$preset" -j "$(build_jobs)"
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "document/PreviewCycle.h"
+
 namespace marivel {
 
 enum class MessageIcon { None, Question, Exclamation, Error, Information };
@@ -34,16 +36,13 @@ struct ScreenPoint {
   int y = 0;
 };
 
+// Where the main window's outer frame stands on the screen when it opens.
+inline constexpr ScreenPoint MainWindowOrigin{268, 90};
+
 // Everything the main window's logic takes from the desktop. The Qt window implements it;
 // tests and marivel-batch use a scripted, recording fake.
-class Platform {
+class Platform : public Playback {
  public:
-  virtual ~Platform() = default;
-
-  // Asynchronous playback of a WAV file: the file is read whole at the start, a new start
-  // replaces a playing sound, and a file that cannot be played gives the beep.
-  virtual void play(const std::string& path) = 0;
-  virtual void stop() = 0;
   virtual void beep() = 0;
   virtual MessageAnswer showMessage(const MessageRequest& request) = 0;
   // The chosen path, or none when the dialog was cancelled.

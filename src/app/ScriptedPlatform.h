@@ -56,7 +56,7 @@ class ScriptedPlatform final : public Platform {
   void resetCloseRequest() { closeRequested_ = false; }
   const std::string& focus() const { return focus_; }
   // Where the main window's frame stands on the screen (its designed position).
-  ScreenPoint frameOrigin{268, 90};
+  ScreenPoint frameOrigin = MainWindowOrigin;
 
   void play(const std::string& path) override;
   void stop() override;

@@ -61,10 +61,7 @@ void writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>
 }
 
 std::vector<std::uint8_t> waveBytes(const SoundSlot& sound) {
-  // Never more than the block holds, whatever the counts say.
-  const std::size_t held = sound.bytes ? sound.bytes->size() : 0;
-  const auto count = std::uint32_t(std::min<std::size_t>(held, std::max(sound.byteCount, 0)));
-  return encodeWave(sound.format, sound.data(), count);
+  return encodeWave(sound.format, sound.data(), sound.heldBytes());
 }
 
 std::vector<std::uint8_t> pngBytes(const RgbImage& picture, const std::string& name) {
@@ -115,7 +112,7 @@ void BatchSession::start() {
   if (started_) return;
   started_ = true;
   try {
-    form_.FormCreate();
+    form_.start();
   } catch (const UnansweredDialog& e) {
     throw UnansweredDialog(std::string("at start-up: ") + e.what());
   }
@@ -143,14 +140,14 @@ void BatchSession::run(std::string_view line) {
 }
 
 void BatchSession::closeQuery() {
-  if (!form_.FormCloseQuery()) return;
-  form_.FormClose();
+  if (!form_.mayClose()) return;
+  form_.close();
   closed_ = true;
   emit(JsonObject().text("event", "closed").str());
 }
 
-Control& BatchSession::controlNamed(const std::string& name) {
-  Control* control = form_.controls.find(name);
+const Control& BatchSession::controlNamed(const std::string& name) {
+  const Control* control = form_.controls().find(name);
   if (control == nullptr) throw ScriptError("no control named " + quoted(name));
   return *control;
 }
@@ -199,7 +196,7 @@ void BatchSession::updown(const Words& words) {
 void BatchSession::type(const Words& words) {
   controlNamed(words[1]);
   if (words[1] != "SpinEdit1") throw ScriptError("only SpinEdit1 takes typed text");
-  form_.typeSpinText(words[2]);
+  form_.typePointCount(words[2]);
 }
 
 void BatchSession::leave(const Words& words) {
@@ -239,7 +236,7 @@ void BatchSession::mouse(const Words& words) {
 }
 
 void BatchSession::drop(const Words& words) {
-  form_.WMDropFiles(Words(words.begin() + 1, words.end()));
+  form_.filesDropped(Words(words.begin() + 1, words.end()));
 }
 
 void BatchSession::close(const Words&) { closeQuery(); }
@@ -265,10 +262,10 @@ void BatchSession::choose(const Words& words) {
 void BatchSession::help(const Words& words) {
   // As the window asks: F1 on a highlighted menu item, or help asked on a control.
   if (menuItemNamed(words[1]) != nullptr) {
-    form_.helpRequested(words[1]);
+    form_.help().helpRequested(words[1]);
   } else {
     controlNamed(words[1]);
-    form_.controlHelpRequested(words[1]);
+    form_.help().controlHelpRequested(words[1]);
   }
 }
 
@@ -286,16 +283,16 @@ void BatchSession::dump(const Words& words) {
   const std::string& what = words[1];
   const std::string& path = words[2];
   if (what == "current") {
-    writeFileReplacing(path, waveBytes(form_.document().CurrentSound));
+    writeFileReplacing(path, waveBytes(form_.document().current()));
   } else if (what == "work") {
-    writeFileReplacing(path, waveBytes(form_.document().WorkSound));
+    writeFileReplacing(path, waveBytes(form_.document().built()));
   } else if (what == "Image1") {
-    writeFileReplacing(path, pngBytes(form_.Image1Picture(), what));
+    writeFileReplacing(path, pngBytes(form_.overview().picture(), what));
   } else if (what == "Image2") {
-    writeFileReplacing(path, pngBytes(form_.Image2Picture(), what));
+    writeFileReplacing(path, pngBytes(form_.curveEditor().picture(), what));
   } else if (what == "OverviewBitmap") {
     // Through its colour table, as the window draws it.
-    const IndexedPicture picture = form_.overviewBitmap().picture();
+    const IndexedPicture picture = form_.overview().bitmap().picture();
     if (picture.width <= 0 || picture.height <= 0)
       throw std::runtime_error(what + " holds no picture");
     RgbImage drawn(picture.width, picture.height, Black);

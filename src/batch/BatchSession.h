@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/MainForm.h"
 #include "app/ScriptedPlatform.h"
-#include "app/TForm1.h"
 
 namespace marivel::batch {
 
@@ -32,11 +32,11 @@ class BatchSession {
   // Runs one script line. Throws ScriptError, UnansweredDialog (a dialog with no fitting
   // answer queued) or whatever the action throws. Nothing may run after the window closed.
   void run(std::string_view line);
-  // Start-up (FormCreate with the command-line open) happens before the first action that
+  // Start-up (the new sound and the command-line open) happens before the first action that
   // is not an answer or choice, so that answers for start-up's own boxes can come first.
   void start();
   bool closed() const { return closed_; }
-  const TForm1& form() const { return form_; }
+  const MainForm& form() const { return form_; }
 
  private:
   using Words = std::vector<std::string>;
@@ -45,7 +45,7 @@ class BatchSession {
 
   void emit(const std::string& line);
   void closeQuery();
-  Control& controlNamed(const std::string& name);
+  const Control& controlNamed(const std::string& name);
   static int number(const std::string& word);
 
   void click(const Words& words);
@@ -66,7 +66,7 @@ class BatchSession {
 
   std::ostream& out_;
   ScriptedPlatform platform_;
-  TForm1 form_;
+  MainForm form_;
   bool started_ = false;
   bool closed_ = false;
 };

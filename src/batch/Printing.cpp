@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/EditHistory.h"
 #include "app/Menu.h"
 #include "batch/Json.h"
 
@@ -79,6 +78,17 @@ std::string pointsJson(const EditCurve& curve) {
   return points + "]";
 }
 
+// A sound's format, counts and duration; the built one also says whether it holds bytes.
+std::string soundJson(const SoundSlot& sound, bool withHasBytes) {
+  JsonObject json;
+  if (withHasBytes) json.flag("hasBytes", sound.hasBytes());
+  return json.raw("format", formatJson(sound.format))
+      .integer("samples", sound.sampleCount)
+      .integer("bytes", sound.byteCount)
+      .real("duration", sound.duration)
+      .str();
+}
+
 }  // namespace
 
 const char* answerWord(MessageAnswer answer) {
@@ -139,13 +149,13 @@ std::optional<std::string> eventLine(const PlatformEvent& event) {
   return std::nullopt;
 }
 
-std::optional<std::string> controlLine(const TForm1& form, std::string_view name) {
+std::optional<std::string> controlLine(const MainForm& form, std::string_view name) {
   JsonObject line;
   line.text("event", "print").text("name", name);
   if (const MenuItem* item = menuItemNamed(name)) {
     return line.text("caption", item->caption).flag("enabled", form.menuEnabled(name)).str();
   }
-  const Control* control = form.controls.find(name);
+  const Control* control = form.controls().find(name);
   if (control == nullptr) return std::nullopt;
   switch (control->kind) {
     case ControlKind::Label:
@@ -180,42 +190,32 @@ std::optional<std::string> controlLine(const TForm1& form, std::string_view name
   return line.str();
 }
 
-std::string stateLine(const TForm1& form) {
-  const SoundSlot& current = form.document().CurrentSound;
-  const SoundSlot& work = form.document().WorkSound;
+std::string stateLine(const MainForm& form) {
+  const SoundDocument& document = form.document();
+  const CurveEditor& curve = form.curveEditor();
+  const SampleRange selection = form.markers().selection();
   const std::string state =
       JsonObject()
-          .text("ScratchState", scratchStateName(form.document().scratchState))
-          .flag("Saved", form.document().Saved)
-          .integer("SelStart", form.SelStart)
-          .integer("SelEnd", form.SelEnd)
-          .real("Period", form.Period)
-          .integer("PeriodScale", form.PeriodScale)
-          .integer("PointCount", form.Curve.PointCount)
-          .raw("Points", pointsJson(form.Curve))
-          .flag("OverlayOn", form.OverlayOn)
-          .flag("Dragging", form.Dragging)
-          .real("BrightnessDivisor", form.BrightnessDivisor)
-          .text("DocumentPath", form.DocumentPath())
-          .text("Caption", form.Caption())
-          .raw("Current", JsonObject()
-                              .raw("format", formatJson(current.format))
-                              .integer("samples", current.sampleCount)
-                              .integer("bytes", current.byteCount)
-                              .real("duration", current.duration)
-                              .str())
-          .raw("Work", JsonObject()
-                           .flag("hasBytes", work.hasBytes())
-                           .raw("format", formatJson(work.format))
-                           .integer("samples", work.sampleCount)
-                           .integer("bytes", work.byteCount)
-                           .real("duration", work.duration)
-                           .str())
-          .text("MixFileName", form.MixFileName)
-          .integer("Bevel1Left", form.Bevel1.left)
-          .integer("Bevel2Left", form.Bevel2.left)
-          .integer("UndoSteps", std::int64_t(form.history().undoSteps()))
-          .integer("RedoSteps", std::int64_t(form.history().redoSteps()))
+          .text("ScratchState", builtResultName(document.builtResult()))
+          .flag("Saved", document.saved())
+          .integer("SelStart", selection.first)
+          .integer("SelEnd", selection.last)
+          .real("Period", curve.period())
+          .integer("PeriodScale", curve.periodScale())
+          .integer("PointCount", curve.curve().PointCount)
+          .raw("Points", pointsJson(curve.curve()))
+          .flag("OverlayOn", curve.overlayOn())
+          .flag("Dragging", form.dragging())
+          .real("BrightnessDivisor", form.overview().brightnessDivisor())
+          .text("DocumentPath", form.documents().documentPath())
+          .text("Caption", form.documents().caption())
+          .raw("Current", soundJson(document.current(), false))
+          .raw("Work", soundJson(document.built(), true))
+          .text("MixFileName", form.editModes().mixFile())
+          .integer("Bevel1Left", form.controls()["Bevel1"].left)
+          .integer("Bevel2Left", form.controls()["Bevel2"].left)
+          .integer("UndoSteps", std::int64_t(form.preview().history().undoSteps()))
+          .integer("RedoSteps", std::int64_t(form.preview().history().redoSteps()))
           .str();
   return JsonObject().text("event", "print").raw("state", state).str();
 }

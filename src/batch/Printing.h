@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/MainForm.h"
 #include "app/ScriptedPlatform.h"
-#include "app/TForm1.h"
 
 namespace marivel::batch {
 
@@ -20,9 +20,9 @@ std::optional<std::string> eventLine(const PlatformEvent& event);
 
 // The print line of a control or menu item: what applies to it. None for a name that is
 // neither.
-std::optional<std::string> controlLine(const TForm1& form, std::string_view name);
+std::optional<std::string> controlLine(const MainForm& form, std::string_view name);
 
 // The print line of the program's state.
-std::string stateLine(const TForm1& form);
+std::string stateLine(const MainForm& form);
 
 }  // namespace marivel::batch

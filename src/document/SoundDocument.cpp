@@ -2,26 +2,21 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "document/SoundDocument.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <limits>
-#include <new>
 #include <utility>
 
 namespace marivel {
 
-const char* scratchStateName(ScratchState state) {
-  switch (state) {
-    case ScratchState::ssNone:
+const char* builtResultName(BuiltResult result) {
+  switch (result) {
+    case BuiltResult::None:
       return "ssNone";
-    case ScratchState::ssLength:
+    case BuiltResult::Length:
       return "ssLength";
-    case ScratchState::ssWaveEdit:
+    case BuiltResult::CurveEdit:
       return "ssWaveEdit";
-    case ScratchState::ssConvert:
+    case BuiltResult::Conversion:
       return "ssConvert";
-    case ScratchState::ssPlay:
+    case BuiltResult::PlayCopy:
       return "ssPlay";
   }
   return "ssNone";
@@ -30,19 +25,38 @@ const char* scratchStateName(ScratchState state) {
 SoundDocument::SoundDocument(std::function<void()> stopPlayback)
     : stopPlayback_(std::move(stopPlayback)) {}
 
-void SoundDocument::Dmem() {
+void SoundDocument::discardBuilt() {
   if (stopPlayback_) stopPlayback_();
-  WorkSound.bytes.reset();
-  scratchState = ScratchState::ssNone;
-  WorkSound.format = CurrentSound.format;
+  built_.bytes.reset();
+  builtResult_ = BuiltResult::None;
+  built_.format = current_.format;
 }
 
-void SoundDocument::CommitWorkSound(bool withFormat) {
-  std::swap(CurrentSound.bytes, WorkSound.bytes);
-  if (withFormat) CurrentSound.format = WorkSound.format;
-  CurrentSound.duration = WorkSound.duration;
-  CurrentSound.sampleCount = WorkSound.sampleCount;
-  CurrentSound.byteCount = WorkSound.byteCount;
+void SoundDocument::setBuilt(BuiltResult result, SoundSlot sound) {
+  built_ = std::move(sound);
+  builtResult_ = result;
+}
+
+void SoundDocument::commitBuilt(bool withFormat) {
+  std::swap(current_.bytes, built_.bytes);
+  if (withFormat) current_.format = built_.format;
+  current_.duration = built_.duration;
+  current_.sampleCount = built_.sampleCount;
+  current_.byteCount = built_.byteCount;
+}
+
+void SoundDocument::startNewSound() {
+  current_.bytes.reset();
+  discardBuilt();
+  current_.format = NewSoundFormat;
+  built_.format = current_.format;
+}
+
+void SoundDocument::emptyCurrent() {
+  current_.bytes = ByteBlock();
+  current_.duration = 0.0f;
+  current_.sampleCount = 0;
+  current_.byteCount = 0;
 }
 
 SoundSlot copyOfSound(const SoundSlot& sound) {
@@ -53,36 +67,6 @@ SoundSlot copyOfSound(const SoundSlot& sound) {
   copy.duration = sound.duration;
   copy.bytes = sound.bytes ? *sound.bytes : ByteBlock();
   return copy;
-}
-
-SoundSlot LongHenkanWave(const SoundSlot& current, int lengthPosition) {
-  SoundSlot work;
-  work.format = current.format;
-  const float length = float(lengthPosition * 0.1L);
-  const std::uint32_t rate = current.format.nSamplesPerSec;
-  // A 32-bit rate times a single-precision length is exact in double precision.
-  const double samples = std::trunc(double(rate) * double(length));
-  // Only a file's absurd rate can ask for more than a sound can count: no memory for that.
-  if (samples * current.format.nBlockAlign > std::numeric_limits<std::int32_t>::max())
-    throw std::bad_alloc();
-  const auto n = std::int32_t(samples);
-  work.sampleCount = n;
-  work.byteCount = std::int32_t(current.format.nBlockAlign) * n;
-  work.duration = rate != 0 ? float((long double)n / rate) : 0.0f;
-  // Silence by the sample width; a width without a silence value is filled with zeros.
-  const std::uint8_t silence = current.format.nBlockAlign == 1 ? 128 : 0;
-  work.bytes = ByteBlock(std::size_t(std::max(work.byteCount, 0)), silence);
-  if (current.bytes) {
-    const std::size_t kept = std::min(work.bytes->size(), current.bytes->size());
-    std::copy_n(current.bytes->begin(), kept, work.bytes->begin());
-  }
-  return work;
-}
-
-std::string lengthText(int lengthPosition) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15Lg", lengthPosition * 1.0L * 0.1L);
-  return std::string(text) + "秒";
 }
 
 }  // namespace marivel

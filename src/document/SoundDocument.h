@@ -3,43 +3,50 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "document/SoundSlot.h"
 
 namespace marivel {
 
-// The two sound slots and the preview cycle's bookkeeping.
+// The document's sound, the sound an operation has built from it, and whether the document
+// is saved.
 class SoundDocument {
  public:
   // stopPlayback is called by every discard.
   explicit SoundDocument(std::function<void()> stopPlayback);
 
-  SoundSlot CurrentSound;  // the document
-  SoundSlot WorkSound;     // the candidate result of an operation
-  ScratchState scratchState = ScratchState::ssNone;
-  bool Saved = true;
+  const SoundSlot& current() const { return current_; }
+  const SoundSlot& built() const { return built_; }
+  BuiltResult builtResult() const { return builtResult_; }
+  bool saved() const { return saved_; }
+  void setSaved(bool saved) { saved_ = saved; }
 
-  // Throws away whatever was built: stops playback, frees the work bytes, ssNone, and the
-  // work format becomes a copy of the current one.
-  void Dmem();
-
-  // Makes the work sound the current sound: the byte blocks are exchanged, the counts and
+  // Throws away whatever was built: stops playback, frees the built bytes, nothing is
+  // built, and the built format becomes a copy of the current one.
+  void discardBuilt();
+  // An operation's result, or a sound read from a file that waits to be taken over.
+  void setBuilt(BuiltResult result, SoundSlot sound);
+  void holdBuilt(SoundSlot sound) { built_ = std::move(sound); }
+  void setBuiltResult(BuiltResult result) { builtResult_ = result; }
+  // Makes the built sound the current sound: the byte blocks are exchanged, the counts and
   // duration taken over, and with withFormat the format too.
-  void CommitWorkSound(bool withFormat);
+  void commitBuilt(bool withFormat);
+  // The current sound of a new document: no bytes, the new format, nothing built.
+  void startNewSound();
+  // An empty block of the current format: the sound the first length change starts from.
+  void emptyCurrent();
+  // The sound goes when the window closes.
+  void freeCurrent() { current_.bytes.reset(); }
 
  private:
   std::function<void()> stopPlayback_;
+  SoundSlot current_;
+  SoundSlot built_;
+  BuiltResult builtResult_ = BuiltResult::None;
+  bool saved_ = true;
 };
 
 // A copy of a sound: new bytes with the same content, counts, duration and format.
 SoundSlot copyOfSound(const SoundSlot& sound);
-
-// The length change: a sound of position × 0.1 seconds at the current rate, holding the
-// start of the current sound and silence after it.
-SoundSlot LongHenkanWave(const SoundSlot& current, int lengthPosition);
-
-// The text of Label9 for a position of the length scroll bar: "0.1秒", "1秒", "2.5秒".
-std::string lengthText(int lengthPosition);
 
 }  // namespace marivel

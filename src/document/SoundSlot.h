@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,17 +24,24 @@ struct SoundSlot {
   bool hasBytes() const { return bytes.has_value(); }
   const std::uint8_t* data() const { return bytes ? bytes->data() : nullptr; }
   std::uint8_t* data() { return bytes ? bytes->data() : nullptr; }
+
+  // The counts are trusted only as far as the block goes: a slot whose counts disagree
+  // with its bytes is never read beyond them.
+  std::uint32_t heldBytes() const {
+    const std::size_t held = bytes ? bytes->size() : 0;
+    return std::uint32_t(std::min<std::size_t>(held, std::size_t(std::max(byteCount, 0))));
+  }
+  std::int32_t heldSamples() const {
+    if (!bytes || format.nBlockAlign == 0) return 0;
+    const std::size_t whole = bytes->size() / format.nBlockAlign;
+    return std::int32_t(std::min<std::size_t>(std::size_t(std::max(sampleCount, 0)), whole));
+  }
 };
 
-// What the work sound and the scratch file hold.
-enum class ScratchState : std::uint8_t {
-  ssNone = 0,
-  ssLength = 1,
-  ssWaveEdit = 2,
-  ssConvert = 3,
-  ssPlay = 4,
-};
+// What the built sound and the scratch file hold.
+enum class BuiltResult : std::uint8_t { None, Length, CurveEdit, Conversion, PlayCopy };
 
-const char* scratchStateName(ScratchState state);
+// The name scripts read in the printed state: "ssNone", "ssLength", ...
+const char* builtResultName(BuiltResult result);
 
 }  // namespace marivel

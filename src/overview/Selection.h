@@ -8,8 +8,8 @@ namespace marivel {
 
 // The selected samples, 1-based and inclusive.
 struct SampleRange {
-  std::int32_t start = 1;
-  std::int32_t end = 1;
+  std::int32_t first = 1;
+  std::int32_t last = 1;
 };
 
 // The samples under the marker columns left and right (0 .. columns - 1) of an overview

@@ -22,4 +22,10 @@ struct WaveFormat {
 // The format of a new sound: mono PCM, 11025 samples per second, 8 bits.
 constexpr WaveFormat NewSoundFormat{1, 1, 11025, 11025, 1, 8, 0};
 
+// The seconds that samples last at rate, divided in extended precision and stored as single;
+// 0 when the rate is 0.
+inline float durationOf(std::int64_t samples, std::uint32_t rate) {
+  return rate != 0 ? float((long double)samples / rate) : 0.0f;
+}
+
 }  // namespace marivel

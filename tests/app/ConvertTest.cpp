@@ -16,7 +16,7 @@ using Kind = PlatformEvent::Kind;
 class ConvertTest : public FormFixture {
  protected:
   // Overwrites the scratch file, so that a later play shows whether it was rebuilt.
-  void spoilScratch() { writeFile(form->ScratchPath(), spoil); }
+  void spoilScratch() { writeFile(form->preview().scratchPath(), spoil); }
   const std::vector<std::uint8_t> spoil = {'s', 'p', 'o', 'i', 'l'};
 };
 
@@ -24,8 +24,8 @@ TEST_F(ConvertTest, TestBuildsOnceIntoTheScratchFileAndPlaysItTwice) {
   form->click("s2");
   form->click("bit");
   form->click("Button1");
-  EXPECT_EQ(state(), ScratchState::ssConvert);
-  const WaveReadResult scratch = readWaveFile(form->ScratchPath());
+  EXPECT_EQ(state(), BuiltResult::Conversion);
+  const WaveReadResult scratch = readWaveFile(form->preview().scratchPath());
   ASSERT_EQ(scratch.status, WaveReadStatus::Loaded);
   EXPECT_EQ(scratch.format, (WaveFormat{1, 1, 22050, 44100, 2, 16, 0}));
   EXPECT_EQ(scratch.bytes, std::vector<std::uint8_t>(44100, 0));  // 8-bit 128 is 16-bit 0
@@ -43,19 +43,19 @@ TEST_F(ConvertTest, ChangingTheChoiceDiscardsTheBuiltResult) {
   // s1 is checked at start: a click on it changes nothing and keeps the result.
   const struct {
     const char* control;
-    ScratchState after;
-  } cases[] = {{"s2", ScratchState::ssNone},
-               {"s4", ScratchState::ssNone},
-               {"bit", ScratchState::ssNone},
-               {"s1", ScratchState::ssConvert}};
+    BuiltResult after;
+  } cases[] = {{"s2", BuiltResult::None},
+               {"s4", BuiltResult::None},
+               {"bit", BuiltResult::None},
+               {"s1", BuiltResult::Conversion}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.control);
     start({});
     form->click("Button1");
-    ASSERT_EQ(state(), ScratchState::ssConvert);
+    ASSERT_EQ(state(), BuiltResult::Conversion);
     form->click(c.control);
     EXPECT_EQ(state(), c.after);
-    EXPECT_EQ(work().hasBytes(), c.after == ScratchState::ssConvert);
+    EXPECT_EQ(work().hasBytes(), c.after == BuiltResult::Conversion);
   }
 }
 
@@ -69,9 +69,9 @@ TEST_F(ConvertTest, ApplyTakesTheFormatAndMarksTheDocumentUnsaved) {
   EXPECT_EQ(current().duration, 1.0f);
   ASSERT_TRUE(current().bytes);
   EXPECT_EQ(*current().bytes, ByteBlock(88200, 0));
-  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_EQ(work().format, current().format);
-  EXPECT_FALSE(form->document().Saved);
+  EXPECT_FALSE(form->document().saved());
   EXPECT_EQ(count(Kind::Play), 0u) << "Apply plays nothing";
 
   // Back to 8 bits at 11025: the same one second of silence as at start.
@@ -86,10 +86,10 @@ TEST_F(ConvertTest, TheOverviewLabelsShowTheNewFormat) {
   form->click("s2");
   form->click("bit");
   form->click("Button2");
-  EXPECT_EQ(form->Label5.caption, "22kHz");
-  EXPECT_EQ(form->Label7.caption, "16Bit");
-  EXPECT_EQ(form->Label12.caption, "1.00秒");
-  EXPECT_EQ(form->Label6.caption, "44100Byte");
+  EXPECT_EQ(form->controls()["Label5"].caption, "22kHz");
+  EXPECT_EQ(form->controls()["Label7"].caption, "16Bit");
+  EXPECT_EQ(form->controls()["Label12"].caption, "1.00秒");
+  EXPECT_EQ(form->controls()["Label6"].caption, "44100Byte");
 }
 
 TEST_F(ConvertTest, AResultTooLargeToHoldIsReportedAndNothingIsBuilt) {
@@ -107,11 +107,11 @@ TEST_F(ConvertTest, AResultTooLargeToHoldIsReportedAndNothingIsBuilt) {
   form->click("Button2");
   EXPECT_EQ(count(Kind::Beep), 1u);
   ASSERT_EQ(count(Kind::Message), 1u);
-  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_FALSE(work().hasBytes());
   EXPECT_EQ(current().format, before.format);
   EXPECT_EQ(current().bytes, before.bytes);
-  EXPECT_TRUE(form->document().Saved) << "nothing was applied";
+  EXPECT_TRUE(form->document().saved()) << "nothing was applied";
 }
 
 }  // namespace

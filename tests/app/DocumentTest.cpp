@@ -43,16 +43,16 @@ class DocumentTest : public FormFixture {
   // An opened file with an Apply on it: changed, and unlike a new document.
   std::string openChangedDocument() {
     const std::string path = writeSound("a.wav");
-    form->WMDropFiles({path});
+    form->filesDropped({path});
     form->click("Button7");
-    EXPECT_FALSE(form->document().Saved);
+    EXPECT_FALSE(form->document().saved());
     platform->clearEvents();
     return path;
   }
   void expectDocument(const std::string& caption, const WaveFormat& format, bool saved) {
-    EXPECT_EQ(form->Caption(), caption);
+    EXPECT_EQ(form->documents().caption(), caption);
     EXPECT_EQ(current().format, format);
-    EXPECT_EQ(form->document().Saved, saved);
+    EXPECT_EQ(form->document().saved(), saved);
   }
   std::vector<Kind> kinds() const {
     std::vector<Kind> out;
@@ -134,7 +134,7 @@ TEST_F(DocumentTest, YesWithAFailedSaveKeepsTheChanges) {
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_NE(messages[1].message.text.find(dir.file("missing/b.wav")), std::string::npos);
   expectDocument("Marivel " + a, Mono16, false);
-  EXPECT_EQ(form->DocumentPath(), a);
+  EXPECT_EQ(form->documents().documentPath(), a);
 }
 
 TEST_F(DocumentTest, SavedDocumentIsReplacedWithoutAQuestion) {
@@ -157,18 +157,18 @@ TEST_F(DocumentTest, OpenAsksBeforeTheDialogAndOpensTheChoice) {
   EXPECT_EQ(dialog.dialog.kind, FileDialogKind::Open);
   EXPECT_EQ(dialog.dialog.title, "開く");
   expectDocument("Marivel " + c, Mono16, true);
-  EXPECT_EQ(form->DocumentPath(), c);
+  EXPECT_EQ(form->documents().documentPath(), c);
   EXPECT_EQ(*current().bytes, pattern(300));
   EXPECT_EQ(current().sampleCount, 150);
   EXPECT_FALSE(form->menuEnabled("Undo1")) << "an open clears the history";
-  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_FALSE(work().hasBytes());
 
   // The dialog starts at the file chosen last.
   platform->queueChoice(std::nullopt);
   form->menu("Open1");
   EXPECT_EQ(platform->eventsOf(Kind::Dialog).back().dialog.fileName, c);
-  EXPECT_EQ(form->lastOpenPath(), c);
+  EXPECT_EQ(form->documents().lastOpenPath(), c);
 }
 
 TEST_F(DocumentTest, OpenSavedThenCancelledKeepsTheSavedDocument) {
@@ -211,7 +211,7 @@ TEST_P(DocumentReaderMessageTest, BeepThenPlainBoxAndNothingChanges) {
   platform->clearEvents();
   platform->queueAnswer(Answer::Ok);
 
-  EXPECT_FALSE(form->hFileOpen(path));
+  form->filesDropped({path});
   std::string text = c.text;
   if (const auto at = text.find('%'); at != std::string::npos) text.replace(at, 1, path);
   EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Beep, Kind::Message}));
@@ -221,7 +221,7 @@ TEST_P(DocumentReaderMessageTest, BeepThenPlainBoxAndNothingChanges) {
   EXPECT_EQ(m.buttons, std::vector<Answer>{Answer::Ok});
   EXPECT_EQ(m.icon, MessageIcon::None);
   EXPECT_EQ(count(Kind::Stop), c.discarded ? 1u : 0u);
-  EXPECT_EQ(state(), c.discarded ? ScratchState::ssNone : ScratchState::ssLength);
+  EXPECT_EQ(state(), c.discarded ? BuiltResult::None : BuiltResult::Length);
   EXPECT_EQ(*current().bytes, *before.bytes);
   EXPECT_EQ(current().format, before.format);
 }
@@ -275,7 +275,7 @@ TEST_P(DocumentSaveAsTest, CaptionAndLaterSaveTarget) {
   platform->queueChoice(dir.file(GetParam().choice));
   form->menu("SaveAs1");
   expectDocument("Marivel " + saved, NewSoundFormat, true);
-  EXPECT_EQ(form->DocumentPath(), saved);
+  EXPECT_EQ(form->documents().documentPath(), saved);
 
   form->scroll("SBlong", 3);
   form->click("Button7");
@@ -283,7 +283,7 @@ TEST_P(DocumentSaveAsTest, CaptionAndLaterSaveTarget) {
   EXPECT_EQ(count(Kind::Dialog), 1u);
   EXPECT_EQ(readFile(saved),
             encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount)));
-  EXPECT_EQ(form->Caption(), "Marivel " + saved);
+  EXPECT_EQ(form->documents().caption(), "Marivel " + saved);
   EXPECT_FALSE(std::filesystem::exists(newDocumentPath()));
 }
 
@@ -305,7 +305,7 @@ TEST_F(DocumentTest, CancelledSaveAsChangesNothing) {
 TEST_F(DocumentTest, ClosingASavedDocumentAsksNothing) {
   form->menu("Exit1");
   EXPECT_TRUE(platform->closeRequested());
-  EXPECT_TRUE(form->FormCloseQuery());
+  EXPECT_TRUE(form->mayClose());
   EXPECT_EQ(kinds(), std::vector<Kind>{Kind::Close});
 }
 
@@ -314,7 +314,7 @@ TEST_F(DocumentTest, ClosingAChangedDocumentTakesTheAnswer) {
   for (const Answer answer : {Answer::No, Answer::Closed, Answer::Yes}) {
     platform->clearEvents();
     platform->queueAnswer(answer);
-    EXPECT_EQ(form->FormCloseQuery(), answer == Answer::Yes);
+    EXPECT_EQ(form->mayClose(), answer == Answer::Yes);
     EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Beep, Kind::Message}));
     const MessageRequest m = platform->eventsOf(Kind::Message)[0].message;
     EXPECT_EQ(m.caption, "警告");
@@ -323,7 +323,7 @@ TEST_F(DocumentTest, ClosingAChangedDocumentTakesTheAnswer) {
     EXPECT_EQ(m.icon, MessageIcon::Exclamation);
   }
   EXPECT_FALSE(std::filesystem::exists(newDocumentPath()));
-  EXPECT_FALSE(form->document().Saved) << "closing saves nothing";
+  EXPECT_FALSE(form->document().saved()) << "closing saves nothing";
 }
 
 // ---------------------------------------------------------------- dropped files
@@ -331,7 +331,7 @@ TEST_F(DocumentTest, ClosingAChangedDocumentTakesTheAnswer) {
 TEST_F(DocumentTest, DroppedNonWaveShowsTheMessageAndAsksNothing) {
   const std::string a = openChangedDocument();
   platform->queueAnswer(Answer::Ok);
-  form->WMDropFiles({writeJunk("junk.wav")});
+  form->filesDropped({writeJunk("junk.wav")});
   ASSERT_EQ(count(Kind::Message), 1u);
   EXPECT_EQ(platform->eventsOf(Kind::Message)[0].message.caption, "Marivel");
   expectDocument("Marivel " + a, Mono16, false);
@@ -341,7 +341,7 @@ TEST_F(DocumentTest, DroppedFileIsReadBeforeTheQuestionAndCancelKeepsTheOld) {
   const std::string a = openChangedDocument();
   const SoundSlot changed = copyOfSound(current());
   platform->queueAnswer(Answer::Cancel);
-  form->WMDropFiles({writeSound("c.wav", 10), dir.file("unused.wav")});
+  form->filesDropped({writeSound("c.wav", 10), dir.file("unused.wav")});
   expectDocument("Marivel " + a, Mono16, false);
   EXPECT_EQ(*current().bytes, *changed.bytes);
   // The read discards first (the stop), then the question comes.
@@ -354,7 +354,7 @@ TEST_F(DocumentTest, DroppedFileIsReadBeforeTheQuestionAndCancelKeepsTheOld) {
 
 TEST_F(DocumentTest, OfThreeDroppedFilesOnlyTheFirstIsOpened) {
   const std::string c = writeSound("c.wav", 64);
-  form->WMDropFiles({c, writeJunk("j1.wav"), writeJunk("j2.wav")});
+  form->filesDropped({c, writeJunk("j1.wav"), writeJunk("j2.wav")});
   EXPECT_EQ(count(Kind::Message), 0u);
   expectDocument("Marivel " + c, Mono16, true);
   EXPECT_EQ(*current().bytes, pattern(64));
@@ -369,7 +369,7 @@ TEST_F(DocumentTest, DroppedLongPathIsNeverCut) {
   const Bytes samples = pattern(20);
   writeFile(path, encodeWave(Mono16, samples.data(), 20));
   ASSERT_GT(path.size(), 255u);
-  form->WMDropFiles({path});
+  form->filesDropped({path});
   EXPECT_EQ(count(Kind::Message), 0u);
   expectDocument("Marivel " + path, Mono16, true);
 }
@@ -383,7 +383,7 @@ TEST_F(DocumentTest, StartOpensOnlyTheFirstArgument) {
     start(arguments);
     EXPECT_EQ(count(Kind::Message), 0u);
     expectDocument("Marivel " + c, Mono16, true);
-    EXPECT_EQ(form->DocumentPath(), c);
+    EXPECT_EQ(form->documents().documentPath(), c);
     EXPECT_EQ(*current().bytes, pattern(40));
   }
 }
@@ -391,12 +391,12 @@ TEST_F(DocumentTest, StartOpensOnlyTheFirstArgument) {
 TEST_F(DocumentTest, UnreadableArgumentKeepsTheNewDocument) {
   ScriptedPlatform own;
   own.queueAnswer(Answer::Ok);
-  TForm1 started(own, {writeJunk("junk.wav")});
-  started.FormCreate();
+  MainForm started(own, {writeJunk("junk.wav")});
+  started.start();
   EXPECT_EQ(own.eventsOf(Kind::Message).size(), 1u);
-  EXPECT_EQ(started.Caption(), newDocumentPath());
-  EXPECT_EQ(started.document().CurrentSound.format, NewSoundFormat);
-  EXPECT_TRUE(started.document().Saved);
+  EXPECT_EQ(started.documents().caption(), newDocumentPath());
+  EXPECT_EQ(started.document().current().format, NewSoundFormat);
+  EXPECT_TRUE(started.document().saved());
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ class EditCurveHandlers : public FormFixture {
   // A built result in the scratch file, so that a discard shows.
   void build() {
     form->click("Button3");
-    ASSERT_EQ(state(), ScratchState::ssPlay);
+    ASSERT_EQ(state(), BuiltResult::PlayCopy);
   }
-  bool discarded() const { return state() == ScratchState::ssNone; }
+  bool discarded() const { return state() == BuiltResult::None; }
 
   void press(int x, int y, MouseButton button) {
     form->mouse("Image2", MouseAction::Down, x, y, button);
@@ -28,22 +28,22 @@ class EditCurveHandlers : public FormFixture {
   void move(int x, int y) { form->mouse("Image2", MouseAction::Move, x, y, MouseButton::None); }
 
   void leaveSpin(const std::string& text) {
-    form->typeSpinText(text);
+    form->typePointCount(text);
     form->focusChanged("");
   }
 
   RgbImage drawing(bool withOverlay) {
     RgbImage image(EditWindowWidth, EditWindowHeight, White);
     if (!withOverlay) {
-      drawEditWindow(image, form->Curve, nullptr);
+      drawEditWindow(image, form->curveEditor().curve(), nullptr);
       return image;
     }
-    form->SESampKeisan();
+    const SampleRange selection = markedSamples();
     const OverlaySource overlay{
-        &form->Image1Picture(), form->Bevel1.left, form->Bevel2.left + 1,
-        selectionSeconds(form->SelStart, form->SelEnd, current().format.nSamplesPerSec),
-        form->Period};
-    drawEditWindow(image, form->Curve, &overlay);
+        &form->overview().picture(), form->markers().leftColumn(), form->markers().rightColumn(),
+        selectionSeconds(selection.first, selection.last, current().format.nSamplesPerSec),
+        form->curveEditor().period()};
+    drawEditWindow(image, form->curveEditor().curve(), &overlay);
     return image;
   }
 
@@ -55,7 +55,7 @@ class EditCurveHandlers : public FormFixture {
     return points;
   }
 
-  const Control& bar() const { return form->SBHensyu; }
+  const Control& bar() const { return control("SBHensyu"); }
 };
 
 // With the frame at (268, 90), the group at (8, 132) and the bar at (56, 160), 97 × 17.
@@ -65,44 +65,44 @@ constexpr ScreenPoint AfterDecadeDown{268 + 8 + 56 + 97 + 4 - 30, 90 + 132 + 160
 bool operator==(ScreenPoint a, ScreenPoint b) { return a.x == b.x && a.y == b.y; }
 
 TEST_F(EditCurveHandlers, StartsFlatWithAMillisecondPeriod) {
-  EXPECT_EQ(form->Curve.PointCount, 40);
-  for (int i = 0; i < 40; ++i) EXPECT_EQ(form->Curve.Points[i], 50) << i;
+  EXPECT_EQ(form->curveEditor().curve().PointCount, 40);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(form->curveEditor().curve().Points[i], 50) << i;
   EXPECT_EQ(bar().position, 10);
-  EXPECT_EQ(form->PeriodScale, 10);
-  EXPECT_EQ(form->Period, 0.001f);
-  EXPECT_EQ(form->Label14.caption, "0.00100秒");
-  EXPECT_FALSE(form->OverlayOn);
-  EXPECT_TRUE(form->Image2Picture() == drawing(false));
-  EXPECT_EQ(form->Image2Picture().pixel(100, 49), Red);
-  EXPECT_EQ(form->Image2Picture().pixel(100, 20), Black);
+  EXPECT_EQ(form->curveEditor().periodScale(), 10);
+  EXPECT_EQ(form->curveEditor().period(), 0.001f);
+  EXPECT_EQ(form->controls()["Label14"].caption, "0.00100秒");
+  EXPECT_FALSE(form->curveEditor().overlayOn());
+  EXPECT_TRUE(form->curveEditor().picture() == drawing(false));
+  EXPECT_EQ(form->curveEditor().picture().pixel(100, 49), Red);
+  EXPECT_EQ(form->curveEditor().picture().pixel(100, 20), Black);
 }
 
 TEST_F(EditCurveHandlers, LeftPressDragsAndDiscardsWithoutChangingAPoint) {
   build();
-  const auto before = form->Curve.Points;
+  const auto before = form->curveEditor().curve().Points;
   press(100, 10, MouseButton::Left);
-  EXPECT_TRUE(form->Dragging);
-  EXPECT_EQ(form->Curve.Points, before);
+  EXPECT_TRUE(form->dragging());
+  EXPECT_EQ(form->curveEditor().curve().Points, before);
   EXPECT_TRUE(discarded());
   EXPECT_EQ(platform->focus(), "Button4");
 
   move(3, -20);  // point 0, above the window
   move(4, 98);   // point 1, bottom row
-  EXPECT_EQ(form->Curve.Points[0], 99);
-  EXPECT_EQ(form->Curve.Points[1], 1);
-  EXPECT_EQ(form->Curve.Points[2], 50);
+  EXPECT_EQ(form->curveEditor().curve().Points[0], 99);
+  EXPECT_EQ(form->curveEditor().curve().Points[1], 1);
+  EXPECT_EQ(form->curveEditor().curve().Points[2], 50);
   // Point 1 at column 6 starts the new segment towards point 0.
-  EXPECT_EQ(form->Image2Picture().pixel(6, 98), Red);
+  EXPECT_EQ(form->curveEditor().picture().pixel(6, 98), Red);
 
   build();
   move(128, 0);
   EXPECT_TRUE(discarded());  // every drawing move discards
   form->mouse("Image2", MouseAction::Up, 128, 0, MouseButton::Right);
-  EXPECT_FALSE(form->Dragging);
-  const auto drawn = form->Curve.Points;
+  EXPECT_FALSE(form->dragging());
+  const auto drawn = form->curveEditor().curve().Points;
   build();
   move(200, 0);
-  EXPECT_EQ(form->Curve.Points, drawn);
+  EXPECT_EQ(form->curveEditor().curve().Points, drawn);
   EXPECT_FALSE(discarded());
 }
 
@@ -123,94 +123,96 @@ TEST_F(EditCurveHandlers, OtherButtonsFillToTheEnd) {
     build();
     press(c.x, c.y, c.button);
     for (int i = 0; i < 40; ++i) {
-      EXPECT_EQ(form->Curve.Points[i], i >= c.from ? c.value : 50) << c.x << ": " << i;
+      EXPECT_EQ(form->curveEditor().curve().Points[i], i >= c.from ? c.value : 50)
+          << c.x << ": " << i;
     }
-    EXPECT_FALSE(form->Dragging);
+    EXPECT_FALSE(form->dragging());
     EXPECT_TRUE(discarded());
-    EXPECT_TRUE(form->Image2Picture() == drawing(false));
+    EXPECT_TRUE(form->curveEditor().picture() == drawing(false));
   }
 }
 
 TEST_F(EditCurveHandlers, PressAppliesATypedPointCountFirst) {
-  form->typeSpinText("80");
-  EXPECT_EQ(form->Curve.PointCount, 40);  // not before the field is left
-  press(128, 0, MouseButton::Right);      // round(128 × 80 / 255) = 40
-  ASSERT_EQ(form->Curve.PointCount, 80);
-  for (int i = 0; i < 80; ++i) EXPECT_EQ(form->Curve.Points[i], i >= 40 ? 99 : 50) << i;
+  form->typePointCount("80");
+  EXPECT_EQ(form->curveEditor().curve().PointCount, 40);  // not before the field is left
+  press(128, 0, MouseButton::Right);                      // round(128 × 80 / 255) = 40
+  ASSERT_EQ(form->curveEditor().curve().PointCount, 80);
+  for (int i = 0; i < 80; ++i)
+    EXPECT_EQ(form->curveEditor().curve().Points[i], i >= 40 ? 99 : 50) << i;
 }
 
 TEST_F(EditCurveHandlers, GroupBoxPressDragsWithoutDiscarding) {
   build();
   form->mouse("GroupBox1", MouseAction::Down, 5, 5, MouseButton::Right);
-  EXPECT_TRUE(form->Dragging);
+  EXPECT_TRUE(form->dragging());
   EXPECT_FALSE(discarded());
   move(3, 0);
-  EXPECT_EQ(form->Curve.Points[0], 99);
+  EXPECT_EQ(form->curveEditor().curve().Points[0], 99);
   form->mouse("GroupBox1", MouseAction::Up, 5, 5, MouseButton::Right);
-  EXPECT_FALSE(form->Dragging);
+  EXPECT_FALSE(form->dragging());
 }
 
 TEST_F(EditCurveHandlers, OverlayDrawingRedrawsTheWholeWindow) {
   form->click("SpeedButton1");
   press(100, 10, MouseButton::Left);
   move(60, 30);
-  EXPECT_EQ(form->Curve.Points[9], 69);  // round(60 × 40 / 255) = 9
-  EXPECT_TRUE(form->Image2Picture() == drawing(true));
+  EXPECT_EQ(form->curveEditor().curve().Points[9], 69);  // round(60 × 40 / 255) = 9
+  EXPECT_TRUE(form->curveEditor().picture() == drawing(true));
 }
 
 TEST_F(EditCurveHandlers, UpDownsRaiseAndShift) {
   build();
   form->upDown("UpDown1", true);
-  for (int i = 0; i < 40; ++i) EXPECT_EQ(form->Curve.Points[i], 55) << i;
-  EXPECT_EQ(form->UpDown1.position, 51);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(form->curveEditor().curve().Points[i], 55) << i;
+  EXPECT_EQ(form->controls()["UpDown1"].position, 51);
   EXPECT_TRUE(discarded());
   form->upDown("UpDown1", false);
   form->upDown("UpDown1", false);
-  EXPECT_EQ(form->Curve.Points[0], 45);
-  EXPECT_EQ(form->UpDown1.position, 49);  // kept away from its limits
-  EXPECT_TRUE(form->Image2Picture() == drawing(false));
+  EXPECT_EQ(form->curveEditor().curve().Points[0], 45);
+  EXPECT_EQ(form->controls()["UpDown1"].position, 49);  // kept away from its limits
+  EXPECT_TRUE(form->curveEditor().picture() == drawing(false));
 
-  form->Curve.Points[0] = 90;
+  drawCurve({90, 45});
   build();
   form->upDown("UpDown2", true);  // right
-  EXPECT_EQ(form->Curve.Points[1], 90);
-  EXPECT_EQ(form->Curve.Points[0], 45);
+  EXPECT_EQ(form->curveEditor().curve().Points[1], 90);
+  EXPECT_EQ(form->curveEditor().curve().Points[0], 45);
   EXPECT_TRUE(discarded());
   form->upDown("UpDown2", false);
   form->upDown("UpDown2", false);
-  EXPECT_EQ(form->Curve.Points[39], 90);
-  EXPECT_EQ(form->UpDown2.position, 49);
-  EXPECT_TRUE(form->Image2Picture() == drawing(false));
+  EXPECT_EQ(form->curveEditor().curve().Points[39], 90);
+  EXPECT_EQ(form->controls()["UpDown2"].position, 49);
+  EXPECT_TRUE(form->curveEditor().picture() == drawing(false));
 }
 
 TEST_F(EditCurveHandlers, SineStartsAtFullAmplitudeAndStepsAfterTheFill) {
   build();
   form->click("Button8");
-  EXPECT_FALSE(form->SineFirstUse);
-  EXPECT_EQ(form->UpDown3.position, 99);
-  EXPECT_EQ(form->Curve.Points[0], 50);
-  EXPECT_EQ(form->Curve.Points[10], 99);
-  EXPECT_EQ(form->Curve.Points[30], 0);
+  EXPECT_FALSE(form->curveEditor().sineFirstUse());
+  EXPECT_EQ(form->controls()["UpDown3"].position, 99);
+  EXPECT_EQ(form->curveEditor().curve().Points[0], 50);
+  EXPECT_EQ(form->curveEditor().curve().Points[10], 99);
+  EXPECT_EQ(form->curveEditor().curve().Points[30], 0);
   EXPECT_TRUE(discarded());
-  EXPECT_TRUE(form->Image2Picture() == drawing(false));
+  EXPECT_TRUE(form->curveEditor().picture() == drawing(false));
 
-  form->Curve.Points.fill(50);
-  EditCurve expected = form->Curve;
+  fillCurve(50);
+  EditCurve expected = form->curveEditor().curve();
   sineFill(expected, 99);
   form->upDown("UpDown3", false);  // the fill uses 99, then the position steps
-  EXPECT_EQ(form->Curve.Points, expected.Points);
-  EXPECT_EQ(form->UpDown3.position, 94);
+  EXPECT_EQ(form->curveEditor().curve().Points, expected.Points);
+  EXPECT_EQ(form->controls()["UpDown3"].position, 94);
   form->upDown("UpDown3", false);
   sineFill(expected, 94);
-  EXPECT_EQ(form->Curve.Points, expected.Points);
-  EXPECT_EQ(form->UpDown3.position, 89);
+  EXPECT_EQ(form->curveEditor().curve().Points, expected.Points);
+  EXPECT_EQ(form->controls()["UpDown3"].position, 89);
 }
 
 TEST_F(EditCurveHandlers, FirstSineByTheUpDown) {
   form->upDown("UpDown3", true);
-  EXPECT_FALSE(form->SineFirstUse);
-  EXPECT_EQ(form->Curve.Points[10], 99);
-  EXPECT_EQ(form->UpDown3.position, 99);  // no wrap
+  EXPECT_FALSE(form->curveEditor().sineFirstUse());
+  EXPECT_EQ(form->curveEditor().curve().Points[10], 99);
+  EXPECT_EQ(form->controls()["UpDown3"].position, 99);  // no wrap
 }
 
 TEST_F(EditCurveHandlers, PointCountField) {
@@ -220,78 +222,80 @@ TEST_F(EditCurveHandlers, PointCountField) {
     start({});
     build();
     leaveSpin(text);
-    EXPECT_EQ(form->Curve.PointCount, count) << text;
-    EXPECT_EQ(form->SpinEdit1.text, std::to_string(count)) << text;
+    EXPECT_EQ(form->curveEditor().curve().PointCount, count) << text;
+    EXPECT_EQ(form->controls()["SpinEdit1"].text, std::to_string(count)) << text;
     EXPECT_FALSE(discarded()) << text;
-    EXPECT_TRUE(form->Image2Picture() == drawing(false)) << text;
+    EXPECT_TRUE(form->curveEditor().picture() == drawing(false)) << text;
   }
 }
 
 TEST_F(EditCurveHandlers, PointCountThereAndBack) {
-  for (int i = 0; i < 40; ++i) form->Curve.Points[i] = std::uint8_t((i * 37 + 11) % 100);
-  const auto original = form->Curve.Points;
+  std::vector<std::uint8_t> values;
+  for (int i = 0; i < 40; ++i) values.push_back(std::uint8_t((i * 37 + 11) % 100));
+  drawCurve(values);
+  const auto original = form->curveEditor().curve().Points;
   leaveSpin("80");
-  EXPECT_EQ(form->Curve.Points[1], (original[0] + original[1]) / 2);
+  EXPECT_EQ(form->curveEditor().curve().Points[1], (original[0] + original[1]) / 2);
   leaveSpin("40");
-  for (int i = 0; i < 40; ++i) EXPECT_EQ(form->Curve.Points[i], original[i]) << i;
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(form->curveEditor().curve().Points[i], original[i]) << i;
 
-  const auto before = form->Curve.Points;
+  const auto before = form->curveEditor().curve().Points;
   build();
   leaveSpin("40");  // no change: the curve and the built result stay
-  EXPECT_EQ(form->Curve.Points, before);
+  EXPECT_EQ(form->curveEditor().curve().Points, before);
   EXPECT_FALSE(discarded());
 }
 
 TEST_F(EditCurveHandlers, PeriodScrollBarStepsDecades) {
   build();
   form->scroll("SBHensyu", 50);
-  EXPECT_EQ(form->Period, 0.005f);
-  EXPECT_EQ(form->Label14.caption, "0.00500秒");
+  EXPECT_EQ(form->curveEditor().period(), 0.005f);
+  EXPECT_EQ(form->controls()["Label14"].caption, "0.00500秒");
   EXPECT_TRUE(discarded());
 
   form->scroll("SBHensyu", 100);  // 0.01 s at scale 10 ...
-  EXPECT_EQ(form->PeriodScale, 100);
+  EXPECT_EQ(form->curveEditor().periodScale(), 100);
   EXPECT_EQ(bar().position, 10);
-  EXPECT_EQ(form->Period, 0.01f);  // ... is still 0.01 s at scale 100
-  EXPECT_EQ(form->Label14.caption, "0.01000秒");
+  EXPECT_EQ(form->curveEditor().period(), 0.01f);  // ... is still 0.01 s at scale 100
+  EXPECT_EQ(form->controls()["Label14"].caption, "0.01000秒");
   ASSERT_EQ(cursorMoves().size(), 1u);
   EXPECT_TRUE(cursorMoves()[0] == AfterDecadeUp);
 
   form->scroll("SBHensyu", 100);
   form->scroll("SBHensyu", 100);
-  EXPECT_EQ(form->PeriodScale, 10000);
+  EXPECT_EQ(form->curveEditor().periodScale(), 10000);
   form->scroll("SBHensyu", 100);  // the top end: no further step
-  EXPECT_EQ(form->PeriodScale, 10000);
+  EXPECT_EQ(form->curveEditor().periodScale(), 10000);
   EXPECT_EQ(bar().position, 100);
-  EXPECT_EQ(form->Period, 10.0f);
-  EXPECT_EQ(form->Label14.caption, "10.00000秒");
+  EXPECT_EQ(form->curveEditor().period(), 10.0f);
+  EXPECT_EQ(form->controls()["Label14"].caption, "10.00000秒");
   EXPECT_EQ(cursorMoves().size(), 3u);
 }
 
 TEST_F(EditCurveHandlers, PeriodScrollBarStepsDownToTheBottomEnd) {
   form->scroll("SBHensyu", 1);  // 0.0001 s at scale 10
-  EXPECT_EQ(form->PeriodScale, 1);
+  EXPECT_EQ(form->curveEditor().periodScale(), 1);
   EXPECT_EQ(bar().position, 90);
-  EXPECT_EQ(form->Period, 0.0009f);
-  EXPECT_EQ(form->Label14.caption, "0.00090秒");
+  EXPECT_EQ(form->curveEditor().period(), 0.0009f);
+  EXPECT_EQ(form->controls()["Label14"].caption, "0.00090秒");
   ASSERT_EQ(cursorMoves().size(), 1u);
   EXPECT_TRUE(cursorMoves()[0] == AfterDecadeDown);
 
   form->scroll("SBHensyu", 1);
-  EXPECT_EQ(form->PeriodScale, 1);
+  EXPECT_EQ(form->curveEditor().periodScale(), 1);
   EXPECT_EQ(bar().position, 1);
-  EXPECT_EQ(form->Period, 0.00001f);
-  EXPECT_EQ(form->Label14.caption, "0.00001秒");
+  EXPECT_EQ(form->curveEditor().period(), 0.00001f);
+  EXPECT_EQ(form->controls()["Label14"].caption, "0.00001秒");
   EXPECT_EQ(cursorMoves().size(), 1u);
 }
 
 TEST_F(EditCurveHandlers, FitToExactlyOneSecondStepsTheDecade) {
   build();
   form->click("Button6");  // the new sound: 11025 samples at 11025 per second
-  EXPECT_EQ(form->PeriodScale, 10000);
+  EXPECT_EQ(form->curveEditor().periodScale(), 10000);
   EXPECT_EQ(bar().position, 10);
-  EXPECT_EQ(form->Period, 1.0f);
-  EXPECT_EQ(form->Label14.caption, "1.00000秒");
+  EXPECT_EQ(form->curveEditor().period(), 1.0f);
+  EXPECT_EQ(form->controls()["Label14"].caption, "1.00000秒");
   ASSERT_EQ(cursorMoves().size(), 1u);
   EXPECT_TRUE(cursorMoves()[0] == AfterDecadeUp);
   EXPECT_TRUE(discarded());
@@ -302,21 +306,21 @@ TEST_F(EditCurveHandlers, FitToTwoAndAHalfSeconds) {
   form->click("Button7");
   ASSERT_EQ(current().sampleCount, 27562);
   form->click("Button6");
-  EXPECT_EQ(form->PeriodScale, 10000);
+  EXPECT_EQ(form->curveEditor().periodScale(), 10000);
   EXPECT_EQ(bar().position, 25);
-  EXPECT_EQ(form->Period, float(27562.0L / 11025));  // the exact length, not the position's
-  EXPECT_EQ(form->Label14.caption, "2.50000秒");
+  EXPECT_EQ(form->curveEditor().period(),
+            float(27562.0L / 11025));  // the exact length, not the position's
+  EXPECT_EQ(form->controls()["Label14"].caption, "2.50000秒");
   EXPECT_TRUE(cursorMoves().empty());
 }
 
 TEST_F(EditCurveHandlers, FitToAShortSelectionStepsTheDecadeDown) {
-  form->Bevel1.left = 100;  // samples 2651 .. 2677 of 11025
-  form->Bevel2.left = 100;
+  moveMarkers(100, 100);  // samples 2651 .. 2677 of 11025
   form->click("Button6");
-  EXPECT_EQ(form->PeriodScale, 100);
+  EXPECT_EQ(form->curveEditor().periodScale(), 100);
   EXPECT_EQ(bar().position, 90);
-  EXPECT_EQ(form->Period, float(27.0L / 11025));
-  EXPECT_EQ(form->Label14.caption, "0.00245秒");
+  EXPECT_EQ(form->curveEditor().period(), float(27.0L / 11025));
+  EXPECT_EQ(form->controls()["Label14"].caption, "0.00245秒");
   ASSERT_EQ(cursorMoves().size(), 1u);
   EXPECT_TRUE(cursorMoves()[0] == AfterDecadeDown);
 }
@@ -336,50 +340,51 @@ TEST_F(EditCurveHandlers, FitToASoundWithoutSamplesKeepsThePeriod) {
   ASSERT_EQ(current().sampleCount, 0);
   form->scroll("SBHensyu", 50);
   form->click("Button6");
-  EXPECT_EQ(form->Period, 0.005f);
-  EXPECT_EQ(form->PeriodScale, 10);
+  EXPECT_EQ(form->curveEditor().period(), 0.005f);
+  EXPECT_EQ(form->curveEditor().periodScale(), 10);
   EXPECT_EQ(bar().position, 50);
   form->click("SpeedButton1");  // the overlay of nothing draws without a fault
-  EXPECT_TRUE(form->Image2Picture() == drawing(true));
+  EXPECT_TRUE(form->curveEditor().picture() == drawing(true));
 }
 
 TEST_F(EditCurveHandlers, OverlaySwitchKeepsTheBuiltResult) {
   build();
   form->click("SpeedButton1");
-  EXPECT_TRUE(form->OverlayOn);
+  EXPECT_TRUE(form->curveEditor().overlayOn());
   EXPECT_FALSE(discarded());
-  EXPECT_TRUE(form->Image2Picture() == drawing(true));
+  EXPECT_TRUE(form->curveEditor().picture() == drawing(true));
   form->click("SpeedButton1");
-  EXPECT_FALSE(form->OverlayOn);
+  EXPECT_FALSE(form->curveEditor().overlayOn());
   EXPECT_FALSE(discarded());
-  EXPECT_TRUE(form->Image2Picture() == drawing(false));
+  EXPECT_TRUE(form->curveEditor().picture() == drawing(false));
 }
 
 TEST_F(EditCurveHandlers, OverlayOfOnePeriodReachesOneColumnPastTheSelection) {
-  form->Bevel1.left = 400;  // a = 400, b = 416: the end of the overview
-  form->click("Button6");   // Period = L, so columns 400 .. 416 fill the window
+  moveMarkers(400, 415);   // a = 400, b = 416: the end of the overview
+  form->click("Button6");  // Period = L, so columns 400 .. 416 fill the window
   form->click("SpeedButton1");
-  const RgbImage& overview = form->Image1Picture();
-  EXPECT_EQ(form->Image2Picture().pixel(0, 10), overview.pixel(400, 10));
-  EXPECT_EQ(form->Image2Picture().pixel(254, 10), overview.pixel(416, 10));
-  EXPECT_TRUE(form->Image2Picture() == drawing(true));
+  const RgbImage& overview = form->overview().picture();
+  EXPECT_EQ(form->curveEditor().picture().pixel(0, 10), overview.pixel(400, 10));
+  EXPECT_EQ(form->curveEditor().picture().pixel(254, 10), overview.pixel(416, 10));
+  EXPECT_TRUE(form->curveEditor().picture() == drawing(true));
 }
 
 TEST_F(EditCurveHandlers, NewResetsCurveAndPeriodButNotTheScrollBar) {
   form->scroll("SBHensyu", 100);
   form->scroll("SBHensyu", 50);  // scale 100: 0.05 s
   leaveSpin("7");
-  form->Curve.Points[0] = 3;
-  form->Dragging = true;
-  form->NewFile();
-  EXPECT_EQ(form->PeriodScale, 10);
+  drawCurve({3});
+  form->mouse("GroupBox1", MouseAction::Down, 1, 1, MouseButton::Left);
+  ASSERT_TRUE(form->dragging());
+  form->menu("New1");
+  EXPECT_EQ(form->curveEditor().periodScale(), 10);
   EXPECT_EQ(bar().position, 50);
-  EXPECT_EQ(form->Period, 0.005f);
-  EXPECT_EQ(form->Label14.caption, "0.00500秒");
-  EXPECT_EQ(form->Curve.PointCount, 40);
-  EXPECT_EQ(form->Curve.Points[0], 50);
-  EXPECT_FALSE(form->Dragging);
-  EXPECT_TRUE(form->Image2Picture() == drawing(false));
+  EXPECT_EQ(form->curveEditor().period(), 0.005f);
+  EXPECT_EQ(form->controls()["Label14"].caption, "0.00500秒");
+  EXPECT_EQ(form->curveEditor().curve().PointCount, 40);
+  EXPECT_EQ(form->curveEditor().curve().Points[0], 50);
+  EXPECT_FALSE(form->dragging());
+  EXPECT_TRUE(form->curveEditor().picture() == drawing(false));
 }
 
 }  // namespace

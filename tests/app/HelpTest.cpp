@@ -55,7 +55,7 @@ class HelpTopicTest : public HelpTest, public ::testing::WithParamInterface<Topi
 // Controls carrying 0 take their group's number; the window itself and the overview's
 // panel carry none.
 TEST_P(HelpTopicTest, TakesTheNearestNonZeroNumber) {
-  EXPECT_EQ(form->helpTopicFor(GetParam().name), GetParam().topic);
+  EXPECT_EQ(form->help().helpTopicFor(GetParam().name), GetParam().topic);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +83,7 @@ class F1Test : public HelpTest, public ::testing::WithParamInterface<F1Case> {};
 // F1 on a highlighted item shows its topic; an item without one, or F1 anywhere else, the
 // contents. A control's name is no menu item: F1 with the focus on it shows the contents.
 TEST_P(F1Test, ShowsTheItemsTopicOrTheContents) {
-  form->helpRequested(GetParam().highlighted);
+  form->help().helpRequested(GetParam().highlighted);
   EXPECT_THAT(helpTopicsShown(), ::testing::ElementsAre(GetParam().topic));
   EXPECT_EQ(count(Kind::Message), 0u);
 }
@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(MenuAndElsewhere, F1Test,
 
 // Help asked on a control shows its topic by the nearest enclosing number, or nothing.
 TEST_F(HelpTest, HelpOnAControlShowsItsNearestTopic) {
-  form->controlHelpRequested("SBlong");
-  form->controlHelpRequested("Panel2");
-  form->controlHelpRequested("H3");
+  form->help().controlHelpRequested("SBlong");
+  form->help().controlHelpRequested("Panel2");
+  form->help().controlHelpRequested("H3");
   EXPECT_THAT(helpTopicsShown(), ::testing::ElementsAre(4, 11));
 }
 
@@ -123,7 +123,7 @@ TEST_F(HelpTest, UnreadableHelpFileIsReported) {
     ::setenv("MARIVEL_HELP_FILE", path.c_str(), 1);
     platform->clearEvents();
     platform->queueAnswer(MessageAnswer::Ok);
-    form->helpRequested("K1");
+    form->help().helpRequested("K1");
     ASSERT_EQ(platform->events().size(), 2u);
     EXPECT_EQ(platform->events()[0].kind, Kind::Beep);
     const MessageRequest& box = platform->events()[1].message;

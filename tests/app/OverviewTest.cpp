@@ -33,10 +33,12 @@ class OverviewForm : public FormFixture {
     for (int x : to) move(x);
     release(to.size() ? *(to.end() - 1) : from);
   }
-  std::pair<int, int> markers() const { return {form->Bevel1.left, form->Bevel2.left}; }
-  std::pair<int, int> selection() {
-    form->SESampKeisan();
-    return {form->SelStart, form->SelEnd};
+  std::pair<int, int> markers() const {
+    return {form->controls()["Bevel1"].left, form->controls()["Bevel2"].left};
+  }
+  std::pair<int, int> selection() const {
+    const SampleRange marked = markedSamples();
+    return {marked.first, marked.last};
   }
   // Starts again with an 8-bit sound of alternating levels: every column is busy.
   void startWithBusySound() {
@@ -50,7 +52,7 @@ class OverviewForm : public FormFixture {
 };
 
 TEST_F(OverviewForm, StartShowsSilenceAsOneOliveRowAndTheLabels) {
-  const RgbImage& image = form->Image1Picture();
+  const RgbImage& image = form->overview().picture();
   for (int y = 0; y < H; ++y) {
     for (int x = 0; x < W; ++x) {
       Rgb expected = y == 51 ? rgb(128, 128, 0) : Black;
@@ -60,43 +62,43 @@ TEST_F(OverviewForm, StartShowsSilenceAsOneOliveRowAndTheLabels) {
       ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y;
     }
   }
-  EXPECT_EQ(form->Label5.caption, "11kHz");
-  EXPECT_EQ(form->Label7.caption, "8Bit");
-  EXPECT_EQ(form->Label12.caption, "1.00秒");
-  EXPECT_EQ(form->Label6.caption, "11025Byte");
-  EXPECT_EQ(form->BrightnessDivisor, float(std::sqrt(3.0L)));
-  EXPECT_EQ(form->overviewBitmap().Stride(), 420);
-  EXPECT_EQ(form->overviewBitmap().TopRowOffset(), 43680);
+  EXPECT_EQ(form->controls()["Label5"].caption, "11kHz");
+  EXPECT_EQ(form->controls()["Label7"].caption, "8Bit");
+  EXPECT_EQ(form->controls()["Label12"].caption, "1.00秒");
+  EXPECT_EQ(form->controls()["Label6"].caption, "11025Byte");
+  EXPECT_EQ(form->overview().brightnessDivisor(), float(std::sqrt(3.0L)));
+  EXPECT_EQ(form->overview().bitmap().Stride(), 420);
+  EXPECT_EQ(form->overview().bitmap().TopRowOffset(), 43680);
 }
 
 TEST_F(OverviewForm, BrightnessShowsOnlyWhenTheDraggedThumbIsLetGo) {
   startWithBusySound();
-  const RgbImage atStart = form->Image1Picture();
+  const RgbImage atStart = form->overview().picture();
   form->scroll("ScrollBar1", 100);
-  EXPECT_EQ(form->BrightnessDivisor, float(std::sqrt(10.0L)));
-  EXPECT_EQ(form->Image1Picture(), atStart) << "a step changes the divisor only";
+  EXPECT_EQ(form->overview().brightnessDivisor(), float(std::sqrt(10.0L)));
+  EXPECT_EQ(form->overview().picture(), atStart) << "a step changes the divisor only";
   form->release("ScrollBar1");
   // Every turn counts: the darker bars of the larger divisor.
-  EXPECT_NE(form->Image1Picture(), atStart);
+  EXPECT_NE(form->overview().picture(), atStart);
   // Image column 200 shows the bars of samples 5301 to 5327: 26 turns, as the shared first
   // sample repeats a rise. 26 / 1.73 + 16 gives index 31, 26 / 3.16 + 16 index 24.
   EXPECT_EQ(atStart.pixel(200, 30), rgb(248, 248, 0));
-  EXPECT_EQ(form->Image1Picture().pixel(200, 30), rgb(192, 192, 0));
+  EXPECT_EQ(form->overview().picture().pixel(200, 30), rgb(192, 192, 0));
 }
 
 TEST_F(OverviewForm, DraggingMovesTheNearerMarkerAndDiscards) {
   form->click("Button9");  // builds and plays the length change
-  ASSERT_EQ(state(), ScratchState::ssLength);
+  ASSERT_EQ(state(), BuiltResult::Length);
   press(100, 50);
-  EXPECT_TRUE(form->Dragging);
+  EXPECT_TRUE(form->dragging());
   EXPECT_EQ(markers(), std::make_pair(0, 415)) << "the press alone moves nothing";
-  EXPECT_EQ(state(), ScratchState::ssLength) << "and discards nothing";
+  EXPECT_EQ(state(), BuiltResult::Length) << "and discards nothing";
   move(100);
-  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_EQ(state(), BuiltResult::None);
   move(300);  // 200 from the left marker, 116 from the right one
   move(200);  // 100 from either: the right one
   release(200);
-  EXPECT_FALSE(form->Dragging);
+  EXPECT_FALSE(form->dragging());
   EXPECT_EQ(markers(), std::make_pair(100, 199));
   EXPECT_EQ(selection(), std::make_pair(2651, 5301));
   move(150);
@@ -112,7 +114,7 @@ TEST_F(OverviewForm, TheImageKeepsTheMouseWhileTheButtonIsHeld) {
   move(-20, 400);  // taken as 0: the left marker
   EXPECT_EQ(markers(), std::make_pair(0, 415));
   release(-20, 400);
-  EXPECT_FALSE(form->Dragging);
+  EXPECT_FALSE(form->dragging());
 }
 
 TEST_F(OverviewForm, PressesOnAMarkerReachTheMarkerOnly) {
@@ -128,44 +130,44 @@ TEST_F(OverviewForm, PressesOnAMarkerReachTheMarkerOnly) {
         Case{14, 50, true}, Case{198, 50, true}, Case{208, 104, true}, Case{100, 105, false},
         Case{-1, 50, false}, Case{417, 50, false}}) {
     press(c.x, c.y);
-    EXPECT_EQ(form->Dragging, c.drags) << c.x << "," << c.y;
+    EXPECT_EQ(form->dragging(), c.drags) << c.x << "," << c.y;
     // The moves of a press on a marker go to that marker too.
     move(60);
     EXPECT_EQ(markers(), std::make_pair(c.drags ? 60 : 0, 199)) << c.x << "," << c.y;
     release(60);
-    EXPECT_FALSE(form->Dragging);
+    EXPECT_FALSE(form->dragging());
     form->click("SpeedButton3");
   }
 }
 
 TEST_F(OverviewForm, OnlyTheLeftButtonDragsButAnyReleaseEndsTheDrag) {
   press(100, 50, MouseButton::Right);
-  EXPECT_FALSE(form->Dragging);
+  EXPECT_FALSE(form->dragging());
   move(100);
   EXPECT_EQ(markers(), std::make_pair(0, 415));
   release(100, 50, MouseButton::Right);
 
   press(100, 50);
   press(100, 50, MouseButton::Right);
-  EXPECT_TRUE(form->Dragging);
+  EXPECT_TRUE(form->dragging());
   release(100, 50, MouseButton::Right);
-  EXPECT_FALSE(form->Dragging);
+  EXPECT_FALSE(form->dragging());
   // A release on a marker while the image holds the mouse still reaches the image.
   press(100, 50);
   release(5, 50);
-  EXPECT_FALSE(form->Dragging);
+  EXPECT_FALSE(form->dragging());
 }
 
 TEST_F(OverviewForm, ArrowButtonsSendTheMarkersToTheEndsWithoutDiscarding) {
   drag(300, {140, 300, 250});
   ASSERT_EQ(markers(), std::make_pair(140, 249));
   form->click("Button9");
-  ASSERT_EQ(state(), ScratchState::ssLength);
+  ASSERT_EQ(state(), BuiltResult::Length);
   form->click("SpeedButton3");
   EXPECT_EQ(markers(), std::make_pair(0, 249));
   form->click("SpeedButton2");
   EXPECT_EQ(markers(), std::make_pair(0, 415));
-  EXPECT_EQ(state(), ScratchState::ssLength);
+  EXPECT_EQ(state(), BuiltResult::Length);
   EXPECT_EQ(selection(), std::make_pair(1, 11025));
 }
 

@@ -13,7 +13,7 @@ using Kind = PlatformEvent::Kind;
 
 class PreviewCycleTest : public FormFixture {
  protected:
-  std::string scratch() const { return form->ScratchPath(); }
+  std::string scratch() const { return form->preview().scratchPath(); }
   // Overwrites the scratch file, so that a later play or commit shows whether it was rebuilt.
   void spoilScratch() { writeFile(scratch(), {'s', 'p', 'o', 'i', 'l'}); }
   std::string lastPlayedHash() const {
@@ -31,10 +31,10 @@ TEST_F(PreviewCycleTest, StartsWithOneSecondOfSilenceAndItsScratchFile) {
   ASSERT_TRUE(current().bytes);
   EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
   EXPECT_EQ(current().duration, 1.0f);
-  EXPECT_EQ(state(), ScratchState::ssNone);
-  EXPECT_TRUE(form->document().Saved);
-  EXPECT_EQ(form->Caption(), dir.dir() + "NewFile.wav");
-  EXPECT_EQ(form->ScratchPath(), dir.dir() + "tmp.wav");
+  EXPECT_EQ(state(), BuiltResult::None);
+  EXPECT_TRUE(form->document().saved());
+  EXPECT_EQ(form->documents().caption(), dir.dir() + "NewFile.wav");
+  EXPECT_EQ(form->preview().scratchPath(), dir.dir() + "tmp.wav");
   const std::vector<std::uint8_t> file = readFile(scratch());
   const std::vector<std::uint8_t> header = {
       0x52, 0x49, 0x46, 0x46, 0x36, 0x2B, 0x00, 0x00, 0x57, 0x41, 0x56, 0x45, 0x66, 0x6D, 0x74,
@@ -48,7 +48,7 @@ TEST_F(PreviewCycleTest, StartsWithOneSecondOfSilenceAndItsScratchFile) {
 
 TEST_F(PreviewCycleTest, TestTwiceBuildsOnceAndPlaysTwice) {
   form->click("Button9");
-  EXPECT_EQ(state(), ScratchState::ssLength);
+  EXPECT_EQ(state(), BuiltResult::Length);
   spoilScratch();
   form->click("Button9");
   EXPECT_EQ(count(Kind::Play), 2u);
@@ -62,49 +62,49 @@ TEST_F(PreviewCycleTest, ApplyCommitsTheTestedResultWithoutBuilding) {
   form->click("Button7");
   EXPECT_EQ(current().sampleCount, 22050);
   EXPECT_EQ(readFile(scratch()), (std::vector<std::uint8_t>{'s', 'p', 'o', 'i', 'l'}));
-  EXPECT_EQ(state(), ScratchState::ssNone);
-  EXPECT_FALSE(form->document().Saved);
+  EXPECT_EQ(state(), BuiltResult::None);
+  EXPECT_FALSE(form->document().saved());
 }
 
 TEST_F(PreviewCycleTest, MovingTheLengthBetweenTestAndApplyDiscards) {
   form->click("Button9");
   form->scroll("SBlong", 5);
-  EXPECT_EQ(state(), ScratchState::ssNone);
-  EXPECT_EQ(form->Label9.caption, "0.5秒");
+  EXPECT_EQ(state(), BuiltResult::None);
+  EXPECT_EQ(form->controls()["Label9"].caption, "0.5秒");
   form->click("Button7");
   EXPECT_EQ(current().sampleCount, 5512);
 }
 
 TEST_F(PreviewCycleTest, PlayTwiceWritesOnceAndTestAfterPlayBuildsAgain) {
   form->click("Button3");
-  EXPECT_EQ(state(), ScratchState::ssPlay);
+  EXPECT_EQ(state(), BuiltResult::PlayCopy);
   spoilScratch();
   form->click("Button3");
   EXPECT_EQ(lastPlayedHash(), spoiled);
   form->click("Button9");
-  EXPECT_EQ(state(), ScratchState::ssLength);
+  EXPECT_EQ(state(), BuiltResult::Length);
   EXPECT_NE(lastPlayedHash(), spoiled);
 }
 
 TEST_F(PreviewCycleTest, EveryApplyMarksTheDocumentUnsaved) {
   form->click("Button7");  // the same length: nothing changes but the flag
   EXPECT_EQ(current().sampleCount, 11025);
-  EXPECT_FALSE(form->document().Saved);
+  EXPECT_FALSE(form->document().saved());
 }
 
 TEST_F(PreviewCycleTest, TestAfterASaveBuildsAgain) {
   form->click("Button9");
   form->menu("K1");
-  EXPECT_EQ(state(), ScratchState::ssPlay);
+  EXPECT_EQ(state(), BuiltResult::PlayCopy);
   form->click("Button9");
-  EXPECT_EQ(state(), ScratchState::ssLength);
+  EXPECT_EQ(state(), BuiltResult::Length);
 }
 
 TEST_F(PreviewCycleTest, ANewDocumentHasTheLengthTheScrollBarShows) {
   form->scroll("SBlong", 5);
   form->menu("New1");
   EXPECT_EQ(current().sampleCount, 5512);
-  EXPECT_TRUE(form->document().Saved);
+  EXPECT_TRUE(form->document().saved());
 }
 
 TEST_F(PreviewCycleTest, AScratchFileThatCannotBeWrittenIsReportedInsteadOfPlayed) {
@@ -123,14 +123,15 @@ TEST_F(PreviewCycleTest, AScratchFileThatCannotBeWrittenIsReportedInsteadOfPlaye
 TEST_F(PreviewCycleTest, AFailedSaveIsReportedAndKeepsTheDocumentUnsaved) {
   form->click("Button7");
   // A directory stands where the document would go: the copy cannot replace it.
-  std::filesystem::create_directory(form->DocumentPath());
+  std::filesystem::create_directory(form->documents().documentPath());
   platform->queueAnswer(MessageAnswer::Ok);
   form->menu("K1");
-  EXPECT_FALSE(form->document().Saved);
+  EXPECT_FALSE(form->document().saved());
   ASSERT_EQ(count(Kind::Message), 1u);
-  EXPECT_NE(platform->eventsOf(Kind::Message)[0].message.text.find(form->DocumentPath()),
-            std::string::npos);
-  EXPECT_TRUE(std::filesystem::is_directory(form->DocumentPath()));
+  EXPECT_NE(
+      platform->eventsOf(Kind::Message)[0].message.text.find(form->documents().documentPath()),
+      std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(form->documents().documentPath()));
 }
 
 TEST_F(PreviewCycleTest, AFailedScratchWriteNeverSavesAnOlderSound) {
@@ -140,8 +141,8 @@ TEST_F(PreviewCycleTest, AFailedScratchWriteNeverSavesAnOlderSound) {
   std::filesystem::create_directory(scratch());
   platform->queueAnswer(MessageAnswer::Ok);
   form->menu("K1");
-  EXPECT_FALSE(std::filesystem::exists(form->DocumentPath()));
-  EXPECT_FALSE(form->document().Saved);
+  EXPECT_FALSE(std::filesystem::exists(form->documents().documentPath()));
+  EXPECT_FALSE(form->document().saved());
 }
 
 TEST_F(PreviewCycleTest, UndoAndRedoRestoreTheSoundBeforeAndAfterAnApply) {
@@ -153,8 +154,8 @@ TEST_F(PreviewCycleTest, UndoAndRedoRestoreTheSoundBeforeAndAfterAnApply) {
   EXPECT_EQ(current().sampleCount, 11025);
   EXPECT_EQ(current().byteCount, 11025);
   EXPECT_EQ(current().duration, 1.0f);
-  EXPECT_FALSE(form->document().Saved);
-  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_FALSE(form->document().saved());
+  EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_FALSE(form->menuEnabled("Undo1"));
   form->menu("Redo1");
   EXPECT_EQ(current().sampleCount, 22050);

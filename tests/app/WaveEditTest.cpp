@@ -20,12 +20,12 @@ class WaveEditTest : public FormFixture {
  protected:
   // The samples of the scratch file, as bytes.
   std::vector<std::uint8_t> scratchBytes() const {
-    const WaveReadResult scratch = readWaveFile(form->ScratchPath());
+    const WaveReadResult scratch = readWaveFile(form->preview().scratchPath());
     EXPECT_EQ(scratch.status, WaveReadStatus::Loaded);
     return scratch.bytes;
   }
   // Overwrites the scratch file, so that a later play shows whether it was rebuilt.
-  void spoilScratch() { writeFile(form->ScratchPath(), spoil); }
+  void spoilScratch() { writeFile(form->preview().scratchPath(), spoil); }
   std::string lastPlayed() const { return platform->eventsOf(Kind::Play).back().sha256; }
   std::string spoilHash() const { return sha256Hex(spoil.data(), spoil.size()); }
 
@@ -64,21 +64,21 @@ TEST_F(WaveEditTest, ModeButtonsShowTheirControlsAndLabelsAndDiscard) {
     // H1 is checked at start, and a click on the checked button raises nothing.
     form->click(c.mode == std::string("H1") ? "H2" : "H1");
     form->click("Button4");
-    ASSERT_EQ(state(), ScratchState::ssWaveEdit);
+    ASSERT_EQ(state(), BuiltResult::CurveEdit);
     form->click(c.mode);
-    EXPECT_EQ(state(), ScratchState::ssNone);
+    EXPECT_EQ(state(), BuiltResult::None);
     EXPECT_FALSE(work().hasBytes());
-    EXPECT_EQ(form->SB1.visible, c.volumeBar);
-    EXPECT_EQ(form->Label10.visible, c.volumeBar);
-    EXPECT_EQ(form->Panel3.visible, c.mixingPanel);
-    EXPECT_EQ(form->Label1.caption, c.top);
-    EXPECT_EQ(form->Label2.caption, c.middle);
-    EXPECT_EQ(form->Label3.caption, c.bottom);
+    EXPECT_EQ(form->controls()["SB1"].visible, c.volumeBar);
+    EXPECT_EQ(form->controls()["Label10"].visible, c.volumeBar);
+    EXPECT_EQ(form->controls()["Panel3"].visible, c.mixingPanel);
+    EXPECT_EQ(form->controls()["Label1"].caption, c.top);
+    EXPECT_EQ(form->controls()["Label2"].caption, c.middle);
+    EXPECT_EQ(form->controls()["Label3"].caption, c.bottom);
   }
 }
 
 TEST_F(WaveEditTest, TestTwiceBuildsOnceAndAModeOrVolumeChangeBuildsAgain) {
-  form->Curve.Points.fill(99);
+  fillCurve(99);
   form->click("Button4");
   EXPECT_EQ(scratchBytes(), std::vector<std::uint8_t>(11025, 252));
   spoilScratch();
@@ -86,8 +86,8 @@ TEST_F(WaveEditTest, TestTwiceBuildsOnceAndAModeOrVolumeChangeBuildsAgain) {
   EXPECT_EQ(lastPlayed(), spoilHash()) << "the second Test must not build again";
 
   form->scroll("SB1", 0);
-  EXPECT_EQ(form->Label10.caption, "0%");
-  EXPECT_EQ(state(), ScratchState::ssNone);
+  EXPECT_EQ(form->controls()["Label10"].caption, "0%");
+  EXPECT_EQ(state(), BuiltResult::None);
   form->click("Button4");
   EXPECT_EQ(scratchBytes(), std::vector<std::uint8_t>(11025, 128));
 
@@ -100,32 +100,35 @@ TEST_F(WaveEditTest, TestTwiceBuildsOnceAndAModeOrVolumeChangeBuildsAgain) {
 }
 
 TEST_F(WaveEditTest, ApplyCommitsTheTestedResultAndMarksTheDocumentUnsaved) {
-  form->Curve.Points.fill(99);
+  fillCurve(99);
   form->scroll("SB1", 75);
-  EXPECT_EQ(form->Label10.caption, "75%");
+  EXPECT_EQ(form->controls()["Label10"].caption, "75%");
   form->click("Button4");
   spoilScratch();
   form->click("Button5");
   // 255 x 0.49 x 0.75 = 93.71 over silence; the tested result, not a new build.
   EXPECT_EQ(*current().bytes, ByteBlock(11025, 221));
-  EXPECT_EQ(readFile(form->ScratchPath()), spoil);
+  EXPECT_EQ(readFile(form->preview().scratchPath()), spoil);
   EXPECT_EQ(current().format, NewSoundFormat);
-  EXPECT_EQ(state(), ScratchState::ssNone);
-  EXPECT_FALSE(form->document().Saved);
+  EXPECT_EQ(state(), BuiltResult::None);
+  EXPECT_FALSE(form->document().saved());
   EXPECT_EQ(count(Kind::Play), 1u) << "Apply plays nothing";
 }
 
 TEST_F(WaveEditTest, EachModeEditsTheSelectionTheMarkersGive) {
   // A varied sound first, so that every mode shows.
-  for (int i = 0; i < 40; ++i) form->Curve.Points[i] = std::uint8_t((i * 37) % 100);
-  form->Period = 0.01f;
+  std::vector<std::uint8_t> values;
+  for (int i = 0; i < 40; ++i) values.push_back(std::uint8_t((i * 37) % 100));
+  drawCurve(values);
+  form->scroll("SBHensyu", 100);  // a decade up: 0.01 s
+  ASSERT_EQ(form->curveEditor().period(), 0.01f);
   form->click("Button5");
   // The markers at a quarter and three quarters of the overview.
-  form->Bevel1.left = 104;
-  form->Bevel2.left = 311;
+  moveMarkers(104, 311);
   const SoundSlot before = copyOfSound(current());
   const std::int32_t n = before.sampleCount;
-  const CurveEditInputs inputs{form->Curve, form->Period, (n - 1) / 4 + 1, 3 * (n - 1) / 4 + 1};
+  const CurveEditInputs inputs{form->curveEditor().curve(), form->curveEditor().period(),
+                               (n - 1) / 4 + 1, 3 * (n - 1) / 4 + 1};
   NoiseGenerator noise;
   const struct {
     const char* mode;
@@ -142,8 +145,8 @@ TEST_F(WaveEditTest, EachModeEditsTheSelectionTheMarkersGive) {
     SCOPED_TRACE(c.mode);
     form->click(c.mode);
     form->click("Button4");
-    EXPECT_EQ(form->SelStart, inputs.selStart);
-    EXPECT_EQ(form->SelEnd, inputs.selEnd);
+    EXPECT_EQ(form->markers().selection().first, inputs.selStart);
+    EXPECT_EQ(form->markers().selection().last, inputs.selEnd);
     EXPECT_EQ(scratchBytes(), *c.expected.bytes);
     EXPECT_EQ(work().sampleCount, c.expected.sampleCount);
   }
@@ -153,8 +156,8 @@ TEST_F(WaveEditTest, EachModeEditsTheSelectionTheMarkersGive) {
 TEST_F(WaveEditTest, ChoosingTheMixingFileSetsItsNameAndARefusalKeepsIt) {
   const std::string good = mixingFile("good.wav", std::vector<std::uint8_t>(100, 228));
   chooseMixingFile(good);
-  EXPECT_EQ(form->MixFileName, good);
-  EXPECT_EQ(form->Panel3.caption, "good.wav");
+  EXPECT_EQ(form->editModes().mixFile(), good);
+  EXPECT_EQ(form->controls()["Panel3"].caption, "good.wav");
   const auto dialogs = platform->eventsOf(Kind::Dialog);
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].dialog.title, "ミキシングするファイル");
@@ -166,8 +169,8 @@ TEST_F(WaveEditTest, ChoosingTheMixingFileSetsItsNameAndARefusalKeepsIt) {
   form->click("Panel3");
   platform->queueChoice(std::nullopt);
   form->click("Panel3");
-  EXPECT_EQ(form->MixFileName, good);
-  EXPECT_EQ(form->Panel3.caption, "good.wav");
+  EXPECT_EQ(form->editModes().mixFile(), good);
+  EXPECT_EQ(form->controls()["Panel3"].caption, "good.wav");
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0].message.text, "このファイルは\rWAVEファイルではありません");
 }
@@ -196,7 +199,7 @@ TEST_F(WaveEditTest, MixingReadsTheFileAtEveryBuild) {
   form->click("Button4");
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0].message.text, path + "\r\rファイルのオープンに失敗しました。");
-  EXPECT_EQ(state(), ScratchState::ssWaveEdit);
+  EXPECT_EQ(state(), BuiltResult::CurveEdit);
   EXPECT_EQ(scratchBytes(), std::vector<std::uint8_t>(11025, 128));
   EXPECT_EQ(count(Kind::Play), 3u);
 }
@@ -206,7 +209,7 @@ TEST_F(WaveEditTest, MixingWithoutAFileSaysNothingAndAppliesTheUnchangedSound) {
   form->click("Button5");
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
-  EXPECT_FALSE(form->document().Saved);
+  EXPECT_FALSE(form->document().saved());
 }
 
 }  // namespace

@@ -420,15 +420,15 @@ TEST_F(BatchRun, DumpedPicturesDecodeToTheWindowsPictures) {
     }
     return symmetric;
   };
-  const TForm1& form = session.form();
+  const MainForm& form = session.form();
   EXPECT_FALSE(expectSame(dir.file("1.png"), 417, 105,
-                          [&](int x, int y) { return form.Image1Picture().pixel(x, y); }));
+                          [&](int x, int y) { return form.overview().picture().pixel(x, y); }));
   EXPECT_FALSE(expectSame(dir.file("o.png"), 417, 105, [&](int x, int y) {
-    const IndexedPicture overview = form.overviewBitmap().picture();
+    const IndexedPicture overview = form.overview().bitmap().picture();
     return overview.colours[overview.topRow[std::ptrdiff_t(y) * overview.rowStep + x]];
   }));
   expectSame(dir.file("2.png"), 255, 99,
-             [&](int x, int y) { return form.Image2Picture().pixel(x, y); });
+             [&](int x, int y) { return form.curveEditor().picture().pixel(x, y); });
 }
 
 }  // namespace

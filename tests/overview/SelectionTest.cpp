@@ -28,8 +28,8 @@ TEST(Selection, MarkerColumnsNameSamplesByExactProducts) {
   };
   for (const Case& c : cases) {
     const SampleRange range = selectionFromMarkers(c.a, c.b, c.n, W);
-    EXPECT_EQ(range.start, c.start) << c.a << " " << c.b << " " << c.n;
-    EXPECT_EQ(range.end, c.end) << c.a << " " << c.b << " " << c.n;
+    EXPECT_EQ(range.first, c.start) << c.a << " " << c.b << " " << c.n;
+    EXPECT_EQ(range.last, c.end) << c.a << " " << c.b << " " << c.n;
   }
 }
 

@@ -4,18 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/MainForm.h"
 #include "app/ScriptedPlatform.h"
-#include "app/TForm1.h"
+#include "curve/EditWindow.h"
 #include "support/TempDir.h"
 
 namespace marivel::testing {
 
-// A started main window on the scripted platform, with its own program directory.
+// A started main window on the scripted platform, with its own program directory. Its
+// state is set as a user sets it, through the controls.
 class FormFixture : public ::testing::Test {
  protected:
   void SetUp() override { start({}); }
@@ -25,18 +28,61 @@ class FormFixture : public ::testing::Test {
     ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
     form.reset();
     platform = std::make_unique<ScriptedPlatform>();
-    form = std::make_unique<TForm1>(*platform, std::move(arguments));
-    form->FormCreate();
+    form = std::make_unique<MainForm>(*platform, std::move(arguments));
+    form->start();
   }
 
-  const SoundSlot& current() const { return form->document().CurrentSound; }
-  const SoundSlot& work() const { return form->document().WorkSound; }
-  ScratchState state() const { return form->document().scratchState; }
+  const SoundSlot& current() const { return form->document().current(); }
+  const SoundSlot& work() const { return form->document().built(); }
+  BuiltResult state() const { return form->document().builtResult(); }
   std::size_t count(PlatformEvent::Kind kind) const { return platform->eventsOf(kind).size(); }
+  const Control& control(const std::string& id) const { return form->controls()[id]; }
+
+  // Draws the curve's points 0, 1, ... with presses of the right button on the edit
+  // window: each press gives its point and all after it the value of its row.
+  void drawCurve(const std::vector<std::uint8_t>& values) {
+    const int count = form->curveEditor().curve().PointCount;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const int x = curveColumn(int(i), count);
+      const int y = int(MaxPointValue) - values[i];
+      form->mouse("Image2", MouseAction::Down, x, y, MouseButton::Right);
+      form->mouse("Image2", MouseAction::Up, x, y, MouseButton::Right);
+    }
+  }
+  void fillCurve(std::uint8_t value) { drawCurve({value}); }
+
+  // Drags the markers over the overview until their left edges stand at left and right:
+  // one column at a time, so that the marker meant is always the nearer one.
+  void moveMarkers(int left, int right) {
+    const Control& first = control("Bevel1");
+    const Control& second = control("Bevel2");
+    const auto onMarker = [&](int x) {
+      return (x >= first.left && x < first.left + first.width) ||
+             (x >= second.left && x < second.left + second.width);
+    };
+    int press = 0;
+    while (onMarker(press)) ++press;
+    form->mouse("Image1", MouseAction::Down, press, 50, MouseButton::Left);
+    for (int x = first.left; x != left;) {
+      x += x < left ? 1 : -1;
+      form->mouse("Image1", MouseAction::Move, x, 50, MouseButton::None);
+    }
+    for (int x = second.left + 1; x != right + 1;) {
+      x += x < right + 1 ? 1 : -1;
+      form->mouse("Image1", MouseAction::Move, x, 50, MouseButton::None);
+    }
+    form->mouse("Image1", MouseAction::Up, press, 50, MouseButton::Left);
+  }
+
+  // The samples the markers stand for now.
+  SampleRange markedSamples() const {
+    return selectionFromMarkers(form->markers().leftColumn(), form->markers().rightColumn(),
+                                current().sampleCount, control("Image1").width);
+  }
 
   TempDir dir;
   std::unique_ptr<ScriptedPlatform> platform;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainForm> form;
 };
 
 }  // namespace marivel::testing

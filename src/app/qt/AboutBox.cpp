@@ -58,14 +58,15 @@ class IconView final : public QLabel {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QString::fromUtf8(TForm3::Caption.data(), qsizetype(TForm3::Caption.size())));
+  setWindowTitle(
+      QString::fromUtf8(AboutLayout::Caption.data(), qsizetype(AboutLayout::Caption.size())));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFont(fontOf(AboutFont::PGothic, TForm3::FontPixelHeight, false));
-  setFixedSize(TForm3::ClientWidth, TForm3::ClientHeight);
+  setFont(fontOf(AboutFont::PGothic, AboutLayout::FontPixelHeight, false));
+  setFixedSize(AboutLayout::ClientWidth, AboutLayout::ClientHeight);
 
-  for (const AboutLabel& design : TForm3::Labels) {
+  for (const AboutLabel& design : AboutLayout::Labels) {
     auto* label = new QLabel(
         QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size())), this);
     label->setObjectName(QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
@@ -79,7 +80,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
       label->adjustSize();
       return label->width();
     };
-    const AboutPlacement placed = TForm3::placeLabel(design, textWidth);
+    const AboutPlacement placed = AboutLayout::placeLabel(design, textWidth);
     textWidth(placed.pixelHeight);
     label->move(placed.left, design.top);
   }
@@ -89,22 +90,22 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   // The raised outer and inner bevels: two pixels of light above and left, shadow below
   // and right.
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setLineWidth(2 * TForm3::BevelWidth);
-  const AboutRect& frame = TForm3::Panel1;
+  panel->setLineWidth(2 * AboutLayout::BevelWidth);
+  const AboutRect& frame = AboutLayout::Panel1;
   panel->setGeometry(frame.left, frame.top, frame.width, frame.height);
 
   auto* icon = new IconView(
       [this] {
-        form_.Image1Click();
-        if (form_.closeRequested()) accept();
+        layout_.iconClicked();
+        if (layout_.closeRequested()) accept();
       },
       panel);
   icon->setObjectName(QStringLiteral("Image1"));
   icon->setPixmap(QPixmap::fromImage(programIconImage()));
-  const AboutRect& image = TForm3::Image1;
+  const AboutRect& image = AboutLayout::Image1;
   icon->setGeometry(image.left, image.top, image.width, image.height);
 
-  move(TForm3::Left, TForm3::Top);
+  move(AboutLayout::Left, AboutLayout::Top);
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event) {

@@ -4,11 +4,11 @@
 
 #include <QDialog>
 
-#include "app/TForm3.h"
+#include "app/AboutLayout.h"
 
 namespace marivel {
 
-// The About box, built from TForm3: fixed size, only a close box; nothing but the icon
+// The About box, built from AboutLayout: fixed size, only a close box; nothing but the icon
 // reacts (a click on it closes the box). Show it with exec(): modal, a fresh box each time.
 class AboutBox final : public QDialog {
  public:
@@ -18,7 +18,7 @@ class AboutBox final : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  TForm3 form_;
+  AboutLayout layout_;
 };
 
 }  // namespace marivel

@@ -86,7 +86,7 @@ void MainWindow::act(Action&& action) {
 
 MainWindow::MainWindow(std::vector<std::string> arguments)
     : platform_(std::make_unique<QtPlatform>(*this)),
-      form_(std::make_unique<TForm1>(*platform_, std::move(arguments))) {
+      form_(std::make_unique<MainForm>(*platform_, std::move(arguments))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Marivel"));
   setFont(designFont());
@@ -103,13 +103,13 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   setTabOrder();
   // The client area excludes the menu bar: the window is that plus the menu.
   setFixedSize(464, 321 + menuBar()->sizeHint().height());
-  move(268, 90);
+  move(MainWindowOrigin.x, MainWindowOrigin.y);
   // Shift+F1 asks for help on the control clicked next.
   auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
   connect(whatsThis, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { focusMoved(now); });
-  form_->FormCreate();
+  form_->start();
   sync();
 }
 
@@ -165,7 +165,7 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::buildControls() {
-  for (const Control& c : form_->controls.all()) {
+  for (const Control& c : form_->controls().all()) {
     QWidget* parent = c.parent == "Form1" ? centralWidget() : widgets_.at(c.parent);
     const std::string name = c.name;
     const auto mouse = [this, name](MouseAction action, int x, int y, MouseButton button) {
@@ -209,8 +209,9 @@ void MainWindow::buildControls() {
         break;
       }
       case ControlKind::Image:
-        widget = new ImageView(name == "Image1" ? form_->Image1Picture() : form_->Image2Picture(),
-                               mouse, parent);
+        widget = new ImageView(
+            name == "Image1" ? form_->overview().picture() : form_->curveEditor().picture(), mouse,
+            parent);
         break;
       case ControlKind::Bevel:
         widget = new BevelLine(parent);
@@ -256,8 +257,8 @@ void MainWindow::buildControls() {
       case ControlKind::SpinEdit: {
         auto* spin = new PointCountEdit(c.min, c.max, parent);
         connect(spin, &QSpinBox::textChanged, this, [this](const QString& value) {
-          if (form_->SpinEdit1.text != value.toStdString())
-            act([&] { form_->typeSpinText(value.toStdString()); });
+          if (form_->controls()["SpinEdit1"].text != value.toStdString())
+            act([&] { form_->typePointCount(value.toStdString()); });
         });
         widget = spin;
         break;
@@ -279,14 +280,14 @@ void MainWindow::buildControls() {
 void MainWindow::setTabOrder() {
   // Containers in their tab order, and inside each the controls by their tab numbers.
   std::vector<const Control*> containers, focusable;
-  for (const Control& c : form_->controls.all()) {
+  for (const Control& c : form_->controls().all()) {
     if (c.parent == "Form1" && c.tabOrder >= 0) containers.push_back(&c);
   }
   const auto byTab = [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; };
   std::stable_sort(containers.begin(), containers.end(), byTab);
   for (const Control* container : containers) {
     std::vector<const Control*> inside;
-    for (const Control& c : form_->controls.all())
+    for (const Control& c : form_->controls().all())
       if (c.parent == container->name && c.tabOrder >= 0) inside.push_back(&c);
     std::stable_sort(inside.begin(), inside.end(), byTab);
     if (inside.empty()) inside.push_back(container);
@@ -299,9 +300,9 @@ void MainWindow::setTabOrder() {
 }
 
 void MainWindow::sync() {
-  const QString caption = text(form_->Caption());
+  const QString caption = text(form_->documents().caption());
   if (windowTitle() != caption) setWindowTitle(caption);
-  for (const Control& c : form_->controls.all()) syncControl(c, widgets_.at(c.name));
+  for (const Control& c : form_->controls().all()) syncControl(c, widgets_.at(c.name));
   for (const auto& [name, action] : actions_) action->setEnabled(form_->menuEnabled(name));
 }
 
@@ -359,7 +360,7 @@ void MainWindow::focusMoved(QWidget* now) {
   if (now == nullptr || now->window() != this || closing_) return;
   for (QWidget* w = now; w != nullptr && w != this; w = w->parentWidget()) {
     const std::string name = w->objectName().toStdString();
-    if (form_->controls.find(name) != nullptr) {
+    if (form_->controls().find(name) != nullptr) {
       if (form_->focusedControl() != name) act([&] { form_->focusChanged(name); });
       return;
     }
@@ -368,12 +369,12 @@ void MainWindow::focusMoved(QWidget* now) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (closing_) return event->accept();
-  if (!form_->FormCloseQuery()) {
+  if (!form_->mayClose()) {
     sync();
     return event->ignore();
   }
   closing_ = true;
-  form_->FormClose();
+  form_->close();
   event->accept();
 }
 
@@ -389,7 +390,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   activateWindow();
   raise();
-  act([&] { form_->WMDropFiles(paths); });
+  act([&] { form_->filesDropped(paths); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -400,19 +401,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const std::string item =
         menu->activeAction() ? menu->activeAction()->objectName().toStdString() : std::string();
     menu->close();
-    act([&] { form_->helpRequested(item); });
+    act([&] { form_->help().helpRequested(item); });
     return true;
   }
   if (event->type() == QEvent::QueryWhatsThis) {
     // The pointer shows help where a control has a topic of its own or by its container.
-    event->setAccepted(form_->helpTopicFor(watched->objectName().toStdString()) != 0);
+    event->setAccepted(form_->help().helpTopicFor(watched->objectName().toStdString()) != 0);
     return true;
   }
   if (event->type() == QEvent::WhatsThis) {
     // Help asked on a control: its topic by the nearest enclosing number. The question is
     // answered, so the pointer's help mode ends here.
     QWhatsThis::leaveWhatsThisMode();
-    act([&] { form_->controlHelpRequested(watched->objectName().toStdString()); });
+    act([&] { form_->help().controlHelpRequested(watched->objectName().toStdString()); });
     return true;
   }
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
@@ -420,7 +421,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       qobject_cast<QWidget*>(watched) != nullptr &&
       dynamic_cast<QAbstractSpinBox*>(static_cast<QWidget*>(watched)) == nullptr) {
     // Space plays the current sound where no text field has the focus.
-    act([&] { form_->Button3Click(); });
+    act([&] { form_->playCurrent(); });
     return true;
   }
   return QMainWindow::eventFilter(watched, event);

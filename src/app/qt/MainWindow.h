@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TForm1.h"
+#include "app/MainForm.h"
 
 class QAction;
 class QMenu;
@@ -18,14 +18,14 @@ namespace marivel {
 
 class QtPlatform;
 
-// The main window: shows the state of TForm1 and forwards the user's actions to it.
+// The main window: shows the state of MainForm and forwards the user's actions to it.
 class MainWindow final : public QMainWindow {
  public:
-  // Creates the window and runs FormCreate (the new sound and the command-line open).
+  // Creates the window and starts the logic (the new sound and the command-line open).
   explicit MainWindow(std::vector<std::string> arguments);
   ~MainWindow() override;
 
-  TForm1& form() { return *form_; }
+  MainForm& form() { return *form_; }
   QtPlatform& platform() { return *platform_; }
   // The widget of a control, or nullptr.
   QWidget* control(const std::string& name) const;
@@ -52,7 +52,7 @@ class MainWindow final : public QMainWindow {
   QStyle* compactStyle();
 
   std::unique_ptr<QtPlatform> platform_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainForm> form_;
   std::map<std::string, QWidget*> widgets_;
   std::map<std::string, QAction*> actions_;
   QStyle* compactStyle_ = nullptr;

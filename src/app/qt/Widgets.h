@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/TForm1.h"
+#include "app/MainForm.h"
 #include "canvas/RgbImage.h"
 
 namespace marivel {

@@ -19,7 +19,7 @@ TEST(AboutBox, StandsAsDesignedWithEveryLineInside) {
   AboutBox box(nullptr);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  EXPECT_EQ(box.windowTitle(), text(TForm3::Caption));
+  EXPECT_EQ(box.windowTitle(), text(AboutLayout::Caption));
   EXPECT_EQ(box.size(), QSize(314, 97));
   EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "fixed size";
   EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
@@ -27,15 +27,15 @@ TEST(AboutBox, StandsAsDesignedWithEveryLineInside) {
                                     Qt::WindowContextHelpButtonHint));
   EXPECT_EQ(box.pos(), QPoint(205, 257));
 
-  for (const AboutLabel& design : TForm3::Labels) {
+  for (const AboutLabel& design : AboutLayout::Labels) {
     SCOPED_TRACE(std::string(design.name));
     auto* label = box.findChild<QLabel*>(text(design.name));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), text(design.caption));
     EXPECT_EQ(label->y(), design.top);
     EXPECT_LE(label->x(), design.left);
-    EXPECT_GE(label->x(), TForm3::Margin);
-    EXPECT_LE(label->geometry().right() + 1, 314 - TForm3::Margin) << "cut off at the edge";
+    EXPECT_GE(label->x(), AboutLayout::Margin);
+    EXPECT_LE(label->geometry().right() + 1, 314 - AboutLayout::Margin) << "cut off at the edge";
     // The Japanese fonts are installed here: every line fits at its designed height.
     const QFontInfo font(label->font());
     EXPECT_EQ(font.pixelSize(), design.pixelHeight);

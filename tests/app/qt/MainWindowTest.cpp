@@ -24,7 +24,7 @@ TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-  for (const Control& c : window->form().controls.all()) {
+  for (const Control& c : window->form().controls().all()) {
     QWidget* w = window->control(c.name);
     ASSERT_NE(w, nullptr) << c.name;
     EXPECT_EQ(w->objectName().toStdString(), c.name);
@@ -33,7 +33,9 @@ TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
         << c.name;
     EXPECT_EQ(w->pos(), QPoint(c.left, c.top)) << c.name;
     // Labels size themselves to their text; everything else keeps its designed size.
-    if (c.kind != ControlKind::Label) EXPECT_EQ(w->size(), QSize(c.width, c.height)) << c.name;
+    if (c.kind != ControlKind::Label) {
+      EXPECT_EQ(w->size(), QSize(c.width, c.height)) << c.name;
+    }
   }
 }
 
@@ -51,7 +53,9 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts) {
     QAction* action = window->menuAction(std::string(item.name));
     ASSERT_NE(action, nullptr) << item.name;
     EXPECT_EQ(action->text(), QString::fromUtf8(item.caption.data(), int(item.caption.size())));
-    if (!item.shortcut.empty()) EXPECT_FALSE(action->shortcuts().isEmpty()) << item.name;
+    if (!item.shortcut.empty()) {
+      EXPECT_FALSE(action->shortcuts().isEmpty()) << item.name;
+    }
   }
   EXPECT_EQ(window->menuAction("Contents1")->shortcut(), QKeySequence(Qt::Key_F1));
 }
@@ -60,9 +64,9 @@ TEST_F(MainWindowTest, LengthScrollBarAndApplyButtonDriveTheLogic) {
   widget<QScrollBar>("SBlong")->setValue(25);
   EXPECT_EQ(widget<QLabel>("Label9")->text(), QString::fromUtf8("2.5秒"));
   QTest::mouseClick(widget("Button7"), Qt::LeftButton);
-  const SoundSlot& sound = window->form().document().CurrentSound;
+  const SoundSlot& sound = window->form().document().current();
   EXPECT_EQ(sound.sampleCount, 27562);  // truncate(11025 * 2.5)
-  EXPECT_FALSE(window->form().document().Saved);
+  EXPECT_FALSE(window->form().document().saved());
 }
 
 TEST_F(MainWindowTest, HintsAreShownAsToolTips) {
@@ -80,7 +84,7 @@ TEST_F(MainWindowTest, TabMovesThroughTheContainersInTheirOrder) {
     order.push_back(w->objectName().toStdString());
     w = w->nextInFocusChain();
     while (w->focusPolicy() == Qt::NoFocus ||
-           window->form().controls.find(w->objectName().toStdString()) == nullptr)
+           window->form().controls().find(w->objectName().toStdString()) == nullptr)
       w = w->nextInFocusChain();
   } while (w != first && order.size() < 100);
   const auto at = [&](const char* name) {
@@ -102,35 +106,35 @@ namespace {
 using ShortcutTest = WindowFixture;
 
 TEST_F(ShortcutTest, UndoAndRedoKeysReachTheEditMenu) {
-  TForm1& form = window->form();
+  MainForm& form = window->form();
   form.scroll("SBlong", 20);
   form.click("Button7");
   window->sync();
   ASSERT_TRUE(window->menuAction("Undo1")->isEnabled());
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(form.document().CurrentSound.sampleCount, 11025);
+  EXPECT_EQ(form.document().current().sampleCount, 11025);
   EXPECT_FALSE(window->menuAction("Undo1")->isEnabled());
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(form.document().CurrentSound.sampleCount, 22050);
+  EXPECT_EQ(form.document().current().sampleCount, 22050);
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(form.document().CurrentSound.sampleCount, 22050);
+  EXPECT_EQ(form.document().current().sampleCount, 22050);
 }
 
 TEST_F(ShortcutTest, SpacePlaysTheCurrentSoundUnlessATextFieldHasTheFocus) {
-  TForm1& form = window->form();
+  MainForm& form = window->form();
   widget("Button9")->setFocus();
   QTest::keyClick(widget("Button9"), Qt::Key_Space);
-  EXPECT_EQ(form.document().scratchState, ScratchState::ssPlay);
+  EXPECT_EQ(form.document().builtResult(), BuiltResult::PlayCopy);
   form.scroll("SBlong", 5);  // discards
   widget("SpinEdit1")->setFocus();
   QTest::keyClick(widget("SpinEdit1"), Qt::Key_Space);
-  EXPECT_EQ(form.document().scratchState, ScratchState::ssNone);
+  EXPECT_EQ(form.document().builtResult(), BuiltResult::None);
 }
 
 TEST_F(ShortcutTest, SaveKeyWritesTheDocument) {
   QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_TRUE(std::filesystem::exists(window->form().DocumentPath()));
+  EXPECT_TRUE(std::filesystem::exists(window->form().documents().documentPath()));
 }
 
 }  // namespace
@@ -171,7 +175,8 @@ TEST_F(HelpKeysTest, F1ShowsTheContentsAndShiftF1OnAControlItsTopic) {
   QTest::mouseClick(widget("SBlong"), Qt::LeftButton, {}, QPoint(40, 7));
   EXPECT_EQ(shownAnchor(), QStringLiteral("topic-4"));
   EXPECT_FALSE(QWhatsThis::inWhatsThisMode()) << "one click, one answer";
-  EXPECT_EQ(window->form().SBlong.position, 10) << "the click asked for help, nothing else";
+  EXPECT_EQ(window->form().controls()["SBlong"].position, 10)
+      << "the click asked for help, nothing else";
 }
 
 TEST_F(HelpKeysTest, F1OnAHighlightedMenuItemShowsItsTopic) {

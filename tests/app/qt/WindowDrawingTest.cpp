@@ -26,9 +26,9 @@ void expectShows(QWidget* widget, const RgbImage& picture) {
 TEST_F(WindowDrawingTest, TheOverviewOnScreenIsThePictureOfTheLogic) {
   QTest::mouseClick(widget("Button8"), Qt::LeftButton);  // a sine curve
   QTest::mouseClick(widget("Button5"), Qt::LeftButton);  // applied as a waveform
-  ASSERT_FALSE(window->form().document().Saved);
-  expectShows(widget("Image1"), window->form().Image1Picture());
-  expectShows(widget("Image2"), window->form().Image2Picture());
+  ASSERT_FALSE(window->form().document().saved());
+  expectShows(widget("Image1"), window->form().overview().picture());
+  expectShows(widget("Image2"), window->form().curveEditor().picture());
 }
 
 TEST_F(WindowDrawingTest, DraggingOverTheOverviewMovesTheNearerMarker) {
@@ -36,24 +36,24 @@ TEST_F(WindowDrawingTest, DraggingOverTheOverviewMovesTheNearerMarker) {
   QTest::mousePress(image, Qt::LeftButton, {}, QPoint(300, 50));
   QTest::mouseMove(image, QPoint(100, 50));
   QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(100, 50));
-  EXPECT_EQ(window->form().Bevel1.left, 100);
+  EXPECT_EQ(window->form().controls()["Bevel1"].left, 100);
   EXPECT_EQ(widget("Bevel1")->x(), 100) << "the marker widget follows";
-  EXPECT_FALSE(window->form().Dragging);
+  EXPECT_FALSE(window->form().dragging());
 }
 
 TEST_F(WindowDrawingTest, DrawingFollowsTheMouseAlsoWithoutAButtonHeld) {
   QWidget* image = widget("Image2");
   QTest::mousePress(image, Qt::LeftButton, {}, QPoint(0, 49));
-  EXPECT_TRUE(window->form().Dragging);
+  EXPECT_TRUE(window->form().dragging());
   EXPECT_TRUE(widget("Button4")->hasFocus()) << "a press moves the focus to the Test button";
   // The release happened elsewhere: moves over the edit window still draw.
   QMouseEvent move(QEvent::MouseMove, QPointF(128, 9), QPointF(128, 9), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(image, &move);
-  EXPECT_EQ(window->form().Curve.Points[20], 90);  // column 128 of 40 points, row 9
-  expectShows(image, window->form().Image2Picture());
+  EXPECT_EQ(window->form().curveEditor().curve().Points[20], 90);  // column 128 of 40 points, row 9
+  expectShows(image, window->form().curveEditor().picture());
   QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(128, 9));
-  EXPECT_FALSE(window->form().Dragging);
+  EXPECT_FALSE(window->form().dragging());
 }
 
 TEST_F(WindowDrawingTest, AFileDroppedOnTheWindowIsOpened) {
@@ -68,7 +68,7 @@ TEST_F(WindowDrawingTest, AFileDroppedOnTheWindowIsOpened) {
   ASSERT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window.get(), &drop);
-  EXPECT_EQ(window->form().document().CurrentSound.sampleCount, 2205);
+  EXPECT_EQ(window->form().document().current().sampleCount, 2205);
   EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/EditHistory.h"
+#include "document/EditHistory.h"
 
 #include "document/SoundDocument.h"
 

@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include <gtest/gtest.h>
 
-#include "app/TForm3.h"
+#include "app/AboutLayout.h"
 
 namespace marivel::testing {
 namespace {
 
 // The contact line is designed at 72, 16 pixels high, in a box of 314 with margins of 8:
 // its text may end at 306 at most and may start at 8 at the earliest, 298 pixels of room.
-TEST(TForm3, LabelMovesLeftThenShrinksOnlyAsFarAsItsTextNeeds) {
-  const AboutLabel& contact = TForm3::Labels[3];
+TEST(AboutLayout, LabelMovesLeftThenShrinksOnlyAsFarAsItsTextNeeds) {
+  const AboutLabel& contact = AboutLayout::Labels[3];
   ASSERT_EQ(contact.left, 72);
   ASSERT_EQ(contact.pixelHeight, 16);
   struct Case {
@@ -27,7 +27,7 @@ TEST(TForm3, LabelMovesLeftThenShrinksOnlyAsFarAsItsTextNeeds) {
            Case{20, 0, 26, 14},    // 320 at 16, 300 at 15, 280 at 14
            Case{40, 0, 8, 9},      // never fits: the smallest height, at the margin
        }) {
-    const AboutPlacement placed = TForm3::placeLabel(
+    const AboutPlacement placed = AboutLayout::placeLabel(
         contact, [&c](int pixelHeight) { return c.widthPerPixel * pixelHeight + c.extra; });
     EXPECT_EQ(placed.left, c.left) << c.widthPerPixel << " " << c.extra;
     EXPECT_EQ(placed.pixelHeight, c.pixelHeight) << c.widthPerPixel << " " << c.extra;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/TForm3.h"
+#include "app/AboutLayout.h"
 
 #include <algorithm>
 
 namespace marivel {
 
-AboutPlacement TForm3::placeLabel(const AboutLabel& label,
-                                  const std::function<int(int pixelHeight)>& textWidth) {
+AboutPlacement AboutLayout::placeLabel(const AboutLabel& label,
+                                       const std::function<int(int pixelHeight)>& textWidth) {
   const int room = ClientWidth - Margin;
   int height = label.pixelHeight;
   int width = textWidth(height);

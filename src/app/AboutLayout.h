@@ -35,7 +35,7 @@ struct AboutRect {
 };
 
 // The About box: its layout and its one action. The window built from it holds no logic.
-class TForm3 {
+class AboutLayout {
  public:
   static constexpr std::string_view Caption = "ﾊﾞｰｼﾞｮﾝ情報";
   static constexpr int ClientWidth = 314;
@@ -69,7 +69,7 @@ class TForm3 {
   static constexpr int MinPixelHeight = 9;
 
   // The icon was clicked: the box closes.
-  void Image1Click() { closeRequested_ = true; }
+  void iconClicked() { closeRequested_ = true; }
   bool closeRequested() const { return closeRequested_; }
 
  private:

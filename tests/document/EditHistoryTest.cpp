@@ -2,18 +2,13 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include <gtest/gtest.h>
 
-#include "app/EditHistory.h"
+#include "document/EditHistory.h"
+#include "support/Sounds.h"
 
 namespace marivel {
 namespace {
 
-SoundSlot soundOf(std::size_t bytes, std::uint8_t value) {
-  SoundSlot s;
-  s.bytes = ByteBlock(bytes, value);
-  s.byteCount = std::int32_t(bytes);
-  s.sampleCount = s.byteCount;
-  return s;
-}
+using testing::soundOf;
 
 TEST(EditHistoryTest, UndoAndRedoWalkBackAndForth) {
   EditHistory history;

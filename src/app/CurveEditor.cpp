@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "app/CurveEditor.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/OverviewPane.h"
+#include "curve/EditWindow.h"
+#include "curve/PeriodControl.h"
+
+namespace marivel {
+
+namespace {
+
+// Where the pointer goes after a decade step: 30 pixels in from the end of the period
+// scroll bar at which its thumb now stands, with the window frame's fixed offsets.
+ScreenPoint periodThumbPoint(ScreenPoint frame, const Control& group, const Control& bar,
+                             bool decadeUp) {
+  const int left = frame.x + group.left + bar.left;
+  const int x = decadeUp ? left + 4 + 30 : left + bar.width + 4 - 30;
+  const int y = frame.y + group.top + bar.top + bar.height / 2 + 31;
+  return {x, y};
+}
+
+}  // namespace
+
+CurveEditor::CurveEditor(ControlTable& controls, Platform& platform, PreviewCycle& preview,
+                         SelectionMarkers& markers, const OverviewPane& overview,
+                         ScrollSetter setScroll)
+    : controls_(controls),
+      platform_(platform),
+      preview_(preview),
+      markers_(markers),
+      overview_(overview),
+      setScroll_(std::move(setScroll)),
+      periodBar_(controls["SBHensyu"]),
+      pointCountField_(controls["SpinEdit1"]),
+      amplitudeArrows_(controls["UpDown3"]),
+      picture_(controls["Image2"].width, controls["Image2"].height, White) {}
+
+void CurveEditor::start() {
+  sineFirstUse_ = true;
+  overlayOn_ = false;
+}
+
+void CurveEditor::resetForNewSound() {
+  curve_.PointCount = 40;
+  std::fill_n(curve_.Points.begin(), 41, std::uint8_t(50));
+  // The decade goes back to 10; the scroll bar stays where it is.
+  periodScale_ = 10;
+  period_ = periodFromPosition(periodBar_.position, periodScale_);
+  showPeriod(5);
+}
+
+void CurveEditor::redraw() {
+  if (!overlayOn_) {
+    drawEditWindow(picture_, curve_, nullptr);
+    return;
+  }
+  markers_.updateSelection(preview_.current().sampleCount);
+  const SampleRange selection = markers_.selection();
+  const OverlaySource overlay{
+      &overview_.picture(), markers_.leftColumn(), markers_.rightColumn(),
+      selectionSeconds(selection.first, selection.last, preview_.current().format.nSamplesPerSec),
+      period_};
+  drawEditWindow(picture_, curve_, &overlay);
+}
+
+void CurveEditor::fillFromPointer(int x, int y) {
+  const CurvePick pick = pointUnderPointer(curve_, x, y);
+  fillToEnd(curve_, pick.point, pick.value);
+  redraw();
+}
+
+void CurveEditor::drawAtPointer(int x, int y) {
+  const CurvePick pick = pointUnderPointer(curve_, x, y);
+  if (overlayOn_) {
+    // The overlay lies under the curve, so the old segments cannot simply be blacked out.
+    curve_.Points[pick.point] = pick.value;
+    redraw();
+  } else {
+    drawPointChange(picture_, curve_, pick.point, pick.value);
+  }
+  preview_.discardBuilt();
+}
+
+// Kept in the middle so that neither arrow ever meets a limit and every press clicks.
+void CurveEditor::holdRaiseArrowsCentred() { controls_["UpDown1"].position = 50; }
+
+void CurveEditor::raiseCurve(bool up) {
+  marivel::raiseCurve(curve_, up ? 5 : -5);
+  preview_.discardBuilt();
+  redraw();
+}
+
+void CurveEditor::holdShiftArrowsCentred() { controls_["UpDown2"].position = 50; }
+
+void CurveEditor::shiftCurve(bool right) {
+  marivel::shiftCurve(curve_, right);
+  preview_.discardBuilt();
+  redraw();
+}
+
+void CurveEditor::fillSine() {
+  if (sineFirstUse_) {
+    sineFirstUse_ = false;
+    amplitudeArrows_.position = 99;
+  }
+  sineFill(curve_, amplitudeArrows_.position);
+  redraw();
+  preview_.discardBuilt();
+}
+
+void CurveEditor::applyPointCount() {
+  const int count = pointCountFromText(pointCountField_.text);
+  resampleCurve(curve_, count);
+  // The field shows the number of points in use from now on.
+  pointCountField_.position = count;
+  pointCountField_.text = std::to_string(count);
+  redraw();
+}
+
+void CurveEditor::periodChanged() {
+  preview_.discardBuilt();
+  // Setting the position from code runs this handler once more inside this run.
+  const Control& group = controls_["GroupBox1"];
+  if (periodBar_.position == PeriodPositionMax && periodScale_ < PeriodScaleMax) {
+    periodScale_ *= 10;
+    platform_.setCursorPos(
+        periodThumbPoint(platform_.windowFrameOrigin(), group, periodBar_, true));
+    setScroll_(periodBar_.name, 10);
+  } else if (periodBar_.position == PeriodPositionMin && periodScale_ > PeriodScaleMin) {
+    periodScale_ = decadeDown(periodScale_);
+    platform_.setCursorPos(
+        periodThumbPoint(platform_.windowFrameOrigin(), group, periodBar_, false));
+    setScroll_(periodBar_.name, 90);
+  }
+  period_ = periodFromPosition(periodBar_.position, periodScale_);
+  showPeriod(6);
+  redraw();
+}
+
+void CurveEditor::fitPeriodToSelection() {
+  markers_.updateSelection(preview_.current().sampleCount);
+  const SampleRange selection = markers_.selection();
+  const float length =
+      selectionSeconds(selection.first, selection.last, preview_.current().format.nSamplesPerSec);
+  // With no sample selected there is nothing to fit to; the period must stay above 0.
+  const std::optional<PeriodFit> fit = fitPeriod(length);
+  if (!fit) return;
+  periodScale_ = fit->scale;
+  setScroll_(periodBar_.name, fit->position);
+  period_ = length;
+  showPeriod(5);
+  preview_.discardBuilt();
+  redraw();
+}
+
+void CurveEditor::toggleOverlay() {
+  Control& button = controls_["SpeedButton1"];
+  button.down = !button.down;
+  overlayOn_ = button.down;
+  redraw();
+}
+
+void CurveEditor::showPeriod(int significant) {
+  controls_["Label14"].caption = periodText(period_, significant);
+}
+
+}  // namespace marivel

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "app/Controls.h"
+#include "app/Platform.h"
+#include "app/SelectionMarkers.h"
+#include "canvas/RgbImage.h"
+#include "curve/EditCurve.h"
+#include "document/PreviewCycle.h"
+
+namespace marivel {
+
+class OverviewPane;
+
+// The hand-drawn curve, its period and the edit window (Image2) that shows it, with the
+// overview laid under it while the overlay is on.
+class CurveEditor {
+ public:
+  // Sets a scroll bar's position from code, running its change handler when it moved.
+  using ScrollSetter = std::function<void(std::string_view bar, int position)>;
+
+  CurveEditor(ControlTable& controls, Platform& platform, PreviewCycle& preview,
+              SelectionMarkers& markers, const OverviewPane& overview, ScrollSetter setScroll);
+
+  const EditCurve& curve() const { return curve_; }
+  float period() const { return period_; }
+  std::int32_t periodScale() const { return periodScale_; }
+  bool overlayOn() const { return overlayOn_; }
+  bool sineFirstUse() const { return sineFirstUse_; }
+  const RgbImage& picture() const { return picture_; }
+
+  // At start-up: the sine starts at full amplitude, the overlay is off.
+  void start();
+  // A new document: 40 points on the centre line, the period at the decade of 10.
+  void resetForNewSound();
+  void redraw();
+
+  // A press of another button than the left one: the points from the one under the
+  // pointer to the end take its value.
+  void fillFromPointer(int x, int y);
+  // A drag over the edit window sets the point under the pointer.
+  void drawAtPointer(int x, int y);
+  void holdRaiseArrowsCentred();
+  void raiseCurve(bool up);
+  void holdShiftArrowsCentred();
+  void shiftCurve(bool right);
+  // Before a step of the sine amplitude: the fill takes the amplitude as it stood.
+  void sineAmplitudeStep() { fillSine(); }
+  void fillSine();
+  // The point-count field was left: the curve takes the number of points it names.
+  void applyPointCount();
+  void periodChanged();
+  void fitPeriodToSelection();
+  void toggleOverlay();
+
+ private:
+  void showPeriod(int significant);
+
+  ControlTable& controls_;
+  Platform& platform_;
+  PreviewCycle& preview_;
+  SelectionMarkers& markers_;
+  const OverviewPane& overview_;
+  ScrollSetter setScroll_;
+  Control& periodBar_;
+  Control& pointCountField_;
+  Control& amplitudeArrows_;
+  EditCurve curve_;
+  bool sineFirstUse_ = true;
+  float period_ = 0.001f;
+  std::int32_t periodScale_ = 10;
+  bool overlayOn_ = false;
+  RgbImage picture_;
+};
+
+}  // namespace marivel

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "app/DocumentCommands.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "app/Messages.h"
+#include "wavefile/ProgramDir.h"
+#include "wavefile/WaveReader.h"
+
+namespace marivel {
+
+namespace {
+
+// A typed name without extension gets the dialog's default one, as the desktop's own save
+// dialog does; a scripted choice comes without it.
+std::string withDefaultExtension(const std::string& path) {
+  return std::filesystem::path(path).has_extension() ? path : path + ".wav";
+}
+
+}  // namespace
+
+DocumentCommands::DocumentCommands(Platform& platform, PreviewCycle& preview,
+                                   std::function<void()> resetToNewSound,
+                                   std::function<void()> showOpened)
+    : platform_(platform),
+      preview_(preview),
+      resetToNewSound_(std::move(resetToNewSound)),
+      showOpened_(std::move(showOpened)) {}
+
+void DocumentCommands::startNewDocument() {
+  programDir_ = programDirectory();
+  preview_.setScratchPath(scratchPathIn(programDir_));
+  documentPath_ = programDir_ + "NewFile.wav";
+  caption_ = documentPath_;
+}
+
+std::optional<SoundSlot> DocumentCommands::readSoundFile(const std::string& path) {
+  WaveReadResult read = readWaveFile(path);
+  if (read.formatAccepted) preview_.discardBuilt();
+  if (read.status != WaveReadStatus::Loaded) {
+    reportReadFailure(platform_, read.status, path);
+    return std::nullopt;
+  }
+  SoundSlot sound;
+  sound.format = read.format;
+  sound.byteCount = read.byteCount();
+  sound.sampleCount = read.sampleCount;
+  sound.duration = read.duration;
+  sound.bytes = std::move(read.bytes);
+  return sound;
+}
+
+bool DocumentCommands::readIntoBuilt(const std::string& path) {
+  std::optional<SoundSlot> sound = readSoundFile(path);
+  if (sound) preview_.holdBuilt(std::move(*sound));
+  return sound.has_value();
+}
+
+bool DocumentCommands::chooseSoundFile(const std::string& title) {
+  const std::optional<std::string> chosen =
+      platform_.runFileDialog({FileDialogKind::Open, title, lastOpenPath_});
+  if (!chosen) return false;
+  lastOpenPath_ = *chosen;
+  return readIntoBuilt(lastOpenPath_);
+}
+
+void DocumentCommands::takeOverOpened(const std::string& path) {
+  preview_.openHeld();
+  showOpened_();
+  caption_ = "Marivel " + path;
+  documentPath_ = path;
+}
+
+void DocumentCommands::openAtStart(const std::string& path) {
+  if (readIntoBuilt(path)) takeOverOpened(path);
+}
+
+bool DocumentCommands::askToSaveChanges() {
+  if (preview_.document().saved()) return true;
+  platform_.beep();
+  const MessageAnswer answer = platform_.showMessage(
+      {"確認",
+       documentPath_ + "\r\rこのファイルは保存されていません。\r保存しますか？",
+       {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel},
+       MessageIcon::Question});
+  switch (answer) {
+    case MessageAnswer::Yes:
+      // Going on after a cancelled or failed save would lose the changes.
+      return saveAs();
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DocumentCommands::newDocument() {
+  if (askToSaveChanges()) resetToNewSound_();
+}
+
+void DocumentCommands::open() {
+  if (askToSaveChanges() && chooseSoundFile("開く")) takeOverOpened(lastOpenPath_);
+}
+
+bool DocumentCommands::saveCurrentTo(const std::string& target) {
+  const FileResult saved = preview_.saveCurrentTo(target);
+  if (!saved.ok) reportSaveFailure(platform_, target, saved.error);
+  return saved.ok;
+}
+
+void DocumentCommands::save() {
+  if (saveCurrentTo(documentPath_)) preview_.setSaved(true);
+}
+
+bool DocumentCommands::saveAs() {
+  const std::optional<std::string> chosen =
+      platform_.runFileDialog({FileDialogKind::Save, "名前を付けて保存", documentPath_});
+  if (!chosen) return false;
+  const std::string path = withDefaultExtension(*chosen);
+  // A failed save has been reported; the document keeps its old path and stays unsaved.
+  if (!saveCurrentTo(path)) return false;
+  documentPath_ = path;
+  preview_.setSaved(true);
+  caption_ = "Marivel " + path;
+  return true;
+}
+
+void DocumentCommands::exit() { platform_.requestClose(); }
+
+bool DocumentCommands::mayClose() {
+  if (preview_.document().saved()) return true;
+  platform_.beep();
+  const MessageAnswer answer =
+      platform_.showMessage({"警告",
+                             documentPath_ + "\r\rまだ保存されていません。\rこのまま終了しますか？",
+                             {MessageAnswer::Yes, MessageAnswer::No},
+                             MessageIcon::Exclamation});
+  return answer == MessageAnswer::Yes;
+}
+
+void DocumentCommands::filesDropped(const std::vector<std::string>& paths) {
+  // Only the first file counts; it is read before the save question is asked.
+  if (paths.empty()) return;
+  const std::string& path = paths.front();
+  if (readIntoBuilt(path) && askToSaveChanges()) takeOverOpened(path);
+}
+
+}  // namespace marivel

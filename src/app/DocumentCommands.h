@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Platform.h"
+#include "document/PreviewCycle.h"
+
+namespace marivel {
+
+// New, Open, Save, Save As, Exit, dropped files and the save question: the document's file,
+// its path and the window caption that names it.
+class DocumentCommands {
+ public:
+  // resetToNewSound puts every part of the window back as for a new document;
+  // showOpened redraws what shows the sound after one was opened.
+  DocumentCommands(Platform& platform, PreviewCycle& preview, std::function<void()> resetToNewSound,
+                   std::function<void()> showOpened);
+
+  const std::string& documentPath() const { return documentPath_; }
+  const std::string& caption() const { return caption_; }
+  const std::string& programDir() const { return programDir_; }
+  // The file last chosen in the open dialog (its initial file name next time).
+  const std::string& lastOpenPath() const { return lastOpenPath_; }
+
+  // The paths of a new document: NewFile.wav and the scratch file in the program's directory.
+  void startNewDocument();
+  // Opens the file named on the command line.
+  void openAtStart(const std::string& path);
+
+  void newDocument();
+  void open();
+  void save();
+  // True when the sound was saved; false when cancelled or the save failed.
+  bool saveAs();
+  void exit();
+  // The window may close: saved, or the user says to close all the same.
+  bool mayClose();
+  void filesDropped(const std::vector<std::string>& paths);
+
+  // A sound read from path; on a refusal the user is told why. Reading past the format
+  // check discards what was built.
+  std::optional<SoundSlot> readSoundFile(const std::string& path);
+  // The open dialog, then the chosen file read into the built slot.
+  bool chooseSoundFile(const std::string& title);
+
+ private:
+  bool askToSaveChanges();
+  bool readIntoBuilt(const std::string& path);
+  void takeOverOpened(const std::string& path);
+  bool saveCurrentTo(const std::string& target);
+
+  Platform& platform_;
+  PreviewCycle& preview_;
+  std::function<void()> resetToNewSound_;
+  std::function<void()> showOpened_;
+  std::string programDir_;
+  std::string documentPath_;
+  std::string lastOpenPath_;
+  std::string caption_ = "Marivel";
+};
+
+}  // namespace marivel

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Controls.h"
+#include "app/CurveEditor.h"
+#include "app/DocumentCommands.h"
+#include "app/EditModes.h"
+#include "app/HelpCommands.h"
+#include "app/OverviewPane.h"
+#include "app/Platform.h"
+#include "app/SelectionMarkers.h"
+#include "app/SoundChoices.h"
+#include "document/PreviewCycle.h"
+
+namespace marivel {
+
+// The main window's logic, free of any toolkit. The Qt window and marivel-batch show its
+// state and forward the user's actions to it by control id; each concern lives in a part
+// of its own, and this form owns the parts and routes the events to them.
+class MainForm {
+ public:
+  MainForm(Platform& platform, std::vector<std::string> arguments);
+  MainForm(const MainForm&) = delete;
+  MainForm& operator=(const MainForm&) = delete;
+
+  // Start-up: a new sound, then the file named on the command line. Call once, first.
+  void start();
+  // The window closes (after mayClose()).
+  void close();
+
+  // ---- User actions by control id; false when the id names no such control. ----
+  bool click(std::string_view id);
+  bool menu(std::string_view id);
+  bool menuEnabled(std::string_view id) const;
+  // The user moves a scroll bar; the position is limited to its range and the change
+  // handler runs when it changed.
+  bool scroll(std::string_view id, int position);
+  // The user lets go of the dragged thumb of ScrollBar1.
+  bool release(std::string_view id);
+  // One press of an arrow of an up-down (up: the arrow that increases the position).
+  bool upDown(std::string_view id, bool up);
+  bool mouse(std::string_view id, MouseAction action, int x, int y, MouseButton button);
+  // The focus enters SpinEdit1 and its text becomes text.
+  void typePointCount(const std::string& text);
+  // The keyboard focus is now on control id (empty: none of ours). Leaving SpinEdit1
+  // applies its point count.
+  void focusChanged(std::string_view id);
+  void filesDropped(const std::vector<std::string>& paths) { documents_.filesDropped(paths); }
+  bool mayClose() { return documents_.mayClose(); }
+  void playCurrent();
+
+  // ---- State shown by the window ----
+  const ControlTable& controls() const { return controls_; }
+  const std::string& focusedControl() const { return focused_; }
+  bool dragging() const { return dragging_; }
+  const PreviewCycle& preview() const { return preview_; }
+  const SoundDocument& document() const { return preview_.document(); }
+  const DocumentCommands& documents() const { return documents_; }
+  const OverviewPane& overview() const { return overview_; }
+  const SelectionMarkers& markers() const { return markers_; }
+  const CurveEditor& curveEditor() const { return curve_; }
+  const EditModes& editModes() const { return modes_; }
+  HelpCommands& help() { return help_; }
+  const HelpCommands& help() const { return help_; }
+
+ private:
+  struct Handler;
+  static const Handler handlers[];
+  static const Handler* handlerFor(std::string_view id);
+
+  void resetToNewSound();
+  void redrawOverview();
+  void moveFocus(const std::string& id);
+  // Sets a scroll bar's position from code: limited to its range; a change runs the
+  // bar's change handler inside the caller.
+  void setScrollPosition(std::string_view id, int position);
+  void overviewMouse(MouseAction action, int x, int y, MouseButton button);
+  void editWindowMouse(MouseAction action, int x, int y, MouseButton button);
+  void curveGroupMouse(MouseAction action);
+  void testEdit(BuiltResult result, const PreviewCycle::Build& build);
+  void applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat);
+  void testLength();
+  void applyLength();
+  void testConversion();
+  void applyConversion();
+  void testCurveEdit();
+  void applyCurveEdit();
+  SoundSlot buildCurveEdit();
+  void undo();
+  void redo();
+
+  Platform& platform_;
+  std::vector<std::string> arguments_;
+  ControlTable controls_;
+  PreviewCycle preview_;
+  DocumentCommands documents_;
+  OverviewPane overview_;
+  SelectionMarkers markers_;
+  CurveEditor curve_;
+  EditModes modes_;
+  LengthChoice length_;
+  ConversionChoice conversion_;
+  HelpCommands help_;
+  std::string focused_;
+  // One pointer drag at a time: over the overview, the edit window or its group box.
+  bool dragging_ = false;
+};
+
+}  // namespace marivel

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <string>
+
+#include "app/Platform.h"
+#include "document/PreviewCycle.h"
+#include "wavefile/WaveReader.h"
+
+namespace marivel {
+
+// The default beep, then a box with the program's name and an OK button.
+void showFailure(Platform& platform, const std::string& text,
+                 MessageIcon icon = MessageIcon::Error);
+
+// Tells the user why a Test or an Apply did nothing; a finished one says nothing.
+void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const PreviewCycle& preview);
+
+// Tells the user why path could not be read as a sound.
+void reportReadFailure(Platform& platform, WaveReadStatus status, const std::string& path);
+
+// Tells the user that target could not be saved, and why.
+void reportSaveFailure(Platform& platform, const std::string& target, const std::string& reason);
+
+}  // namespace marivel

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "app/OverviewPane.h"
+
+#include <cmath>
+
+#include "overview/Overview.h"
+#include "overview/TBitmapSection.h"
+
+namespace marivel {
+
+OverviewPane::OverviewPane(ControlTable& controls)
+    : controls_(controls),
+      image_(controls["Image1"]),
+      brightnessBar_(controls["ScrollBar1"]),
+      picture_(image_.width, image_.height, White) {}
+
+OverviewPane::~OverviewPane() = default;
+
+void OverviewPane::createBitmap() {
+  bitmap_ = std::make_unique<TBitmapSection>();
+  for (int i = 0; i < 16; ++i) {
+    const auto level = std::uint8_t(128 + 8 * i);
+    bitmap_->SetPaletteEntry(std::uint8_t(16 + i), level, level, 0);
+  }
+  for (int i = 0; i < 16; ++i) {
+    bitmap_->SetPaletteEntry(std::uint8_t(32 + i), 255, 255, std::uint8_t(16 * i));
+  }
+  bitmap_->SetWidth(image_.width);
+  bitmap_->SetHeight(image_.height);
+}
+
+void OverviewPane::redraw(const SoundSlot& sound) {
+  drawOverview(sound, brightnessDivisor_, *bitmap_, picture_);
+  OverviewLabels labels = overviewLabels(sound);
+  controls_["Label5"].caption = std::move(labels.rate);
+  controls_["Label7"].caption = std::move(labels.bits);
+  controls_["Label12"].caption = std::move(labels.duration);
+  controls_["Label6"].caption = std::move(labels.bytes);
+}
+
+void OverviewPane::brightnessChanged() {
+  brightnessDivisor_ = float(std::sqrt(brightnessBar_.position * 0.1L));
+}
+
+}  // namespace marivel

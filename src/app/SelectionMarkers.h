@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include "app/Controls.h"
+#include "overview/Selection.h"
+
+namespace marivel {
+
+enum class MouseAction { Down, Move, Up };
+enum class MouseButton { None, Left, Right, Middle };
+
+// The two markers over the overview (Bevel1, Bevel2) and the samples they select.
+class SelectionMarkers {
+ public:
+  explicit SelectionMarkers(ControlTable& controls);
+
+  // The selection as last worked out by updateSelection().
+  SampleRange selection() const { return selection_; }
+  // The overview columns of the left and the right marker.
+  int leftColumn() const { return left_.left; }
+  int rightColumn() const { return right_.left + 1; }
+
+  void updateSelection(std::int32_t sampleCount);
+  void selectAll(std::int32_t sampleCount) { selection_ = {1, sampleCount}; }
+  // A drag to column x moves the nearer marker there.
+  void dragTo(int x);
+  void rightMarkerToEnd();
+  void leftMarkerToStart();
+
+  // A mouse event at x, y of the overview's panel: true when it reaches the image, as the
+  // control under the pointer or the one that took the press. The markers lie over the
+  // image and take presses without acting on them.
+  bool reachesImage(MouseAction action, int x, int y);
+
+ private:
+  enum class Target { None, Image, Marker };
+  Target targetAt(int x, int y) const;
+
+  Control& left_;
+  Control& right_;
+  const Control& image_;
+  SampleRange selection_;
+  Target capture_ = Target::None;  // held from a press to its release
+};
+
+}  // namespace marivel

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "document/PreviewCycle.h"
+#include "support/Sounds.h"
+#include "support/TempDir.h"
+#include "wavefile/WaveReader.h"
+
+namespace marivel {
+namespace {
+
+using testing::soundOf;
+
+// Records what the cycle asks of playback: "stop", or "play <path>".
+class RecordingPlayback final : public Playback {
+ public:
+  void play(const std::string& path) override { calls.push_back("play " + path); }
+  void stop() override { calls.push_back("stop"); }
+  std::vector<std::string> calls;
+};
+
+class PreviewCycleTest : public ::testing::Test {
+ protected:
+  PreviewCycleTest() { preview.setScratchPath(dir.file("tmp.wav")); }
+  // Counts the builds, so that a result that is built already is seen not to be built again.
+  PreviewCycle::Build builder(std::uint8_t value) {
+    return [this, value] {
+      ++builds;
+      return soundOf(4, value);
+    };
+  }
+  std::vector<std::uint8_t> scratchSamples() { return readWaveFile(dir.file("tmp.wav")).bytes; }
+
+  testing::TempDir dir;
+  RecordingPlayback playback;
+  PreviewCycle preview{playback};
+  int builds = 0;
+};
+
+TEST_F(PreviewCycleTest, TestBuildsOncePlaysTheScratchFileAndStopsFirst) {
+  EXPECT_EQ(preview.test(BuiltResult::Length, builder(7)), PreviewOutcome::Done);
+  EXPECT_EQ(preview.test(BuiltResult::Length, builder(9)), PreviewOutcome::Done);
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(scratchSamples(), ByteBlock(4, 7));
+  const std::string play = "play " + dir.file("tmp.wav");
+  EXPECT_EQ(playback.calls, (std::vector<std::string>{"stop", "stop", play, "stop", play}));
+  EXPECT_EQ(preview.document().builtResult(), BuiltResult::Length);
+
+  // Another kind of result is built anew.
+  preview.test(BuiltResult::Conversion, builder(9));
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(scratchSamples(), ByteBlock(4, 9));
+}
+
+TEST_F(PreviewCycleTest, ApplyCommitsRecordsForUndoAndLeavesTheDocumentUnsaved) {
+  ASSERT_EQ(preview.apply(BuiltResult::CurveEdit, builder(3), false), PreviewOutcome::Done);
+  EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 3));
+  EXPECT_FALSE(preview.document().saved());
+  EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
+  EXPECT_FALSE(preview.document().built().hasBytes());
+  ASSERT_TRUE(preview.history().canUndo());
+
+  ASSERT_TRUE(preview.undo());
+  EXPECT_FALSE(preview.current().hasBytes() && !preview.current().bytes->empty());
+  ASSERT_TRUE(preview.redo());
+  EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 3));
+  EXPECT_FALSE(preview.redo()) << "nothing more to bring again";
+}
+
+TEST_F(PreviewCycleTest, ABuildWithoutMemoryLeavesNothingBuiltAndPlaysNothing) {
+  const PreviewCycle::Build failing = []() -> SoundSlot { throw std::bad_alloc(); };
+  EXPECT_EQ(preview.test(BuiltResult::Length, failing), PreviewOutcome::OutOfMemory);
+  EXPECT_EQ(preview.apply(BuiltResult::Length, failing, false), PreviewOutcome::OutOfMemory);
+  EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
+  EXPECT_FALSE(preview.history().canUndo());
+  EXPECT_TRUE(preview.document().saved());
+  for (const std::string& call : playback.calls) EXPECT_EQ(call, "stop");
+}
+
+TEST_F(PreviewCycleTest, AnUnwritableScratchFileIsSaidAndNotPlayed) {
+  preview.setScratchPath(dir.file("missing/tmp.wav"));
+  EXPECT_EQ(preview.test(BuiltResult::Length, builder(1)), PreviewOutcome::ScratchUnwritable);
+  EXPECT_FALSE(preview.scratchError().empty());
+  for (const std::string& call : playback.calls) EXPECT_EQ(call, "stop");
+}
+
+TEST_F(PreviewCycleTest, SaveWritesTheCurrentSoundAndAFailedScratchWriteCopiesNothing) {
+  preview.apply(BuiltResult::Length, builder(5), false);
+  const std::string target = dir.file("saved.wav");
+  ASSERT_TRUE(preview.saveCurrentTo(target).ok);
+  EXPECT_EQ(readWaveFile(target).bytes, ByteBlock(4, 5));
+  EXPECT_EQ(preview.document().builtResult(), BuiltResult::PlayCopy);
+
+  preview.setScratchPath(dir.file("missing/tmp.wav"));
+  const std::string other = dir.file("other.wav");
+  EXPECT_FALSE(preview.saveCurrentTo(other).ok);
+  EXPECT_FALSE(std::filesystem::exists(other));
+  EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
+}
+
+TEST_F(PreviewCycleTest, AnOpenedSoundIsTakenOverSavedAndWithoutHistory) {
+  preview.apply(BuiltResult::Length, builder(5), false);
+  const WaveFormat sixteen{1, 1, 22050, 44100, 2, 16, 0};
+  preview.holdBuilt(soundOf(sixteen, ByteBlock(6, 1)));
+  preview.openHeld();
+  EXPECT_EQ(preview.current().format, sixteen);
+  EXPECT_EQ(preview.current().sampleCount, 3);
+  EXPECT_TRUE(preview.document().saved());
+  EXPECT_FALSE(preview.history().canUndo());
+  EXPECT_FALSE(preview.document().built().hasBytes());
+}
+
+}  // namespace
+}  // namespace marivel
