@@ -48,7 +48,7 @@ class AboutLayout {
   // In creation order.
   static constexpr std::array<AboutLabel, 4> Labels{{
       {"Label1", 56, 8, "Marivel", AboutFont::PGothic, 24, true, Red},
-      {"Label2", 232, 24, "Version 1.10", AboutFont::PGothic, 13, false, Red},
+      {"Label2", 232, 24, "Version " MARIVEL_VERSION, AboutFont::PGothic, 13, false, Red},
       {"Label3", 32, 48, "© Marivel developers  MIT License", AboutFont::System, 16, false, Black},
       {"Label4", 72, 72, "ソース: Marivel リポジトリ (README 参照)", AboutFont::System, 16, false,
        Black},

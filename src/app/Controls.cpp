@@ -9,6 +9,7 @@ namespace marivel {
 namespace {
 
 using K = ControlKind;
+constexpr const char* F = "Form1";
 
 Control make(std::string name, K kind, std::string parent, int left, int top, int width, int height,
              int tab, int help = 0) {
@@ -52,12 +53,9 @@ Control upDown(Control c, bool vertical, int max, int increment) {
   return c;
 }
 
-}  // namespace
-
-ControlTable::ControlTable() {
-  const std::string F = "Form1";
-  auto add = [this](Control c) { controls_.push_back(std::move(c)); };
-
+// The overview with its markers and end buttons, the overlay switch, the information panel.
+void addOverviewControls(std::deque<Control>& controls) {
+  const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
   add(labelled(make("SpeedButton1", K::SpeedButton, F, 296, 108, 25, 25, -1), "", "重ね表示"));
   add(make("SpeedButton2", K::SpeedButton, F, 441, 0, 17, 104, -1));
   add(make("SpeedButton3", K::SpeedButton, F, 8, 0, 17, 104, -1));
@@ -72,6 +70,11 @@ ControlTable::ControlTable() {
   add(make("Image1", K::Image, "Panel2", 0, 0, 417, 105, -1));
   add(make("Bevel1", K::Bevel, "Panel2", 0, 0, 14, 105, -1));
   add(make("Bevel2", K::Bevel, "Panel2", 415, 0, 9, 105, -1));
+}
+
+// The curve editor: modes, edit window, curve tools, period, Test and Apply.
+void addCurveGroup(std::deque<Control>& controls) {
+  const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
   add(labelled(make("GroupBox1", K::GroupBox, F, 8, 132, 313, 181, 0, 3), "波形編集"));
   add(make("Image2", K::Image, "GroupBox1", 40, 36, 255, 99, -1));
   add(make("Label1", K::Label, "GroupBox1", 8, 32, 24, 12, -1));
@@ -112,6 +115,11 @@ ControlTable::ControlTable() {
   spin.text = "40";
   spin.maxLength = 3;
   add(spin);
+}
+
+// The conversion.
+void addFormatGroup(std::deque<Control>& controls) {
+  const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
   add(labelled(make("GroupBox3", K::GroupBox, F, 328, 224, 129, 89, 1, 5), "形式変換"));
   add(labelled(make("s1", K::RadioButton, "GroupBox3", 8, 16, 49, 17, 0, 5), "11kHz"));
   add(labelled(make("s2", K::RadioButton, "GroupBox3", 8, 40, 49, 17, 1, 5), "22kHz"));
@@ -121,6 +129,11 @@ ControlTable::ControlTable() {
                "この形式を試す"));
   add(labelled(make("Button2", K::Button, "GroupBox3", 64, 64, 33, 17, 5, 35), "適用",
                "この形式に決定"));
+}
+
+// The length editor, and the brightness bar last.
+void addLengthGroup(std::deque<Control>& controls) {
+  const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
   add(labelled(make("GroupBox2", K::GroupBox, F, 328, 152, 129, 65, 4, 4), "長さ編集"));
   add(make("Label9", K::Label, "GroupBox2", 97, 16, 16, 12, -1));
   add(labelled(make("Button7", K::Button, "GroupBox2", 80, 40, 33, 17, 0, 35), "適用",
@@ -131,6 +144,15 @@ ControlTable::ControlTable() {
                "この長さを試す"));
   add(scrollBar(make("ScrollBar1", K::ScrollBar, F, 8, 108, 281, 17, 5, 30), false, 1, 100, 30, 1,
                 10, "明るさ"));
+}
+
+}  // namespace
+
+ControlTable::ControlTable() {
+  addOverviewControls(controls_);
+  addCurveGroup(controls_);
+  addFormatGroup(controls_);
+  addLengthGroup(controls_);
 }
 
 Control* ControlTable::find(std::string_view name) {
