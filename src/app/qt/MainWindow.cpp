@@ -3,30 +3,22 @@
 #include "app/qt/MainWindow.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QProxyStyle>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QShortcut>
-#include <QToolButton>
+#include <QSpinBox>
 #include <QUrl>
 #include <QWhatsThis>
 #include <algorithm>
 
 #include "app/Menu.h"
-#include "app/qt/Pictures.h"
+#include "app/qt/ControlWidgets.h"
 #include "app/qt/QtPlatform.h"
-#include "app/qt/Widgets.h"
 
 namespace marivel {
 
@@ -42,38 +34,6 @@ QFont designFont() {
   font.setPixelSize(12);
   return font;
 }
-
-// Small check and radio indicators, as the designed look has, so that the designed captions
-// fit beside them.
-class CompactIndicatorStyle final : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    switch (metric) {
-      case PM_IndicatorWidth:
-      case PM_IndicatorHeight:
-      case PM_ExclusiveIndicatorWidth:
-      case PM_ExclusiveIndicatorHeight:
-        return 11;
-      case PM_CheckBoxLabelSpacing:
-      case PM_RadioButtonLabelSpacing:
-        return 2;
-      default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-  }
-};
-
-// A label takes the mouse presses that land on it, as the group box must not see them.
-class Label final : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-  void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-};
 
 }  // namespace
 
@@ -99,8 +59,8 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   client->setFixedSize(464, 321);
   setCentralWidget(client);
   buildMenu();
-  buildControls();
-  setTabOrder();
+  widgets_ = std::make_unique<ControlWidgets>(*form_, client, this,
+                                              [this](const auto& action) { act(action); });
   // The client area excludes the menu bar: the window is that plus the menu.
   setFixedSize(464, 321 + menuBar()->sizeHint().height());
   move(MainWindowOrigin.x, MainWindowOrigin.y);
@@ -115,10 +75,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
 
 MainWindow::~MainWindow() { platform_->stop(); }
 
-QWidget* MainWindow::control(const std::string& name) const {
-  const auto it = widgets_.find(name);
-  return it == widgets_.end() ? nullptr : it->second;
-}
+QWidget* MainWindow::control(const std::string& name) const { return widgets_->widget(name); }
 
 QAction* MainWindow::menuAction(const std::string& name) const {
   const auto it = actions_.find(name);
@@ -126,14 +83,6 @@ QAction* MainWindow::menuAction(const std::string& name) const {
 }
 
 QWidget* MainWindow::clientArea() const { return centralWidget(); }
-
-QStyle* MainWindow::compactStyle() {
-  if (compactStyle_ == nullptr) {
-    compactStyle_ = new CompactIndicatorStyle(QApplication::style()->name());
-    compactStyle_->setParent(this);
-  }
-  return compactStyle_;
-}
 
 void MainWindow::buildMenu() {
   std::map<std::string_view, QMenu*> menus;
@@ -164,195 +113,11 @@ void MainWindow::buildMenu() {
   }
 }
 
-void MainWindow::buildControls() {
-  for (const Control& c : form_->controls().all()) {
-    QWidget* parent = c.parent == "Form1" ? centralWidget() : widgets_.at(c.parent);
-    const std::string name = c.name;
-    const auto mouse = [this, name](MouseAction action, int x, int y, MouseButton button) {
-      act([&] { form_->mouse(name, action, x, y, button); });
-    };
-    const auto clicked = [this, name] { act([&] { form_->click(name); }); };
-    QWidget* widget = nullptr;
-    switch (c.kind) {
-      case ControlKind::SpeedButton: {
-        auto* button = new QToolButton(parent);
-        if (name == "SpeedButton1") {
-          button->setIcon(overlayArrowIcon());
-          button->setIconSize(QSize(16, 16));
-          button->setCheckable(true);
-        } else {
-          button->setIcon(triangleIcon(name == "SpeedButton2"));
-          button->setIconSize(QSize(8, 8));
-        }
-        button->setAutoRaise(false);
-        connect(button, &QToolButton::clicked, this, clicked);
-        widget = button;
-        break;
-      }
-      case ControlKind::Panel:
-        if (name == "Panel3") {
-          widget = new ClickPanel(clicked, parent);
-        } else {
-          auto* panel = new QFrame(parent);
-          panel->setFrameStyle(QFrame::Panel | (name == "Panel2" ? QFrame::Plain : QFrame::Raised));
-          panel->setLineWidth(name == "Panel2" ? 0 : 1);
-          widget = panel;
-        }
-        break;
-      case ControlKind::Label:
-        widget = new Label(parent);
-        break;
-      case ControlKind::Button: {
-        auto* button = new QPushButton(parent);
-        connect(button, &QPushButton::clicked, this, clicked);
-        widget = button;
-        break;
-      }
-      case ControlKind::Image:
-        widget = new ImageView(
-            name == "Image1" ? form_->overview().picture() : form_->curveEditor().picture(), mouse,
-            parent);
-        break;
-      case ControlKind::Bevel:
-        widget = new BevelLine(parent);
-        break;
-      case ControlKind::GroupBox:
-        widget = new GroupBox(text(c.caption), name == "GroupBox1" ? MouseHandler(mouse) : nullptr,
-                              parent);
-        break;
-      case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(parent);
-        radio->setStyle(compactStyle());
-        // The logic decides which one is checked.
-        radio->setAutoExclusive(false);
-        connect(radio, &QRadioButton::clicked, this, clicked);
-        widget = radio;
-        break;
-      }
-      case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(parent);
-        box->setStyle(compactStyle());
-        connect(box, &QCheckBox::clicked, this, clicked);
-        widget = box;
-        break;
-      }
-      case ControlKind::ScrollBar: {
-        auto* bar = new QScrollBar(c.vertical ? Qt::Vertical : Qt::Horizontal, parent);
-        bar->setRange(c.min, c.max);
-        bar->setSingleStep(c.smallChange);
-        bar->setPageStep(c.largeChange);
-        connect(bar, &QScrollBar::valueChanged, this,
-                [this, name](int value) { act([&] { form_->scroll(name, value); }); });
-        if (name == "ScrollBar1") {
-          connect(bar, &QScrollBar::sliderReleased, this,
-                  [this, name] { act([&] { form_->release(name); }); });
-        }
-        widget = bar;
-        break;
-      }
-      case ControlKind::UpDown:
-        widget = new UpDown(
-            c.vertical, [this, name](bool up) { act([&] { form_->upDown(name, up); }); }, parent);
-        break;
-      case ControlKind::SpinEdit: {
-        auto* spin = new PointCountEdit(c.min, c.max, parent);
-        connect(spin, &QSpinBox::textChanged, this, [this](const QString& value) {
-          if (form_->controls()["SpinEdit1"].text != value.toStdString())
-            act([&] { form_->typePointCount(value.toStdString()); });
-        });
-        widget = spin;
-        break;
-      }
-    }
-    widget->setObjectName(text(name));
-    widget->setGeometry(c.left, c.top, c.width, c.height);
-    widget->setFocusPolicy(c.tabOrder >= 0 && c.kind != ControlKind::Panel &&
-                                   c.kind != ControlKind::GroupBox
-                               ? Qt::StrongFocus
-                               : Qt::NoFocus);
-    if (c.showHint && !c.hint.empty()) widget->setToolTip(text(c.hint));
-    widget->installEventFilter(this);
-    widget->show();
-    widgets_[name] = widget;
-  }
-}
-
-void MainWindow::setTabOrder() {
-  // Containers in their tab order, and inside each the controls by their tab numbers.
-  std::vector<const Control*> containers, focusable;
-  for (const Control& c : form_->controls().all()) {
-    if (c.parent == "Form1" && c.tabOrder >= 0) containers.push_back(&c);
-  }
-  const auto byTab = [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; };
-  std::stable_sort(containers.begin(), containers.end(), byTab);
-  for (const Control* container : containers) {
-    std::vector<const Control*> inside;
-    for (const Control& c : form_->controls().all())
-      if (c.parent == container->name && c.tabOrder >= 0) inside.push_back(&c);
-    std::stable_sort(inside.begin(), inside.end(), byTab);
-    if (inside.empty()) inside.push_back(container);
-    for (const Control* c : inside)
-      if (widgets_.at(c->name)->focusPolicy() != Qt::NoFocus) focusable.push_back(c);
-  }
-  for (std::size_t i = 1; i < focusable.size(); ++i) {
-    QWidget::setTabOrder(widgets_.at(focusable[i - 1]->name), widgets_.at(focusable[i]->name));
-  }
-}
-
 void MainWindow::sync() {
   const QString caption = text(form_->documents().caption());
   if (windowTitle() != caption) setWindowTitle(caption);
-  for (const Control& c : form_->controls().all()) syncControl(c, widgets_.at(c.name));
+  widgets_->sync();
   for (const auto& [name, action] : actions_) action->setEnabled(form_->menuEnabled(name));
-}
-
-void MainWindow::syncControl(const Control& c, QWidget* widget) {
-  const QSignalBlocker blocker(widget);
-  if (widget->isVisibleTo(widget->parentWidget()) != c.visible) widget->setVisible(c.visible);
-  switch (c.kind) {
-    case ControlKind::Label: {
-      auto* label = static_cast<QLabel*>(widget);
-      if (label->text() != text(c.caption)) {
-        label->setText(text(c.caption));
-        // Labels size themselves to their text from their left, top corner.
-        label->resize(std::max(label->sizeHint().width(), 1), c.height);
-      }
-      break;
-    }
-    case ControlKind::Button:
-      static_cast<QPushButton*>(widget)->setText(text(c.caption));
-      break;
-    case ControlKind::RadioButton:
-    case ControlKind::CheckBox: {
-      auto* button = static_cast<QAbstractButton*>(widget);
-      if (button->text() != text(c.caption)) button->setText(text(c.caption));
-      button->setChecked(c.checked);
-      break;
-    }
-    case ControlKind::SpeedButton:
-      static_cast<QToolButton*>(widget)->setChecked(c.down);
-      break;
-    case ControlKind::ScrollBar:
-      static_cast<QScrollBar*>(widget)->setValue(c.position);
-      break;
-    case ControlKind::Panel:
-      if (auto* panel = dynamic_cast<ClickPanel*>(widget)) panel->setCaption(text(c.caption));
-      break;
-    case ControlKind::SpinEdit: {
-      auto* spin = static_cast<PointCountEdit*>(widget);
-      if (spin->text() != text(c.text)) spin->setFieldText(text(c.text));
-      break;
-    }
-    case ControlKind::Image:
-      widget->update();
-      break;
-    default:
-      break;
-  }
-  if (c.kind != ControlKind::Label && c.kind != ControlKind::Image &&
-      widget->geometry() != QRect(c.left, c.top, c.width, c.height)) {
-    widget->setGeometry(c.left, c.top, c.width, c.height);
-  }
 }
 
 void MainWindow::focusMoved(QWidget* now) {

@@ -12,10 +12,10 @@
 
 class QAction;
 class QMenu;
-class QStyle;
 
 namespace marivel {
 
+class ControlWidgets;
 class QtPlatform;
 
 // The main window: shows the state of MainForm and forwards the user's actions to it.
@@ -41,21 +41,16 @@ class MainWindow final : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildControls();
   void buildMenu();
-  void setTabOrder();
-  void syncControl(const Control& control, QWidget* widget);
   // Runs a user action on the logic, then shows the new state.
   template <class Action>
   void act(Action&& action);
   void focusMoved(QWidget* now);
-  QStyle* compactStyle();
 
   std::unique_ptr<QtPlatform> platform_;
   std::unique_ptr<MainForm> form_;
-  std::map<std::string, QWidget*> widgets_;
+  std::unique_ptr<ControlWidgets> widgets_;
   std::map<std::string, QAction*> actions_;
-  QStyle* compactStyle_ = nullptr;
   bool closing_ = false;
 };
 
