@@ -9,7 +9,7 @@
 #include <random>
 
 #include "overview/Overview.h"
-#include "overview/TBitmapSection.h"
+#include "overview/IndexedBitmap.h"
 
 namespace marivel {
 namespace {
@@ -30,9 +30,9 @@ SoundSlot noisySound(std::int32_t samples, std::uint16_t blockAlign) {
 
 void redraw(benchmark::State& state, std::uint16_t blockAlign) {
   const SoundSlot sound = noisySound(std::int32_t(state.range(0)), blockAlign);
-  TBitmapSection bitmap;
-  bitmap.SetWidth(417);
-  bitmap.SetHeight(105);
+  IndexedBitmap bitmap;
+  bitmap.setWidth(417);
+  bitmap.setHeight(105);
   RgbImage image(417, 105, White);
   for (auto _ : state) {
     drawOverview(sound, 1.7320508f, bitmap, image);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "overview/Overview.h"
-#include "overview/TBitmapSection.h"
+#include "overview/IndexedBitmap.h"
 
 namespace marivel {
 
@@ -18,16 +18,16 @@ OverviewPane::OverviewPane(ControlTable& controls)
 OverviewPane::~OverviewPane() = default;
 
 void OverviewPane::createBitmap() {
-  bitmap_ = std::make_unique<TBitmapSection>();
+  bitmap_ = std::make_unique<IndexedBitmap>();
   for (int i = 0; i < 16; ++i) {
     const auto level = std::uint8_t(128 + 8 * i);
-    bitmap_->SetPaletteEntry(std::uint8_t(16 + i), level, level, 0);
+    bitmap_->setPaletteEntry(std::uint8_t(16 + i), level, level, 0);
   }
   for (int i = 0; i < 16; ++i) {
-    bitmap_->SetPaletteEntry(std::uint8_t(32 + i), 255, 255, std::uint8_t(16 * i));
+    bitmap_->setPaletteEntry(std::uint8_t(32 + i), 255, 255, std::uint8_t(16 * i));
   }
-  bitmap_->SetWidth(image_.width);
-  bitmap_->SetHeight(image_.height);
+  bitmap_->setWidth(image_.width);
+  bitmap_->setHeight(image_.height);
 }
 
 void OverviewPane::redraw(const SoundSlot& sound) {

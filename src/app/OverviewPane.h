@@ -10,7 +10,7 @@
 
 namespace marivel {
 
-class TBitmapSection;
+class IndexedBitmap;
 
 // The overview of the current sound (Image1 and the bitmap behind it), its brightness, and
 // the four labels of the sound's rate, width, duration and size.
@@ -20,7 +20,7 @@ class OverviewPane {
   ~OverviewPane();
 
   const RgbImage& picture() const { return picture_; }
-  const TBitmapSection& bitmap() const { return *bitmap_; }
+  const IndexedBitmap& bitmap() const { return *bitmap_; }
   float brightnessDivisor() const { return brightnessDivisor_; }
 
   // The bitmap with the bar colours, made once at start-up.
@@ -33,7 +33,7 @@ class OverviewPane {
   ControlTable& controls_;
   const Control& image_;
   const Control& brightnessBar_;
-  std::unique_ptr<TBitmapSection> bitmap_;
+  std::unique_ptr<IndexedBitmap> bitmap_;
   RgbImage picture_;
   float brightnessDivisor_ = 0.0f;
 };

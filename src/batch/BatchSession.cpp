@@ -20,7 +20,7 @@
 #include "batch/PngWriter.h"
 #include "batch/Printing.h"
 #include "batch/ScriptWords.h"
-#include "overview/TBitmapSection.h"
+#include "overview/IndexedBitmap.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::batch {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "overview/TBitmapSection.h"
+#include "overview/IndexedBitmap.h"
 
 namespace marivel {
 
@@ -43,10 +43,10 @@ std::vector<std::int32_t> rowsOfLevels(int levels, int height) {
 // index; only indices below readable are asked for.
 template <typename RowOf>
 void drawBars(std::int32_t sampleCount, std::int64_t readable, float brightnessDivisor, int width,
-              int height, TBitmapSection& bitmap, const RowOf& rowOf) {
+              int height, IndexedBitmap& bitmap, const RowOf& rowOf) {
   const IndexedPicture geometry = bitmap.picture();
-  std::uint8_t* top = bitmap.Bits() + bitmap.TopRowOffset();
-  const int step = bitmap.RowStep();
+  std::uint8_t* top = bitmap.bits() + bitmap.topRowOffset();
+  const int step = bitmap.rowStep();
   const int centre = geometry.height / 2;
   const long double span = (long double)(std::int64_t(sampleCount) - 1);
   const std::int64_t lastReadable = std::min<std::int64_t>(sampleCount, readable);
@@ -90,20 +90,20 @@ std::uint8_t barColourIndex(int changes, float brightnessDivisor) {
   return std::uint8_t(level);
 }
 
-void drawOverview(const SoundSlot& sound, float brightnessDivisor, TBitmapSection& bitmap,
+void drawOverview(const SoundSlot& sound, float brightnessDivisor, IndexedBitmap& bitmap,
                   RgbImage& image) {
   const int width = image.width(), height = image.height();
   // The columns spread the sound between the first and the last; that needs two of them.
   if (!(sound.duration > 0) || width < 2 || height < 1) return;
 
-  if (std::uint8_t* bits = bitmap.Bits()) {
+  if (std::uint8_t* bits = bitmap.bits()) {
     std::memset(bits, OverviewBackground,
-                std::size_t(bitmap.Stride()) * std::size_t(bitmap.picture().height));
+                std::size_t(bitmap.stride()) * std::size_t(bitmap.picture().height));
   }
   image.moveTo(0, height / 2 + 1);
   image.lineTo(width, height / 2 + 1, Teal);
 
-  if (bitmap.Bits() != nullptr) {
+  if (bitmap.bits() != nullptr) {
     const std::uint8_t* data = sound.data();
     const std::int64_t size = sound.bytes ? std::int64_t(sound.bytes->size()) : 0;
     switch (sound.format.nBlockAlign) {

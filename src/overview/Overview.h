@@ -10,7 +10,7 @@
 
 namespace marivel {
 
-class TBitmapSection;
+class IndexedBitmap;
 
 // Palette indices of the overview bitmap.
 constexpr std::uint8_t OverviewBackground = 0;  // black
@@ -41,7 +41,7 @@ std::uint8_t barColourIndex(int changes, float brightnessDivisor);
 // size), the teal centre line on image, then bitmap onto image at (-1, -1). A sound whose
 // duration is not above 0 leaves both pictures as they were. Only the samples that the
 // bytes hold are read.
-void drawOverview(const SoundSlot& sound, float brightnessDivisor, TBitmapSection& bitmap,
+void drawOverview(const SoundSlot& sound, float brightnessDivisor, IndexedBitmap& bitmap,
                   RgbImage& image);
 
 // The captions of the four information labels.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "overview/TBitmapSection.h"
+#include "overview/IndexedBitmap.h"
 #include "support/FormFixture.h"
 #include "wavefile/WaveWriter.h"
 
@@ -67,8 +67,8 @@ TEST_F(OverviewForm, StartShowsSilenceAsOneOliveRowAndTheLabels) {
   EXPECT_EQ(form->controls()["Label12"].caption, "1.00秒");
   EXPECT_EQ(form->controls()["Label6"].caption, "11025Byte");
   EXPECT_EQ(form->overview().brightnessDivisor(), float(std::sqrt(3.0L)));
-  EXPECT_EQ(form->overview().bitmap().Stride(), 420);
-  EXPECT_EQ(form->overview().bitmap().TopRowOffset(), 43680);
+  EXPECT_EQ(form->overview().bitmap().stride(), 420);
+  EXPECT_EQ(form->overview().bitmap().topRowOffset(), 43680);
 }
 
 TEST_F(OverviewForm, BrightnessShowsOnlyWhenTheDraggedThumbIsLetGo) {

@@ -13,7 +13,7 @@
 #include "PngDecode.h"
 #include "app/Sha256.h"
 #include "batch/BatchSession.h"
-#include "overview/TBitmapSection.h"
+#include "overview/IndexedBitmap.h"
 #include "support/TempDir.h"
 #include "wavefile/WaveWriter.h"
 

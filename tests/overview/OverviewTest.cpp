@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "overview/IndexedBitmap.h"
 #include "overview/Overview.h"
-#include "overview/TBitmapSection.h"
 
 namespace marivel {
 namespace {
@@ -18,18 +18,18 @@ constexpr int W = 417, H = 105;
 const float DesignDivisor = float(std::sqrt(30 * 0.1L));
 
 struct Pictures {
-  TBitmapSection bitmap;
+  IndexedBitmap bitmap;
   RgbImage image{W, H, White};
   Pictures() {
     for (int i = 0; i < 16; ++i) {
-      bitmap.SetPaletteEntry(std::uint8_t(16 + i), std::uint8_t(128 + 8 * i),
+      bitmap.setPaletteEntry(std::uint8_t(16 + i), std::uint8_t(128 + 8 * i),
                              std::uint8_t(128 + 8 * i), 0);
     }
-    bitmap.SetWidth(W);
-    bitmap.SetHeight(H);
+    bitmap.setWidth(W);
+    bitmap.setHeight(H);
   }
   std::uint8_t index(int x, int y) const {
-    return bitmap.Bits()[bitmap.TopRowOffset() + y * bitmap.RowStep() + x];
+    return bitmap.bits()[bitmap.topRowOffset() + y * bitmap.rowStep() + x];
   }
   // The rows of column x that hold a bar colour.
   std::vector<int> barRows(int x) const {
@@ -215,7 +215,7 @@ TEST(Overview, ANonPositiveDurationLeavesBothPictures) {
   for (const float duration : {0.0f, -1.0f, NAN}) {
     Pictures p;
     p.image.fillRect(0, 0, W, H, Red);
-    p.bitmap.Bits()[p.bitmap.TopRowOffset()] = 9;
+    p.bitmap.bits()[p.bitmap.topRowOffset()] = 9;
     SoundSlot s = sound8({0, 255});
     s.duration = duration;
     drawOverview(s, DesignDivisor, p.bitmap, p.image);
