@@ -50,19 +50,14 @@ void PreviewCycle::commitBuilt(bool withFormat) {
   document_.setSaved(false);
 }
 
-bool PreviewCycle::undo() {
-  std::optional<SoundSlot> previous = history_.undo(copyOfSound(document_.current()));
-  if (!previous) return false;
-  // The same road as an Apply with the format.
-  document_.holdBuilt(std::move(*previous));
-  commitBuilt(true);
-  return true;
-}
+bool PreviewCycle::undo() { return restore(history_.undo(copyOfSound(document_.current()))); }
 
-bool PreviewCycle::redo() {
-  std::optional<SoundSlot> next = history_.redo(copyOfSound(document_.current()));
-  if (!next) return false;
-  document_.holdBuilt(std::move(*next));
+bool PreviewCycle::redo() { return restore(history_.redo(copyOfSound(document_.current()))); }
+
+bool PreviewCycle::restore(std::optional<SoundSlot> sound) {
+  if (!sound) return false;
+  // The same road as an Apply with the format.
+  document_.holdBuilt(std::move(*sound));
   commitBuilt(true);
   return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "document/EditHistory.h"
@@ -74,6 +75,7 @@ class PreviewCycle {
   PreviewOutcome build(BuiltResult result, const Build& build);
   FileResult writeScratch(const SoundSlot& sound);
   void commitBuilt(bool withFormat);
+  bool restore(std::optional<SoundSlot> sound);
 
   Playback& playback_;
   SoundDocument document_;

@@ -30,7 +30,7 @@ struct ReadCase {
 
 Bytes prefix(const Bytes& b, std::size_t n) { return Bytes(b.begin(), b.begin() + n); }
 
-std::vector<ReadCase> readCases() {
+std::vector<ReadCase> loadedCases() {
   const Bytes s100 = pattern(100);
   const Chunk mono8 = pcmFmt(8000, 1, 8);
   const WaveFormat mono8Format{1, 1, 8000, 8000, 1, 8, 0};
@@ -38,19 +38,6 @@ std::vector<ReadCase> readCases() {
   const Bytes twenty = pattern(20 * 44100);
   Chunk hugeSize = dataChunk(s100);
   hugeSize.declaredSize = 0xFFFFFFFFu;
-  Chunk beyondFile = dataChunk(s100);
-  beyondFile.declaredSize = 5000;
-  Chunk longList{"LIST", pattern(10), 1000000};
-  Chunk shortFmt = mono8;
-  shortFmt.body.resize(14);
-  Bytes extensible;  // cbSize 22, valid bits, channel mask, PCM sub-format GUID
-  append16(extensible, 22);
-  append16(extensible, 16);
-  append32(extensible, 4);
-  append32(extensible, 1);
-  for (std::uint8_t b : {0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71})
-    extensible.push_back(b);
-
   return {
       {"Plain", plain, Status::Loaded, true, mono8Format, s100, 100, 0.0125f},
       {"TwentySecondsKeepTen",
@@ -87,6 +74,15 @@ std::vector<ReadCase> readCases() {
        prefix(s100, 50),
        50,
        0.00625f},
+  };
+}
+
+// Chunks around the two that count, and unusual sample widths.
+std::vector<ReadCase> moreLoadedCases() {
+  const Bytes s100 = pattern(100);
+  const Chunk mono8 = pcmFmt(8000, 1, 8);
+  const WaveFormat mono8Format{1, 1, 8000, 8000, 1, 8, 0};
+  return {
       {"Fmt18WithCbSize", riffFile({fmtChunk(1, 1, 8000, 8000, 1, 8, {0, 0}), dataChunk(s100)}),
        Status::Loaded, true, mono8Format, s100, 100, 0.0125f},
       {"FactChunk", riffFile({mono8, {"fact", {100, 0, 0, 0}}, dataChunk(s100)}), Status::Loaded,
@@ -124,7 +120,26 @@ std::vector<ReadCase> readCases() {
        pattern(201),
        100,
        0.0125f},
+  };
+}
 
+std::vector<ReadCase> refusedCases() {
+  const Bytes s100 = pattern(100);
+  const Chunk mono8 = pcmFmt(8000, 1, 8);
+  const Bytes plain = riffFile({mono8, dataChunk(s100)});
+  Chunk beyondFile = dataChunk(s100);
+  beyondFile.declaredSize = 5000;
+  Chunk longList{"LIST", pattern(10), 1000000};
+  Chunk shortFmt = mono8;
+  shortFmt.body.resize(14);
+  Bytes extensible;  // cbSize 22, valid bits, channel mask, PCM sub-format GUID
+  append16(extensible, 22);
+  append16(extensible, 16);
+  append32(extensible, 4);
+  append32(extensible, 1);
+  for (std::uint8_t b : {0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71})
+    extensible.push_back(b);
+  return {
       {"LowerCaseRiff", riffFile({mono8, dataChunk(s100)}, "riff"), Status::NotWave, false},
       {"LowerCaseWave", riffFile({mono8, dataChunk(s100)}, "RIFF", "wave"), Status::NotWave, false},
       {"Stereo", riffFile({fmtChunk(1, 2, 8000, 16000, 2, 8), dataChunk(s100)}),
@@ -151,7 +166,15 @@ std::vector<ReadCase> readCases() {
        Status::OpenFailed, true},
       {"RateZero", riffFile({fmtChunk(1, 1, 0, 8000, 1, 8), dataChunk(s100)}), Status::OpenFailed,
        true},
+
   };
+}
+
+std::vector<ReadCase> readCases() {
+  std::vector<ReadCase> cases = loadedCases();
+  for (ReadCase& c : moreLoadedCases()) cases.push_back(std::move(c));
+  for (ReadCase& c : refusedCases()) cases.push_back(std::move(c));
+  return cases;
 }
 
 void expectResult(const WaveReadResult& got, const ReadCase& c) {

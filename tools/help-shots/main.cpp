@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/qt/AboutBox.h"
 #include "app/qt/MainWindow.h"
@@ -32,6 +33,38 @@ QPixmap aboutBox(MainWindow& window) {
   const QPixmap picture = box.grab();
   box.close();
   return picture;
+}
+
+// Saves the pictures named as OUTDIR/<name>.png; 1 when one is unknown or cannot be written.
+int takeShots(MainWindow& window, const QString& outDir, const char* program,
+              const std::vector<std::string>& names) {
+  const std::map<std::string, std::function<QPixmap()>> shots{
+      {"window", [&] { return window.grab(); }},
+      {"overview",
+       [&] {
+         return clientPart(window, {"SpeedButton3", "Panel2", "SpeedButton2", "ScrollBar1"});
+       }},
+      {"edit", [&] { return window.control("GroupBox1")->grab(); }},
+      {"length", [&] { return window.control("GroupBox2")->grab(); }},
+      {"format", [&] { return window.control("GroupBox3")->grab(); }},
+      {"info", [&] { return window.control("Panel1")->grab(); }},
+      {"about", [&] { return aboutBox(window); }},
+  };
+  int status = 0;
+  for (const std::string& name : names) {
+    const auto shot = shots.find(name);
+    if (shot == shots.end()) {
+      std::fprintf(stderr, "%s: no picture named %s\n", program, name.c_str());
+      status = 1;
+      continue;
+    }
+    const QString path = outDir + QLatin1Char('/') + QString::fromStdString(name) + ".png";
+    if (!shot->second().save(path, "PNG")) {
+      std::fprintf(stderr, "%s: cannot write %s\n", program, qPrintable(path));
+      status = 1;
+    }
+  }
+  return status;
 }
 
 }  // namespace
@@ -70,31 +103,7 @@ int main(int argc, char** argv) {
   window.sync();
   QApplication::processEvents();
 
-  const std::map<std::string, std::function<QPixmap()>> shots{
-      {"window", [&] { return window.grab(); }},
-      {"overview",
-       [&] {
-         return clientPart(window, {"SpeedButton3", "Panel2", "SpeedButton2", "ScrollBar1"});
-       }},
-      {"edit", [&] { return window.control("GroupBox1")->grab(); }},
-      {"length", [&] { return window.control("GroupBox2")->grab(); }},
-      {"format", [&] { return window.control("GroupBox3")->grab(); }},
-      {"info", [&] { return window.control("Panel1")->grab(); }},
-      {"about", [&] { return aboutBox(window); }},
-  };
-  int status = 0;
-  for (int i = 2; i < argc; ++i) {
-    const auto shot = shots.find(argv[i]);
-    if (shot == shots.end()) {
-      std::fprintf(stderr, "%s: no picture named %s\n", argv[0], argv[i]);
-      status = 1;
-      continue;
-    }
-    const QString path = outDir + QLatin1Char('/') + QString::fromLocal8Bit(argv[i]) + ".png";
-    if (!shot->second().save(path, "PNG")) {
-      std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(path));
-      status = 1;
-    }
-  }
+  const int status =
+      takeShots(window, outDir, argv[0], std::vector<std::string>(argv + 2, argv + argc));
   return dialogAppeared ? 1 : status;
 }
