@@ -165,6 +165,20 @@ void CurveEditor::toggleOverlay() {
   redraw();
 }
 
+void CurveEditor::fillShape(CurveShape shape) {
+  reshape([shape](EditCurve& curve) { marivel::fillShape(curve, shape); });
+}
+
+void CurveEditor::fillRandom() {
+  reshape([this](EditCurve& curve) { marivel::fillRandom(curve, random_); });
+}
+
+void CurveEditor::reshape(const std::function<void(EditCurve&)>& change) {
+  change(curve_);
+  preview_.discardBuilt();
+  redraw();
+}
+
 void CurveEditor::showPeriod(int significant) {
   controls_["Label14"].caption = periodText(period_, significant);
 }

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string_view>
 
 #include "app/Controls.h"
 #include "app/Platform.h"
 #include "app/SelectionMarkers.h"
 #include "canvas/RgbImage.h"
+#include "curve/CurvePresets.h"
 #include "curve/EditCurve.h"
 #include "document/PreviewCycle.h"
 
@@ -57,9 +59,14 @@ class CurveEditor {
   void periodChanged();
   void fitPeriodToSelection();
   void toggleOverlay();
+  // A built-in shape, or random values, over the current point count.
+  void fillShape(CurveShape shape);
+  void fillRandom();
 
  private:
   void showPeriod(int significant);
+  // A change of the whole curve: what was built is stale and the edit window shows it.
+  void reshape(const std::function<void(EditCurve&)>& change);
 
   ControlTable& controls_;
   Platform& platform_;
@@ -76,6 +83,8 @@ class CurveEditor {
   std::int32_t periodScale_ = 10;
   bool overlayOn_ = false;
   RgbImage picture_;
+  // Starts the same in every run, so that a script's random curve is the same each time.
+  std::minstd_rand random_;
 };
 
 }  // namespace marivel

@@ -21,11 +21,12 @@ std::string withDefaultExtension(const std::string& path) {
 
 }  // namespace
 
-DocumentCommands::DocumentCommands(Platform& platform, PreviewCycle& preview,
+DocumentCommands::DocumentCommands(Platform& platform, PreviewCycle& preview, RecentFiles& recent,
                                    std::function<void()> resetToNewSound,
                                    std::function<void()> showOpened)
     : platform_(platform),
       preview_(preview),
+      recent_(recent),
       resetToNewSound_(std::move(resetToNewSound)),
       showOpened_(std::move(showOpened)) {}
 
@@ -71,6 +72,7 @@ void DocumentCommands::takeOverOpened(const std::string& path) {
   showOpened_();
   caption_ = "Marivel " + path;
   documentPath_ = path;
+  recent_.add(path);
 }
 
 void DocumentCommands::openAtStart(const std::string& path) {
@@ -104,9 +106,14 @@ void DocumentCommands::open() {
   if (askToSaveChanges() && chooseSoundFile("開く")) takeOverOpened(lastOpenPath_);
 }
 
+void DocumentCommands::openFile(const std::string& path) {
+  if (askToSaveChanges() && readIntoBuilt(path)) takeOverOpened(path);
+}
+
 bool DocumentCommands::saveCurrentTo(const std::string& target) {
   const FileResult saved = preview_.saveCurrentTo(target);
   if (!saved.ok) reportSaveFailure(platform_, target, saved.error);
+  if (saved.ok) recent_.add(target);
   return saved.ok;
 }
 

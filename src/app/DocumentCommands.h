@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Platform.h"
+#include "app/RecentFiles.h"
 #include "document/PreviewCycle.h"
 
 namespace marivel {
@@ -17,9 +18,10 @@ namespace marivel {
 class DocumentCommands {
  public:
   // resetToNewSound puts every part of the window back as for a new document;
-  // showOpened redraws what shows the sound after one was opened.
-  DocumentCommands(Platform& platform, PreviewCycle& preview, std::function<void()> resetToNewSound,
-                   std::function<void()> showOpened);
+  // showOpened redraws what shows the sound after one was opened. Every file opened or
+  // saved goes first in recent.
+  DocumentCommands(Platform& platform, PreviewCycle& preview, RecentFiles& recent,
+                   std::function<void()> resetToNewSound, std::function<void()> showOpened);
 
   const std::string& documentPath() const { return documentPath_; }
   const std::string& caption() const { return caption_; }
@@ -34,6 +36,8 @@ class DocumentCommands {
 
   void newDocument();
   void open();
+  // Opens path as Open opens the file chosen in its dialog.
+  void openFile(const std::string& path);
   void save();
   // True when the sound was saved; false when cancelled or the save failed.
   bool saveAs();
@@ -56,6 +60,7 @@ class DocumentCommands {
 
   Platform& platform_;
   PreviewCycle& preview_;
+  RecentFiles& recent_;
   std::function<void()> resetToNewSound_;
   std::function<void()> showOpened_;
   std::string programDir_;

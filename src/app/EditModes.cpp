@@ -14,18 +14,19 @@ struct EditModes::Mode {
   std::string_view id;
   // The texts beside the top, the middle and the bottom of the edit window.
   std::string_view top, middle, bottom;
-  bool volumeBar;    // SB1 with its label
-  bool mixingPanel;  // Panel3
+  bool volumeBar;             // SB1 with its label
+  bool mixingPanel;           // Panel3
+  std::string_view undoName;  // what the edit menu calls its Apply
   std::optional<SoundSlot> (EditModes::*build)(const SoundSlot&, const CurveEditInputs&);
 };
 
 const std::array<EditModes::Mode, 6> EditModes::modes{{
-    {"H1", "", "", "", true, false, &EditModes::waveform},
-    {"H2", "200%", "100%", "  0%", false, false, &EditModes::volume},
-    {"H3", "200%", "100%", " 50%", false, false, &EditModes::pitch},
-    {"H4", "100%", " 50%", "  0%", false, false, &EditModes::noise},
-    {"H5", "", "削除", "", false, false, &EditModes::deletion},
-    {"H6", "100%", " 50%", "  0%", false, true, &EditModes::mixing},
+    {"H1", "", "", "", true, false, "波形の適用", &EditModes::waveform},
+    {"H2", "200%", "100%", "  0%", false, false, "音量の適用", &EditModes::volume},
+    {"H3", "200%", "100%", " 50%", false, false, "高さの適用", &EditModes::pitch},
+    {"H4", "100%", " 50%", "  0%", false, false, "雑音の適用", &EditModes::noise},
+    {"H5", "", "削除", "", false, false, "削除の適用", &EditModes::deletion},
+    {"H6", "100%", " 50%", "  0%", false, true, "ミキシングの適用", &EditModes::mixing},
 }};
 
 EditModes::EditModes(ControlTable& controls, PreviewCycle& preview, DocumentCommands& documents)
@@ -71,6 +72,11 @@ const EditModes::Mode* EditModes::checkedMode() const {
   const auto checked = std::find_if(modes.begin(), modes.end(),
                                     [this](const Mode& m) { return controls_[m.id].checked; });
   return checked != modes.end() ? &*checked : nullptr;
+}
+
+std::string EditModes::undoName() const {
+  const Mode* mode = checkedMode();
+  return std::string(mode != nullptr ? mode->undoName : "波形編集の適用");
 }
 
 SoundSlot EditModes::build(const SoundSlot& current, const CurveEditInputs& inputs) {

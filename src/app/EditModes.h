@@ -37,6 +37,8 @@ class EditModes {
   // The checked mode's edit of current. A mode that builds nothing (no usable mixing file)
   // leaves the sound as it is.
   SoundSlot build(const SoundSlot& current, const CurveEditInputs& inputs);
+  // The name of the checked mode's Apply in the undo history ("音量の適用", ...).
+  std::string undoName() const;
 
  private:
   struct Mode;

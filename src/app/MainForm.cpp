@@ -3,10 +3,12 @@
 #include "app/MainForm.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 #include "app/Menu.h"
 #include "app/Messages.h"
+#include "curve/CurvePresets.h"
 
 namespace marivel {
 
@@ -22,7 +24,47 @@ struct MainForm::Handler {
   Action changing = nullptr;                      // an up-down, before its step
   void (*stepped)(MainForm&, bool up) = nullptr;  // an up-down's step that moved it
   void (*mouse)(MainForm&, MouseAction, int x, int y, MouseButton) = nullptr;
+  // The group whose result a change by this control makes stale, for play on change.
+  TestGroup group = TestGroup::None;
+  std::string (*caption)(const MainForm&) = nullptr;  // menu items that name what they do
+  bool (*checked)(const MainForm&) = nullptr;         // menu items with a check mark
+  bool (*visible)(const MainForm&) = nullptr;         // menu items that are not always there
 };
+
+namespace {
+
+constexpr TestGroup Curve = TestGroup::CurveEdit;
+
+// "長さの適用を元に戻す(&U)": the menu item names the Apply it takes back or brings again.
+std::string historyCaption(const std::string& name, const char* action, const char* key) {
+  return name.empty() ? std::string() : name + "を" + action + key;
+}
+
+}  // namespace
+
+template <std::size_t Index>
+constexpr MainForm::Handler MainForm::recentFileHandler(std::string_view id) {
+  return {.id = id,
+          .click =
+              [](MainForm& f) {
+                // A copy: opening puts the file first in the list.
+                if (Index < f.recent_.paths().size())
+                  f.documents_.openFile(std::string(f.recent_.paths()[Index]));
+              },
+          .enabled =
+              [](const MainForm& f) {
+                std::error_code error;
+                return Index < f.recent_.paths().size() &&
+                       std::filesystem::exists(f.recent_.paths()[Index], error);
+              },
+          .caption =
+              [](const MainForm& f) {
+                return Index < f.recent_.paths().size()
+                           ? "&" + std::to_string(Index + 1) + " " + f.recent_.paths()[Index]
+                           : std::string();
+              },
+          .visible = [](const MainForm& f) { return Index < f.recent_.paths().size(); }};
+}
 
 const MainForm::Handler MainForm::handlers[] = {
     // Length editor, PLAY and the format conversion.
@@ -31,36 +73,51 @@ const MainForm::Handler MainForm::handlers[] = {
     {.id = "Button3", .click = [](MainForm& f) { f.playCurrent(); }},
     {.id = "Button1", .click = [](MainForm& f) { f.testConversion(); }},
     {.id = "Button2", .click = [](MainForm& f) { f.applyConversion(); }},
-    {.id = "s1", .click = [](MainForm& f) { f.conversion_.formatChoiceChanged(); }},
-    {.id = "s2", .click = [](MainForm& f) { f.conversion_.formatChoiceChanged(); }},
-    {.id = "s4", .click = [](MainForm& f) { f.conversion_.formatChoiceChanged(); }},
-    {.id = "bit", .click = [](MainForm& f) { f.conversion_.formatChoiceChanged(); }},
+    {.id = "s1",
+     .click = [](MainForm& f) { f.conversion_.formatChoiceChanged(); },
+     .group = TestGroup::Conversion},
+    {.id = "s2",
+     .click = [](MainForm& f) { f.conversion_.formatChoiceChanged(); },
+     .group = TestGroup::Conversion},
+    {.id = "s4",
+     .click = [](MainForm& f) { f.conversion_.formatChoiceChanged(); },
+     .group = TestGroup::Conversion},
+    {.id = "bit",
+     .click = [](MainForm& f) { f.conversion_.formatChoiceChanged(); },
+     .group = TestGroup::Conversion},
     // The curve-driven edits.
     {.id = "Button4", .click = [](MainForm& f) { f.testCurveEdit(); }},
     {.id = "Button5", .click = [](MainForm& f) { f.applyCurveEdit(); }},
-    {.id = "H1", .click = [](MainForm& f) { f.modes_.selectMode("H1"); }},
-    {.id = "H2", .click = [](MainForm& f) { f.modes_.selectMode("H2"); }},
-    {.id = "H3", .click = [](MainForm& f) { f.modes_.selectMode("H3"); }},
-    {.id = "H4", .click = [](MainForm& f) { f.modes_.selectMode("H4"); }},
-    {.id = "H5", .click = [](MainForm& f) { f.modes_.selectMode("H5"); }},
-    {.id = "H6", .click = [](MainForm& f) { f.modes_.selectMode("H6"); }},
-    {.id = "Panel3", .click = [](MainForm& f) { f.modes_.chooseMixFile(); }},
-    {.id = "SB1", .change = [](MainForm& f) { f.modes_.volumeChanged(); }},
+    {.id = "H1", .click = [](MainForm& f) { f.modes_.selectMode("H1"); }, .group = Curve},
+    {.id = "H2", .click = [](MainForm& f) { f.modes_.selectMode("H2"); }, .group = Curve},
+    {.id = "H3", .click = [](MainForm& f) { f.modes_.selectMode("H3"); }, .group = Curve},
+    {.id = "H4", .click = [](MainForm& f) { f.modes_.selectMode("H4"); }, .group = Curve},
+    {.id = "H5", .click = [](MainForm& f) { f.modes_.selectMode("H5"); }, .group = Curve},
+    {.id = "H6", .click = [](MainForm& f) { f.modes_.selectMode("H6"); }, .group = Curve},
+    {.id = "Panel3", .click = [](MainForm& f) { f.modes_.chooseMixFile(); }, .group = Curve},
+    {.id = "SB1", .change = [](MainForm& f) { f.modes_.volumeChanged(); }, .group = Curve},
     // The curve, its period and the edit window.
-    {.id = "Button6", .click = [](MainForm& f) { f.curve_.fitPeriodToSelection(); }},
-    {.id = "Button8", .click = [](MainForm& f) { f.curve_.fillSine(); }},
+    {.id = "Button6",
+     .click = [](MainForm& f) { f.curve_.fitPeriodToSelection(); },
+     .group = Curve},
+    {.id = "Button8", .click = [](MainForm& f) { f.curve_.fillSine(); }, .group = Curve},
     {.id = "SpeedButton1", .click = [](MainForm& f) { f.curve_.toggleOverlay(); }},
-    {.id = "SBHensyu", .change = [](MainForm& f) { f.curve_.periodChanged(); }},
+    {.id = "SBHensyu", .change = [](MainForm& f) { f.curve_.periodChanged(); }, .group = Curve},
     {.id = "UpDown1",
      .changing = [](MainForm& f) { f.curve_.holdRaiseArrowsCentred(); },
-     .stepped = [](MainForm& f, bool up) { f.curve_.raiseCurve(up); }},
+     .stepped = [](MainForm& f, bool up) { f.curve_.raiseCurve(up); },
+     .group = Curve},
     {.id = "UpDown2",
      .changing = [](MainForm& f) { f.curve_.holdShiftArrowsCentred(); },
-     .stepped = [](MainForm& f, bool up) { f.curve_.shiftCurve(up); }},
-    {.id = "UpDown3", .changing = [](MainForm& f) { f.curve_.sineAmplitudeStep(); }},
+     .stepped = [](MainForm& f, bool up) { f.curve_.shiftCurve(up); },
+     .group = Curve},
+    {.id = "UpDown3",
+     .changing = [](MainForm& f) { f.curve_.sineAmplitudeStep(); },
+     .group = Curve},
     {.id = "Image2",
      .mouse = [](MainForm& f, MouseAction a, int x, int y,
-                 MouseButton b) { f.editWindowMouse(a, x, y, b); }},
+                 MouseButton b) { f.editWindowMouse(a, x, y, b); },
+     .group = Curve},
     {.id = "GroupBox1",
      .mouse = [](MainForm& f, MouseAction a, int, int, MouseButton) { f.curveGroupMouse(a); }},
     // The overview and its markers.
@@ -70,22 +127,68 @@ const MainForm::Handler MainForm::handlers[] = {
      .change = [](MainForm& f) { f.overview_.brightnessChanged(); },
      // Arrow and trough steps show at the next redraw; letting go of the thumb redraws.
      .release = [](MainForm& f) { f.redrawOverview(); }},
-    {.id = "SBlong", .change = [](MainForm& f) { f.length_.lengthChanged(); }},
+    {.id = "SBlong",
+     .change = [](MainForm& f) { f.length_.lengthChanged(); },
+     .group = TestGroup::Length},
     {.id = "Image1",
      .mouse = [](MainForm& f, MouseAction a, int x, int y,
-                 MouseButton b) { f.overviewMouse(a, x, y, b); }},
+                 MouseButton b) { f.overviewMouse(a, x, y, b); },
+     .group = Curve},
     // The menu.
     {.id = "New1", .click = [](MainForm& f) { f.documents_.newDocument(); }},
     {.id = "Open1", .click = [](MainForm& f) { f.documents_.open(); }},
     {.id = "K1", .click = [](MainForm& f) { f.documents_.save(); }},
     {.id = "SaveAs1", .click = [](MainForm& f) { f.documents_.saveAs(); }},
     {.id = "Exit1", .click = [](MainForm& f) { f.documents_.exit(); }},
+    {.id = "Recent1", .enabled = [](const MainForm& f) { return !f.recent_.paths().empty(); }},
+    recentFileHandler<0>("RecentFile1"),
+    recentFileHandler<1>("RecentFile2"),
+    recentFileHandler<2>("RecentFile3"),
+    recentFileHandler<3>("RecentFile4"),
+    recentFileHandler<4>("RecentFile5"),
+    recentFileHandler<5>("RecentFile6"),
+    recentFileHandler<6>("RecentFile7"),
+    recentFileHandler<7>("RecentFile8"),
     {.id = "Undo1",
      .click = [](MainForm& f) { f.undo(); },
-     .enabled = [](const MainForm& f) { return f.preview_.history().canUndo(); }},
+     .enabled = [](const MainForm& f) { return f.preview_.history().canUndo(); },
+     .caption =
+         [](const MainForm& f) {
+           return historyCaption(f.preview_.history().undoName(), "元に戻す", "(&U)");
+         }},
     {.id = "Redo1",
      .click = [](MainForm& f) { f.redo(); },
-     .enabled = [](const MainForm& f) { return f.preview_.history().canRedo(); }},
+     .enabled = [](const MainForm& f) { return f.preview_.history().canRedo(); },
+     .caption =
+         [](const MainForm& f) {
+           return historyCaption(f.preview_.history().redoName(), "やり直す", "(&R)");
+         }},
+    {.id = "PlayOnChange1",
+     .click = [](MainForm& f) { f.playOnChange_.toggle(); },
+     .checked = [](const MainForm& f) { return f.playOnChange_.enabled(); }},
+    {.id = "StatusBar1",
+     .click = [](MainForm& f) { f.toggleStatusBar(); },
+     .checked = [](const MainForm& f) { return f.statusBarShown_; }},
+    {.id = "SawUp1",
+     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::SawUp); },
+     .group = Curve},
+    {.id = "SawDown1",
+     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::SawDown); },
+     .group = Curve},
+    {.id = "Triangle1",
+     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::Triangle); },
+     .group = Curve},
+    {.id = "Square1",
+     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::Square); },
+     .group = Curve},
+    {.id = "Attack1",
+     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::Attack); },
+     .group = Curve},
+    {.id = "Decay1",
+     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::Decay); },
+     .group = Curve},
+    {.id = "Random1", .click = [](MainForm& f) { f.curve_.fillRandom(); }, .group = Curve},
+    {.id = "Stop1", .click = [](MainForm& f) { f.stopPlayback(); }},
     {.id = "Contents1", .click = [](MainForm& f) { f.help_.showHelpContents(); }},
     {.id = "About1", .click = [](MainForm& f) { f.help_.showAbout(); }},
 };
@@ -99,9 +202,10 @@ const MainForm::Handler* MainForm::handlerFor(std::string_view id) {
 MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
     : platform_(platform),
       arguments_(std::move(arguments)),
+      recent_(platform.settings()),
       preview_(platform),
       documents_(
-          platform, preview_, [this] { resetToNewSound(); }, [this] { redrawOverview(); }),
+          platform, preview_, recent_, [this] { resetToNewSound(); }, [this] { redrawOverview(); }),
       overview_(controls_),
       markers_(controls_),
       curve_(controls_, platform, preview_, markers_, overview_,
@@ -109,7 +213,9 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       modes_(controls_, preview_, documents_),
       length_(controls_, preview_),
       conversion_(controls_, preview_),
-      help_(platform, controls_) {}
+      help_(platform, controls_),
+      playOnChange_(platform.settings()),
+      statusBarShown_(platform.settings().flag("statusBar").value_or(true)) {}
 
 // ---------------------------------------------------------------- start and close
 
@@ -174,7 +280,7 @@ bool MainForm::click(std::string_view id) {
   }
   const Handler* handler = handlerFor(id);
   if (handler == nullptr || handler->click == nullptr) return false;
-  handler->click(*this);
+  runHandler(*handler, [&] { handler->click(*this); });
   return true;
 }
 
@@ -182,13 +288,41 @@ bool MainForm::menu(std::string_view id) {
   if (menuItemNamed(id) == nullptr) return false;
   const Handler* handler = handlerFor(id);
   if (handler == nullptr || handler->click == nullptr) return false;
-  if (menuEnabled(id)) handler->click(*this);
+  if (menuEnabled(id) && menuVisible(id)) runHandler(*handler, [&] { handler->click(*this); });
   return true;
 }
 
 bool MainForm::menuEnabled(std::string_view id) const {
   const Handler* handler = handlerFor(id);
   return handler == nullptr || handler->enabled == nullptr || handler->enabled(*this);
+}
+
+std::string MainForm::menuCaption(std::string_view id) const {
+  const Handler* handler = handlerFor(id);
+  if (handler != nullptr && handler->caption != nullptr) {
+    std::string caption = handler->caption(*this);
+    if (!caption.empty()) return caption;
+  }
+  const MenuItem* item = menuItemNamed(id);
+  return item != nullptr ? std::string(item->caption) : std::string();
+}
+
+std::optional<bool> MainForm::menuChecked(std::string_view id) const {
+  const Handler* handler = handlerFor(id);
+  if (handler == nullptr || handler->checked == nullptr) return std::nullopt;
+  return handler->checked(*this);
+}
+
+bool MainForm::menuVisible(std::string_view id) const {
+  const Handler* handler = handlerFor(id);
+  return handler == nullptr || handler->visible == nullptr || handler->visible(*this);
+}
+
+template <class Run>
+void MainForm::runHandler(const Handler& handler, Run&& run) {
+  const std::uint64_t before = preview_.inputChanges();
+  run();
+  if (preview_.inputChanges() != before) playOnChange_.changed(handler.group);
 }
 
 bool MainForm::scroll(std::string_view id, int position) {
@@ -205,7 +339,7 @@ void MainForm::setScrollPosition(std::string_view id, int position) {
   if (position == bar.position) return;
   bar.position = position;
   if (const Handler* handler = handlerFor(id); handler != nullptr && handler->change != nullptr)
-    handler->change(*this);
+    runHandler(*handler, [&] { handler->change(*this); });
 }
 
 bool MainForm::release(std::string_view id) {
@@ -219,21 +353,31 @@ bool MainForm::upDown(std::string_view id, bool up) {
   Control* control = controls_.find(id);
   if (control == nullptr || control->kind != ControlKind::UpDown) return false;
   const Handler* handler = handlerFor(id);
-  // Changing comes before the step; the step never wraps; the click follows a step.
-  if (handler != nullptr && handler->changing != nullptr) handler->changing(*this);
-  const int step = up ? control->increment : -control->increment;
-  const int stepped = std::clamp(control->position + step, control->min, control->max);
-  const bool moved = stepped != control->position;
-  control->position = stepped;
-  if (moved && handler != nullptr && handler->stepped != nullptr) handler->stepped(*this, up);
+  const auto press = [&] {
+    // Changing comes before the step; the step never wraps; the click follows a step.
+    if (handler != nullptr && handler->changing != nullptr) handler->changing(*this);
+    const int step = up ? control->increment : -control->increment;
+    const int stepped = std::clamp(control->position + step, control->min, control->max);
+    const bool moved = stepped != control->position;
+    control->position = stepped;
+    if (moved && handler != nullptr && handler->stepped != nullptr) handler->stepped(*this, up);
+  };
+  if (handler != nullptr)
+    runHandler(*handler, press);
+  else
+    press();
   return true;
 }
 
 bool MainForm::mouse(std::string_view id, MouseAction action, int x, int y, MouseButton button) {
   const Handler* handler = handlerFor(id);
   if (handler == nullptr || handler->mouse == nullptr) return false;
-  handler->mouse(*this, action, x, y, button);
+  runHandler(*handler, [&] { handler->mouse(*this, action, x, y, button); });
   return true;
+}
+
+void MainForm::pointerLeft(std::string_view id) {
+  if (id == "Image2") pointUnderPointer_.reset();
 }
 
 // ---------------------------------------------------------------- focus
@@ -273,6 +417,7 @@ void MainForm::overviewMouse(MouseAction action, int x, int y, MouseButton butto
 }
 
 void MainForm::editWindowMouse(MouseAction action, int x, int y, MouseButton button) {
+  pointUnderPointer_ = pointUnderPointer(curve_.curve(), x, y).point;
   if (action == MouseAction::Down) {
     // Leaving the point-count field applies it before the press does anything else.
     moveFocus("Button4");
@@ -296,11 +441,18 @@ void MainForm::curveGroupMouse(MouseAction action) {
 // ---------------------------------------------------------------- the preview cycle
 
 void MainForm::testEdit(BuiltResult result, const PreviewCycle::Build& build) {
-  reportPreviewOutcome(platform_, preview_.test(result, build), preview_);
+  const PreviewOutcome outcome = preview_.test(result, build);
+  if (result == BuiltResult::PlayCopy)
+    cursor_.startedCurrent(preview_.current());
+  else
+    cursor_.startedOther();
+  followPlayback();
+  reportPreviewOutcome(platform_, outcome, preview_);
 }
 
-void MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat) {
-  const PreviewOutcome outcome = preview_.apply(result, build, withFormat);
+void MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat,
+                         std::string undoName) {
+  const PreviewOutcome outcome = preview_.apply(result, build, withFormat, std::move(undoName));
   reportPreviewOutcome(platform_, outcome, preview_);
   if (outcome == PreviewOutcome::Done) redrawOverview();
 }
@@ -315,7 +467,8 @@ void MainForm::testLength() {
 
 void MainForm::applyLength() {
   applyEdit(
-      BuiltResult::Length, [this] { return length_.build(preview_.current()); }, false);
+      BuiltResult::Length, [this] { return length_.build(preview_.current()); }, false,
+      "長さの適用");
 }
 
 void MainForm::testConversion() {
@@ -325,7 +478,8 @@ void MainForm::testConversion() {
 // The conversion commits with its format.
 void MainForm::applyConversion() {
   applyEdit(
-      BuiltResult::Conversion, [this] { return conversion_.build(preview_.current()); }, true);
+      BuiltResult::Conversion, [this] { return conversion_.build(preview_.current()); }, true,
+      "形式変換の適用");
 }
 
 void MainForm::testCurveEdit() {
@@ -334,7 +488,7 @@ void MainForm::testCurveEdit() {
 
 void MainForm::applyCurveEdit() {
   applyEdit(
-      BuiltResult::CurveEdit, [this] { return buildCurveEdit(); }, false);
+      BuiltResult::CurveEdit, [this] { return buildCurveEdit(); }, false, modes_.undoName());
 }
 
 SoundSlot MainForm::buildCurveEdit() {
@@ -342,6 +496,49 @@ SoundSlot MainForm::buildCurveEdit() {
   const SampleRange selection = markers_.selection();
   const CurveEditInputs inputs{curve_.curve(), curve_.period(), selection.first, selection.last};
   return modes_.build(preview_.current(), inputs);
+}
+
+void MainForm::stopPlayback() {
+  platform_.stop();
+  followPlayback();
+}
+
+bool MainForm::followPlayback() {
+  return cursor_.follow(platform_.playbackPosition(), preview_.current(),
+                        controls_["Image1"].width);
+}
+
+void MainForm::changeSettled() {
+  switch (playOnChange_.settle(dragging_)) {
+    case TestGroup::Length:
+      return testLength();
+    case TestGroup::CurveEdit:
+      return testCurveEdit();
+    case TestGroup::Conversion:
+      return testConversion();
+    case TestGroup::None:
+      return;
+  }
+}
+
+void MainForm::toggleStatusBar() {
+  statusBarShown_ = !statusBarShown_;
+  platform_.settings().setFlag("statusBar", statusBarShown_);
+}
+
+StatusTexts MainForm::statusTexts() const {
+  const SoundSlot& current = preview_.current();
+  const EditHistory& history = preview_.history();
+  StatusTexts texts;
+  // Where the markers stand now, also in the middle of a drag.
+  texts.selection =
+      selectionReadout(markers_.marked(current.sampleCount), current.format.nSamplesPerSec);
+  texts.period = periodReadout(curve_.period());
+  texts.pointer = pointReadout(pointUnderPointer_,
+                               pointUnderPointer_ ? curve_.curve().Points[*pointUnderPointer_] : 0);
+  texts.playing = playingReadout(cursor_.seconds());
+  texts.history = historyReadout(history.undoName(), history.redoName());
+  return texts;
 }
 
 void MainForm::undo() {

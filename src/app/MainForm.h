@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,12 @@
 #include "app/HelpCommands.h"
 #include "app/OverviewPane.h"
 #include "app/Platform.h"
+#include "app/PlayCursor.h"
+#include "app/PlayOnChange.h"
+#include "app/RecentFiles.h"
 #include "app/SelectionMarkers.h"
 #include "app/SoundChoices.h"
+#include "app/StatusReadout.h"
 #include "document/PreviewCycle.h"
 
 namespace marivel {
@@ -39,6 +44,11 @@ class MainForm {
   bool click(std::string_view id);
   bool menu(std::string_view id);
   bool menuEnabled(std::string_view id) const;
+  // What a menu item shows now: its caption (undo and redo name their Apply), whether it
+  // is checked (none: it has no check mark) and whether it is there at all.
+  std::string menuCaption(std::string_view id) const;
+  std::optional<bool> menuChecked(std::string_view id) const;
+  bool menuVisible(std::string_view id) const;
   // The user moves a scroll bar; the position is limited to its range and the change
   // handler runs when it changed.
   bool scroll(std::string_view id, int position);
@@ -55,6 +65,14 @@ class MainForm {
   void filesDropped(const std::vector<std::string>& paths) { documents_.filesDropped(paths); }
   bool mayClose() { return documents_.mayClose(); }
   void playCurrent();
+  // Esc: whatever plays stops at once.
+  void stopPlayback();
+  // The pointer left control id.
+  void pointerLeft(std::string_view id);
+  // Asks the platform how far playback has gone; true when what is shown changed.
+  bool followPlayback();
+  // The inputs have rested since the last change: play on change runs its Test.
+  void changeSettled();
 
   // ---- State shown by the window ----
   const ControlTable& controls() const { return controls_; }
@@ -69,11 +87,19 @@ class MainForm {
   const EditModes& editModes() const { return modes_; }
   HelpCommands& help() { return help_; }
   const HelpCommands& help() const { return help_; }
+  const PlayCursor& playCursor() const { return cursor_; }
+  const PlayOnChange& playOnChange() const { return playOnChange_; }
+  const RecentFiles& recentFiles() const { return recent_; }
+  bool statusBarShown() const { return statusBarShown_; }
+  StatusTexts statusTexts() const;
 
  private:
   struct Handler;
   static const Handler handlers[];
   static const Handler* handlerFor(std::string_view id);
+  // Runs an event's handler; a change it made to a group's inputs goes to play on change.
+  template <class Run>
+  void runHandler(const Handler& handler, Run&& run);
 
   void resetToNewSound();
   void redrawOverview();
@@ -85,7 +111,8 @@ class MainForm {
   void editWindowMouse(MouseAction action, int x, int y, MouseButton button);
   void curveGroupMouse(MouseAction action);
   void testEdit(BuiltResult result, const PreviewCycle::Build& build);
-  void applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat);
+  void applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat,
+                 std::string undoName);
   void testLength();
   void applyLength();
   void testConversion();
@@ -95,9 +122,14 @@ class MainForm {
   SoundSlot buildCurveEdit();
   void undo();
   void redo();
+  void toggleStatusBar();
+  // The menu item of place Index (0-based) of the recent files.
+  template <std::size_t Index>
+  static constexpr Handler recentFileHandler(std::string_view id);
 
   Platform& platform_;
   std::vector<std::string> arguments_;
+  RecentFiles recent_;
   ControlTable controls_;
   PreviewCycle preview_;
   DocumentCommands documents_;
@@ -108,6 +140,10 @@ class MainForm {
   LengthChoice length_;
   ConversionChoice conversion_;
   HelpCommands help_;
+  PlayCursor cursor_;
+  PlayOnChange playOnChange_;
+  bool statusBarShown_;
+  std::optional<int> pointUnderPointer_;  // in the edit window
   std::string focused_;
   // One pointer drag at a time: over the overview, the edit window or its group box.
   bool dragging_ = false;

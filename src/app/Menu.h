@@ -15,23 +15,59 @@ struct MenuItem {
   int helpContext;
 };
 
-// MainMenu1 in its order. The Edit menu and the shortcuts other than F1 are ours.
-inline constexpr std::array<MenuItem, 14> MainMenuItems{{
+// MainMenu1 in its order. The Edit, View, Curve and Play menus, the recent files and the
+// shortcuts other than F1 are ours. An item that other items name as their parent is a
+// submenu; an empty caption is given by the window's state.
+inline constexpr std::array<MenuItem, 40> MainMenuItems{{
     {"File1", "MainMenu1", "ﾌｧｲﾙ(&F)", "", 0},
     {"New1", "File1", "新規作成(&N)", "Ctrl+N", 19},
     {"Open1", "File1", "開く(&O)", "Ctrl+O", 20},
     {"K1", "File1", "上書き保存(&S)", "Ctrl+S", 21},
     {"SaveAs1", "File1", "名前を付けて保存(&A)", "Ctrl+Shift+S", 22},
+    {"Recent1", "File1", "最近使ったファイル(&R)", "", 44},
+    {"RecentFile1", "Recent1", "", "", 44},
+    {"RecentFile2", "Recent1", "", "", 44},
+    {"RecentFile3", "Recent1", "", "", 44},
+    {"RecentFile4", "Recent1", "", "", 44},
+    {"RecentFile5", "Recent1", "", "", 44},
+    {"RecentFile6", "Recent1", "", "", 44},
+    {"RecentFile7", "Recent1", "", "", 44},
+    {"RecentFile8", "Recent1", "", "", 44},
     {"N1", "File1", "-", "", 0},
     {"Exit1", "File1", "終了(&X)", "Ctrl+Q", 24},
     {"Edit1", "MainMenu1", "編集(&E)", "", 0},
     {"Undo1", "Edit1", "元に戻す(&U)", "Ctrl+Z", 37},
     {"Redo1", "Edit1", "やり直し(&R)", "Ctrl+Y; Ctrl+Shift+Z", 38},
+    {"N3", "Edit1", "-", "", 0},
+    {"PlayOnChange1", "Edit1", "変更したら試聴(&P)", "", 41},
+    {"View1", "MainMenu1", "表示(&V)", "", 0},
+    {"StatusBar1", "View1", "ステータスバー(&S)", "", 40},
+    {"Curve1", "MainMenu1", "曲線(&C)", "", 0},
+    {"SawUp1", "Curve1", "のこぎり波・上り(&U)", "", 42},
+    {"SawDown1", "Curve1", "のこぎり波・下り(&D)", "", 42},
+    {"Triangle1", "Curve1", "三角波(&T)", "", 42},
+    {"Square1", "Curve1", "矩形波(&Q)", "", 42},
+    {"Attack1", "Curve1", "立ち上がり(&A)", "", 42},
+    {"Decay1", "Curve1", "減衰(&E)", "", 42},
+    {"Random1", "Curve1", "ランダム(&R)", "", 42},
+    {"N4", "Curve1", "-", "", 0},
+    {"SaveCurve1", "Curve1", "曲線を保存(&S)…", "", 43},
+    {"LoadCurve1", "Curve1", "曲線を読み込む(&L)…", "", 43},
+    {"Play1", "MainMenu1", "再生(&P)", "", 0},
+    {"Stop1", "Play1", "停止(&S)", "Esc", 39},
     {"Help1", "MainMenu1", "ﾍﾙﾌﾟ(&H)", "", 0},
     {"Contents1", "Help1", "目次", "F1", 0},
     {"N2", "Help1", "-", "", 0},
     {"About1", "Help1", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "", 0},
 }};
+
+// True when other items of MainMenuItems have name as their parent.
+constexpr bool isSubmenu(std::string_view name) {
+  for (const MenuItem& item : MainMenuItems) {
+    if (item.parent == name) return true;
+  }
+  return false;
+}
 
 // The item of MainMenuItems with that name, or nullptr.
 constexpr const MenuItem* menuItemNamed(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
 #include "document/PreviewCycle.h"
 
 namespace marivel {
@@ -58,6 +59,11 @@ class Platform : public Playback {
   virtual void showAbout() = 0;
   // Asks the main window to close; the close query decides.
   virtual void requestClose() = 0;
+  // How far the sound that plays has gone, in seconds from its start, by the time the audio
+  // sink has processed; none when nothing plays (never started, stopped or ended).
+  virtual std::optional<double> playbackPosition() = 0;
+  // Where the user's lasting choices are kept.
+  virtual Settings& settings() = 0;
 };
 
 }  // namespace marivel

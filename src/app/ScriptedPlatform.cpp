@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/Sha256.h"
+#include "wavefile/WaveReader.h"
 
 namespace marivel {
 
@@ -38,9 +39,29 @@ void ScriptedPlatform::play(const std::string& path) {
   event.bytes = bytes.size();
   event.sha256 = sha256Hex(bytes.data(), bytes.size());
   record(std::move(event));
+  const WaveReadResult wave = readWave(bytes.data(), bytes.size());
+  playingSince_ = clock_;
+  playingLength_ = wave.status == WaveReadStatus::Loaded && wave.format.nSamplesPerSec > 0
+                       ? double(wave.sampleCount) / wave.format.nSamplesPerSec
+                       : 0.0;
 }
 
-void ScriptedPlatform::stop() { record(PlatformEvent(PlatformEvent::Kind::Stop)); }
+void ScriptedPlatform::stop() {
+  playingSince_.reset();
+  record(PlatformEvent(PlatformEvent::Kind::Stop));
+}
+
+void ScriptedPlatform::advanceClock(double seconds) { clock_ += seconds; }
+
+std::optional<double> ScriptedPlatform::playbackPosition() {
+  if (!playingSince_) return std::nullopt;
+  const double position = clock_ - *playingSince_;
+  if (position >= playingLength_) {
+    playingSince_.reset();
+    return std::nullopt;
+  }
+  return position;
+}
 
 void ScriptedPlatform::beep() { record(PlatformEvent(PlatformEvent::Kind::Beep)); }
 

@@ -57,6 +57,12 @@ class ScriptedPlatform final : public Platform {
   const std::string& focus() const { return focus_; }
   // Where the main window's frame stands on the screen (its designed position).
   ScreenPoint frameOrigin = MainWindowOrigin;
+  // The user's lasting choices, in memory.
+  MemorySettings storedSettings;
+
+  // Time goes on by seconds (>= 0) for the sound that plays: it plays as a sink that
+  // processes in real time would, and ends after its duration.
+  void advanceClock(double seconds);
 
   void play(const std::string& path) override;
   void stop() override;
@@ -69,6 +75,8 @@ class ScriptedPlatform final : public Platform {
   void showHelp(int topic) override;
   void showAbout() override;
   void requestClose() override;
+  std::optional<double> playbackPosition() override;
+  Settings& settings() override { return storedSettings; }
 
  private:
   void record(PlatformEvent event);
@@ -79,6 +87,9 @@ class ScriptedPlatform final : public Platform {
   std::vector<PlatformEvent> events_;
   std::string focus_;
   bool closeRequested_ = false;
+  double clock_ = 0;                    // seconds
+  std::optional<double> playingSince_;  // the clock when the sound that plays started
+  double playingLength_ = 0;            // its duration in seconds
 };
 
 }  // namespace marivel

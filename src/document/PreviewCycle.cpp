@@ -34,12 +34,13 @@ PreviewOutcome PreviewCycle::test(BuiltResult result, const Build& make) {
   return PreviewOutcome::Done;
 }
 
-PreviewOutcome PreviewCycle::apply(BuiltResult result, const Build& make, bool withFormat) {
+PreviewOutcome PreviewCycle::apply(BuiltResult result, const Build& make, bool withFormat,
+                                   std::string undoName) {
   if (document_.builtResult() != result) {
     if (const PreviewOutcome built = build(result, make); built != PreviewOutcome::Done)
       return built;
   }
-  history_.recordApply(document_.current());
+  history_.recordApply(document_.current(), std::move(undoName));
   commitBuilt(withFormat);
   return PreviewOutcome::Done;
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,9 +50,17 @@ class PreviewCycle {
   // Stops playback, builds unless result is built already, and plays the scratch file.
   PreviewOutcome test(BuiltResult result, const Build& build);
   // Builds unless result is built already, then the built sound becomes the current one
-  // (with its format when withFormat), recorded for undo; the document is unsaved.
-  PreviewOutcome apply(BuiltResult result, const Build& build, bool withFormat);
-  void discardBuilt() { document_.discardBuilt(); }
+  // (with its format when withFormat), recorded for undo under undoName; the document is
+  // unsaved.
+  PreviewOutcome apply(BuiltResult result, const Build& build, bool withFormat,
+                       std::string undoName);
+  // A change of an input makes what was built stale. Counted, so that a caller can tell
+  // whether an action changed an input.
+  void discardBuilt() {
+    ++inputChanges_;
+    document_.discardBuilt();
+  }
+  std::uint64_t inputChanges() const { return inputChanges_; }
   // Undo and Redo: false when there is nothing to take back or bring again.
   bool undo();
   bool redo();
@@ -84,6 +93,7 @@ class PreviewCycle {
   // False while the scratch file does not hold the sound that was last built.
   bool scratchWritten_ = false;
   std::string scratchError_;
+  std::uint64_t inputChanges_ = 0;
 };
 
 }  // namespace marivel

@@ -20,6 +20,12 @@ SampleRange selectionFromMarkers(int left, int right, std::int32_t sampleCount, 
   return {sampleAtColumn(left, sampleCount, columns), sampleAtColumn(right, sampleCount, columns)};
 }
 
+int columnOfSample(std::int64_t index, std::int32_t sampleCount, int columns) {
+  if (sampleCount <= 1) return 0;
+  index = std::clamp<std::int64_t>(index, 0, sampleCount - 1);
+  return int(index * (columns - 1) / (std::int64_t(sampleCount) - 1));
+}
+
 MarkerLefts moveNearerMarker(MarkerLefts markers, int x, int columns) {
   x = std::max(std::min(x, columns - 1), 0);
   const int a = markers.left, b = markers.right + 1;

@@ -17,6 +17,11 @@ struct SampleRange {
 // for sample c * (sampleCount - 1) / (columns - 1) + 1, computed exactly.
 SampleRange selectionFromMarkers(int left, int right, std::int32_t sampleCount, int columns);
 
+// The column of an overview columns pixels wide (>= 2) that stands for the sample at 0-based
+// index (limited to the sound) of a sound of sampleCount samples: the last column whose
+// sample, as above, is not after it.
+int columnOfSample(std::int64_t index, std::int32_t sampleCount, int columns);
+
 // The designed left edges of the two marker controls. The right marker's column is one
 // right of its left edge.
 struct MarkerLefts {

@@ -13,8 +13,8 @@ using testing::soundOf;
 TEST(EditHistoryTest, UndoAndRedoWalkBackAndForth) {
   EditHistory history;
   EXPECT_FALSE(history.canUndo());
-  history.recordApply(soundOf(3, 1));
-  history.recordApply(soundOf(3, 2));
+  history.recordApply(soundOf(3, 1), "");
+  history.recordApply(soundOf(3, 2), "");
   std::optional<SoundSlot> back = history.undo(soundOf(3, 3));
   ASSERT_TRUE(back);
   EXPECT_EQ((*back->bytes)[0], 2);
@@ -28,16 +28,16 @@ TEST(EditHistoryTest, UndoAndRedoWalkBackAndForth) {
 
 TEST(EditHistoryTest, ANewApplyClearsTheRedoSide) {
   EditHistory history;
-  history.recordApply(soundOf(1, 1));
+  history.recordApply(soundOf(1, 1), "");
   ASSERT_TRUE(history.undo(soundOf(1, 2)));
-  history.recordApply(soundOf(1, 1));
+  history.recordApply(soundOf(1, 1), "");
   EXPECT_FALSE(history.canRedo());
   EXPECT_EQ(history.heldBytes(), 1u);
 }
 
 TEST(EditHistoryTest, DropsTheOldestStepsBeyondItsBounds) {
   EditHistory bySteps(4, 1000);
-  for (std::uint8_t i = 0; i < 6; ++i) bySteps.recordApply(soundOf(1, i));
+  for (std::uint8_t i = 0; i < 6; ++i) bySteps.recordApply(soundOf(1, i), "");
   EXPECT_EQ(bySteps.undoSteps(), 4u);
   std::optional<SoundSlot> oldest;
   SoundSlot now = soundOf(1, 99);
@@ -49,14 +49,14 @@ TEST(EditHistoryTest, DropsTheOldestStepsBeyondItsBounds) {
   EXPECT_EQ((*oldest->bytes)[0], 2) << "steps 0 and 1 were dropped";
 
   EditHistory byBytes(64, 10);
-  for (std::uint8_t i = 0; i < 5; ++i) byBytes.recordApply(soundOf(4, i));
+  for (std::uint8_t i = 0; i < 5; ++i) byBytes.recordApply(soundOf(4, i), "");
   EXPECT_EQ(byBytes.undoSteps(), 2u);
   EXPECT_LE(byBytes.heldBytes(), 10u);
 }
 
 TEST(EditHistoryTest, ClearForgetsEverything) {
   EditHistory history;
-  history.recordApply(soundOf(2, 1));
+  history.recordApply(soundOf(2, 1), "");
   history.clear();
   EXPECT_FALSE(history.canUndo());
   EXPECT_EQ(history.heldBytes(), 0u);

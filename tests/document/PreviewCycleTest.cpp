@@ -58,7 +58,8 @@ TEST_F(PreviewCycleTest, TestBuildsOncePlaysTheScratchFileAndStopsFirst) {
 }
 
 TEST_F(PreviewCycleTest, ApplyCommitsRecordsForUndoAndLeavesTheDocumentUnsaved) {
-  ASSERT_EQ(preview.apply(BuiltResult::CurveEdit, builder(3), false), PreviewOutcome::Done);
+  ASSERT_EQ(preview.apply(BuiltResult::CurveEdit, builder(3), false, "波形の適用"),
+            PreviewOutcome::Done);
   EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 3));
   EXPECT_FALSE(preview.document().saved());
   EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
@@ -75,7 +76,8 @@ TEST_F(PreviewCycleTest, ApplyCommitsRecordsForUndoAndLeavesTheDocumentUnsaved) 
 TEST_F(PreviewCycleTest, ABuildWithoutMemoryLeavesNothingBuiltAndPlaysNothing) {
   const PreviewCycle::Build failing = []() -> SoundSlot { throw std::bad_alloc(); };
   EXPECT_EQ(preview.test(BuiltResult::Length, failing), PreviewOutcome::OutOfMemory);
-  EXPECT_EQ(preview.apply(BuiltResult::Length, failing, false), PreviewOutcome::OutOfMemory);
+  EXPECT_EQ(preview.apply(BuiltResult::Length, failing, false, "長さの適用"),
+            PreviewOutcome::OutOfMemory);
   EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
   EXPECT_FALSE(preview.history().canUndo());
   EXPECT_TRUE(preview.document().saved());
@@ -90,7 +92,7 @@ TEST_F(PreviewCycleTest, AnUnwritableScratchFileIsSaidAndNotPlayed) {
 }
 
 TEST_F(PreviewCycleTest, SaveWritesTheCurrentSoundAndAFailedScratchWriteCopiesNothing) {
-  preview.apply(BuiltResult::Length, builder(5), false);
+  preview.apply(BuiltResult::Length, builder(5), false, "長さの適用");
   const std::string target = dir.file("saved.wav");
   ASSERT_TRUE(preview.saveCurrentTo(target).ok);
   EXPECT_EQ(readWaveFile(target).bytes, ByteBlock(4, 5));
@@ -104,7 +106,7 @@ TEST_F(PreviewCycleTest, SaveWritesTheCurrentSoundAndAFailedScratchWriteCopiesNo
 }
 
 TEST_F(PreviewCycleTest, AnOpenedSoundIsTakenOverSavedAndWithoutHistory) {
-  preview.apply(BuiltResult::Length, builder(5), false);
+  preview.apply(BuiltResult::Length, builder(5), false, "長さの適用");
   const WaveFormat sixteen{1, 1, 22050, 44100, 2, 16, 0};
   preview.holdBuilt(soundOf(sixteen, ByteBlock(6, 1)));
   preview.openHeld();

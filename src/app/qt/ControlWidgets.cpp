@@ -105,7 +105,7 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
     case ControlKind::Image:
       return new ImageView(
           name == "Image1" ? form_.overview().picture() : form_.curveEditor().picture(), mouse,
-          parent);
+          [this, name] { act_([&] { form_.pointerLeft(name); }); }, parent);
     case ControlKind::Bevel:
       return new BevelLine(parent);
     case ControlKind::GroupBox:
@@ -239,6 +239,8 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
       break;
     }
     case ControlKind::Image:
+      static_cast<ImageView*>(widget)->setCursorColumn(
+          c.name == "Image1" ? form_.playCursor().column() : std::nullopt);
       widget->update();
       break;
     default:

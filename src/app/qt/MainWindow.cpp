@@ -19,6 +19,7 @@
 #include "app/Menu.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/QtPlatform.h"
+#include "app/qt/StatusPanel.h"
 
 namespace marivel {
 
@@ -40,8 +41,20 @@ QFont designFont() {
 template <class Action>
 void MainWindow::act(Action&& action) {
   if (closing_) return;
+  ++acting_;
   action();
+  --acting_;
   sync();
+  waitForChangesToSettle();
+}
+
+void MainWindow::waitForChangesToSettle() {
+  const PlayOnChange& playOnChange = form_->playOnChange();
+  const bool changed = playOnChange.changes() != changesSeen_;
+  changesSeen_ = playOnChange.changes();
+  // A change that waits through a drag is tried again after its end.
+  if (playOnChange.pending() != TestGroup::None && (changed || !settleTimer_.isActive()))
+    settleTimer_.start();
 }
 
 MainWindow::MainWindow(std::vector<std::string> arguments)
@@ -59,11 +72,23 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   client->setFixedSize(464, 321);
   setCentralWidget(client);
   buildMenu();
+  status_ = new StatusPanel(this);
+  setStatusBar(status_);
   widgets_ = std::make_unique<ControlWidgets>(*form_, client, this,
                                               [this](const auto& action) { act(action); });
-  // The client area excludes the menu bar: the window is that plus the menu.
-  setFixedSize(464, 321 + menuBar()->sizeHint().height());
   move(MainWindowOrigin.x, MainWindowOrigin.y);
+  playbackTimer_.setInterval(30);
+  connect(&playbackTimer_, &QTimer::timeout, this, [this] {
+    if (!closing_ && form_->followPlayback()) sync();
+  });
+  playbackTimer_.start();
+  settleTimer_.setSingleShot(true);
+  settleTimer_.setInterval(PlayOnChange::SettleMilliseconds);
+  connect(&settleTimer_, &QTimer::timeout, this, [this] {
+    // Not inside another action (a dialog waiting for the user): after it.
+    if (acting_ > 0) return settleTimer_.start();
+    act([this] { form_->changeSettled(); });
+  });
   // Shift+F1 asks for help on the control clicked next.
   auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
   connect(whatsThis, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
@@ -71,6 +96,12 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
           [this](QWidget*, QWidget* now) { focusMoved(now); });
   form_->start();
   sync();
+  fitToClientArea();
+}
+
+void MainWindow::fitToClientArea() {
+  const int status = status_->isVisibleTo(this) ? status_->sizeHint().height() : 0;
+  setFixedSize(464, 321 + menuBar()->sizeHint().height() + status);
 }
 
 MainWindow::~MainWindow() { platform_->stop(); }
@@ -89,11 +120,13 @@ void MainWindow::buildMenu() {
   for (const MenuItem& item : MainMenuItems) {
     const QString caption = QString::fromUtf8(item.caption.data(), int(item.caption.size()));
     const std::string name(item.name);
-    if (item.parent == "MainMenu1") {
-      QMenu* menu = menuBar()->addMenu(caption);
+    if (item.parent == "MainMenu1" || isSubmenu(item.name)) {
+      QMenu* menu = item.parent == "MainMenu1" ? menuBar()->addMenu(caption)
+                                               : menus.at(item.parent)->addMenu(caption);
       menu->setObjectName(text(name));
       menu->installEventFilter(this);
       menus[item.name] = menu;
+      if (item.parent != "MainMenu1") actions_[name] = menu->menuAction();
       continue;
     }
     QMenu* menu = menus.at(item.parent);
@@ -103,6 +136,7 @@ void MainWindow::buildMenu() {
     }
     QAction* action = menu->addAction(caption);
     action->setObjectName(text(name));
+    action->setCheckable(form_->menuChecked(name).has_value());
     if (!item.shortcut.empty()) {
       const QString keys = QString::fromUtf8(item.shortcut.data(), int(item.shortcut.size()));
       action->setShortcuts(QKeySequence::listFromString(keys));
@@ -117,7 +151,18 @@ void MainWindow::sync() {
   const QString caption = text(form_->documents().caption());
   if (windowTitle() != caption) setWindowTitle(caption);
   widgets_->sync();
-  for (const auto& [name, action] : actions_) action->setEnabled(form_->menuEnabled(name));
+  for (const auto& [name, action] : actions_) {
+    action->setEnabled(form_->menuEnabled(name));
+    action->setVisible(form_->menuVisible(name));
+    const QString shown = text(form_->menuCaption(name));
+    if (action->text() != shown) action->setText(shown);
+    if (const std::optional<bool> checked = form_->menuChecked(name)) action->setChecked(*checked);
+  }
+  status_->showTexts(form_->statusTexts());
+  if (status_->isVisibleTo(this) != form_->statusBarShown()) {
+    status_->setVisible(form_->statusBarShown());
+    fitToClientArea();
+  }
 }
 
 void MainWindow::focusMoved(QWidget* now) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@ namespace marivel {
 
 class ControlWidgets;
 class QtPlatform;
+class StatusPanel;
 
 // The main window: shows the state of MainForm and forwards the user's actions to it.
 class MainWindow final : public QMainWindow {
@@ -31,6 +34,7 @@ class MainWindow final : public QMainWindow {
   QWidget* control(const std::string& name) const;
   QAction* menuAction(const std::string& name) const;
   QWidget* clientArea() const;
+  StatusPanel* statusPanel() const { return status_; }
   // Shows the logic's state in every widget.
   void sync();
 
@@ -46,11 +50,21 @@ class MainWindow final : public QMainWindow {
   template <class Action>
   void act(Action&& action);
   void focusMoved(QWidget* now);
+  // The client area keeps its size; the window is that plus the menu and the status bar.
+  void fitToClientArea();
+  // Play on change: a new change starts the wait for the inputs to rest anew.
+  void waitForChangesToSettle();
 
   std::unique_ptr<QtPlatform> platform_;
   std::unique_ptr<MainForm> form_;
   std::unique_ptr<ControlWidgets> widgets_;
   std::map<std::string, QAction*> actions_;
+  StatusPanel* status_ = nullptr;
+  // Follows playback by the sink's processed time, for the cursor and the status bar.
+  QTimer playbackTimer_;
+  QTimer settleTimer_;
+  std::uint64_t changesSeen_ = 0;
+  int acting_ = 0;  // actions running, more than one inside a modal dialog's own loop
   bool closing_ = false;
 };
 

@@ -83,4 +83,9 @@ void Player::stop() {
 
 bool Player::isPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
 
+std::optional<double> Player::playedSeconds() const {
+  if (!isPlaying()) return std::nullopt;
+  return double(sink_->processedUSecs()) / 1e6;
+}
+
 }  // namespace marivel

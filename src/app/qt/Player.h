@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAudioSink;
@@ -24,6 +25,9 @@ class Player final : public QObject {
   bool play(const std::string& path);
   void stop();
   bool isPlaying() const;
+  // Seconds of the sound that the sink has processed since the start; none when nothing
+  // plays or the sink has taken every sample.
+  std::optional<double> playedSeconds() const;
 
  private:
   std::unique_ptr<QAudioSink> sink_;

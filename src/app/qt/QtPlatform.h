@@ -4,6 +4,7 @@
 
 #include "app/Platform.h"
 #include "app/qt/Player.h"
+#include "app/qt/QtSettings.h"
 
 namespace marivel {
 
@@ -25,12 +26,15 @@ class QtPlatform final : public Platform {
   void showHelp(int topic) override;
   void showAbout() override;
   void requestClose() override;
+  std::optional<double> playbackPosition() override { return player_.playedSeconds(); }
+  Settings& settings() override { return settings_; }
 
   Player& player() { return player_; }
 
  private:
   MainWindow& window_;
   Player player_;
+  QtSettings settings_;
 };
 
 }  // namespace marivel

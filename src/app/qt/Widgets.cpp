@@ -33,8 +33,9 @@ void forward(const MouseHandler& handler, MouseAction action, QMouseEvent* event
 
 }  // namespace
 
-ImageView::ImageView(const RgbImage& image, MouseHandler onMouse, QWidget* parent)
-    : QWidget(parent), image_(image), onMouse_(std::move(onMouse)) {
+ImageView::ImageView(const RgbImage& image, MouseHandler onMouse, std::function<void()> onLeave,
+                     QWidget* parent)
+    : QWidget(parent), image_(image), onMouse_(std::move(onMouse)), onLeave_(std::move(onLeave)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Moves arrive without a button held too: a drag may have begun elsewhere.
   setMouseTracking(true);
@@ -45,6 +46,21 @@ void ImageView::paintEvent(QPaintEvent*) {
                        image_.height(), image_.width() * 4, QImage::Format_RGB32);
   QPainter painter(this);
   painter.drawImage(0, 0, picture);
+  if (cursor_) {
+    // A thin line that shows on the dark overview and on its bright bars alike.
+    painter.setPen(QColor(255, 255, 0));
+    painter.drawLine(*cursor_, 0, *cursor_, height() - 1);
+  }
+}
+
+void ImageView::setCursorColumn(std::optional<int> column) {
+  if (column == cursor_) return;
+  cursor_ = column;
+  update();
+}
+
+void ImageView::leaveEvent(QEvent*) {
+  if (onLeave_) onLeave_();
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) { forward(onMouse_, MouseAction::Down, event); }

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "app/MainForm.h"
 #include "canvas/RgbImage.h"
@@ -18,20 +19,28 @@ namespace marivel {
 // Mouse events of a control, in its own pixel coordinates.
 using MouseHandler = std::function<void(MouseAction, int x, int y, MouseButton)>;
 
-// Shows an RgbImage of the logic pixel for pixel and forwards the mouse.
+// Shows an RgbImage of the logic pixel for pixel, with the play cursor over it where the
+// logic puts one, and forwards the mouse.
 class ImageView final : public QWidget {
  public:
-  ImageView(const RgbImage& image, MouseHandler onMouse, QWidget* parent);
+  ImageView(const RgbImage& image, MouseHandler onMouse, std::function<void()> onLeave,
+            QWidget* parent);
+  // The column of the play cursor; none: no cursor.
+  void setCursorColumn(std::optional<int> column);
+  std::optional<int> cursorColumn() const { return cursor_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   const RgbImage& image_;
   MouseHandler onMouse_;
+  std::function<void()> onLeave_;
+  std::optional<int> cursor_;
 };
 
 // A group box whose own surface (outside its controls) reports presses and releases.

@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "support/TempDir.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Window tests need no display (test discovery runs without the tests' environment).
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The window keeps its settings here, never in the user's own.
+  const marivel::testing::TempDir config;
+  ::setenv("XDG_CONFIG_HOME", config.dir().c_str(), 1);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Marivel"));
   return RUN_ALL_TESTS();

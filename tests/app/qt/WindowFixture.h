@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
@@ -19,6 +20,8 @@ class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
+    // Every test starts from the default settings (kept in a directory of the test run).
+    QSettings(QStringLiteral("Marivel"), QStringLiteral("marivel")).clear();
     window = std::make_unique<MainWindow>(std::vector<std::string>{});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

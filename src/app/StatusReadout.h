@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "overview/Selection.h"
+
+namespace marivel {
+
+// The texts of the status bar below the window's controls.
+struct StatusTexts {
+  std::string selection;  // the selected samples, their times and their length
+  std::string period;     // the curve's period in seconds and in hertz
+  std::string pointer;    // the curve's point under the pointer in the edit window
+  std::string playing;    // the position of what plays
+  std::string history;    // what undo and redo would do
+};
+
+// "選択 1–11025 (11025) 0.00000–1.00000秒 (1.00000秒)": the first and last sample, their
+// number, the time where the first starts and the last ends, and the selection's length
+// in seconds (the length the period fit uses). rate: samples per second.
+std::string selectionReadout(SampleRange selection, std::uint32_t rate);
+// "周期 0.00100秒 1000.00Hz"
+std::string periodReadout(float period);
+// "点 12: 57" (0-based point, value 0..99); empty for none.
+std::string pointReadout(std::optional<int> point, int value);
+// "再生 0.53秒"; empty when nothing plays.
+std::string playingReadout(std::optional<double> seconds);
+// "元に戻す: 長さの適用" and "やり直し: …" for what there is.
+std::string historyReadout(const std::string& undoName, const std::string& redoName);
+
+// A number with a fixed count of decimals and a decimal point under any locale.
+std::string fixedDecimals(long double value, int decimals);
+
+}  // namespace marivel

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <QSettings>
+
+#include "app/Settings.h"
+
+namespace marivel {
+
+// The user's lasting choices in the desktop's settings store (on Linux
+// $XDG_CONFIG_HOME/Marivel/marivel.conf).
+class QtSettings final : public Settings {
+ public:
+  QtSettings();
+
+  std::optional<bool> flag(std::string_view key) const override;
+  void setFlag(std::string_view key, bool value) override;
+  std::vector<std::string> list(std::string_view key) const override;
+  void setList(std::string_view key, const std::vector<std::string>& values) override;
+
+ private:
+  QSettings store_;
+};
+
+}  // namespace marivel
