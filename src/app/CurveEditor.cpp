@@ -3,10 +3,18 @@
 #include "app/CurveEditor.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
+#include "app/Messages.h"
 #include "app/OverviewPane.h"
+#include "curve/CurveFile.h"
 #include "curve/EditWindow.h"
 #include "curve/PeriodControl.h"
 
@@ -171,6 +179,67 @@ void CurveEditor::fillShape(CurveShape shape) {
 
 void CurveEditor::fillRandom() {
   reshape([this](EditCurve& curve) { marivel::fillRandom(curve, random_); });
+}
+
+void CurveEditor::saveCurve() {
+  const std::optional<std::string> chosen =
+      platform_.runFileDialog({FileDialogKind::Save, "曲線を保存", curvePath_, FileType::Curve});
+  if (!chosen) return;
+  const std::string path =
+      std::filesystem::path(*chosen).has_extension() ? *chosen : *chosen + ".mvcurve";
+  saveCurveTo(path);
+}
+
+void CurveEditor::loadCurve() {
+  const std::optional<std::string> chosen = platform_.runFileDialog(
+      {FileDialogKind::Open, "曲線を読み込む", curvePath_, FileType::Curve});
+  if (chosen) loadCurveFrom(*chosen);
+}
+
+bool CurveEditor::saveCurveTo(const std::string& path) {
+  const std::string text = curveFileText(curve_);
+  // Beside the target first, so that a failed write leaves an old file whole.
+  const std::string temporary = path + ".saving";
+  errno = 0;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), std::streamsize(text.size()));
+    out.close();
+    if (out && std::rename(temporary.c_str(), path.c_str()) == 0) {
+      curvePath_ = path;
+      return true;
+    }
+  }
+  const std::string reason = errno != 0 ? std::strerror(errno) : "書き込めません。";
+  std::remove(temporary.c_str());
+  reportSaveFailure(platform_, path, reason);
+  return false;
+}
+
+bool CurveEditor::loadCurveFrom(const std::string& path) {
+  // A curve file is a few hundred bytes; anything much larger is no curve file.
+  constexpr std::streamsize Limit = 64 * 1024;
+  std::ifstream in(path, std::ios::binary);
+  std::string text(std::size_t(Limit) + 1, '\0');
+  in.read(text.data(), Limit + 1);
+  if (!in && !in.eof()) {
+    reportReadFailure(platform_, WaveReadStatus::OpenFailed, path);
+    return false;
+  }
+  text.resize(std::size_t(in.gcount()));
+  const CurveFileRead read = text.size() > std::size_t(Limit)
+                                 ? CurveFileRead{CurveFileError::NotCurveFile, {}, 1}
+                                 : readCurveFile(text);
+  if (read.error != CurveFileError::None) {
+    reportCurveFileFailure(platform_, path, read.error, read.line);
+    return false;
+  }
+  curvePath_ = path;
+  reshape([&read](EditCurve& curve) { curve = read.curve; });
+  // The field shows the number of points in use, as after a typed count.
+  pointCountField_.position = curve_.PointCount;
+  pointCountField_.text = std::to_string(curve_.PointCount);
+  return true;
 }
 
 void CurveEditor::reshape(const std::function<void(EditCurve&)>& change) {

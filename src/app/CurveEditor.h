@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <string>
 #include <string_view>
 
 #include "app/Controls.h"
@@ -62,6 +63,13 @@ class CurveEditor {
   // A built-in shape, or random values, over the current point count.
   void fillShape(CurveShape shape);
   void fillRandom();
+  // The save dialog, then the curve written there as a curve file.
+  void saveCurve();
+  // The open dialog, then the curve file read from there.
+  void loadCurve();
+  // false when the user was told why not.
+  bool saveCurveTo(const std::string& path);
+  bool loadCurveFrom(const std::string& path);
 
  private:
   void showPeriod(int significant);
@@ -85,6 +93,7 @@ class CurveEditor {
   RgbImage picture_;
   // Starts the same in every run, so that a script's random curve is the same each time.
   std::minstd_rand random_;
+  std::string curvePath_;  // the curve file last saved or read
 };
 
 }  // namespace marivel

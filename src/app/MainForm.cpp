@@ -188,6 +188,8 @@ const MainForm::Handler MainForm::handlers[] = {
      .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::Decay); },
      .group = Curve},
     {.id = "Random1", .click = [](MainForm& f) { f.curve_.fillRandom(); }, .group = Curve},
+    {.id = "SaveCurve1", .click = [](MainForm& f) { f.curve_.saveCurve(); }},
+    {.id = "LoadCurve1", .click = [](MainForm& f) { f.curve_.loadCurve(); }, .group = Curve},
     {.id = "Stop1", .click = [](MainForm& f) { f.stopPlayback(); }},
     {.id = "Contents1", .click = [](MainForm& f) { f.help_.showHelpContents(); }},
     {.id = "About1", .click = [](MainForm& f) { f.help_.showAbout(); }},
@@ -519,6 +521,10 @@ void MainForm::changeSettled() {
     case TestGroup::None:
       return;
   }
+}
+
+void MainForm::loadCurveFrom(const std::string& path) {
+  runHandler(*handlerFor("LoadCurve1"), [&] { curve_.loadCurveFrom(path); });
 }
 
 void MainForm::toggleStatusBar() {

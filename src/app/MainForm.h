@@ -73,6 +73,9 @@ class MainForm {
   bool followPlayback();
   // The inputs have rested since the last change: play on change runs its Test.
   void changeSettled();
+  // The curve file verbs of scripts: as the curve menu's save and load after their dialog.
+  bool saveCurveTo(const std::string& path) { return curve_.saveCurveTo(path); }
+  void loadCurveFrom(const std::string& path);
 
   // ---- State shown by the window ----
   const ControlTable& controls() const { return controls_; }

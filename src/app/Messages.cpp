@@ -40,6 +40,29 @@ void reportReadFailure(Platform& platform, WaveReadStatus status, const std::str
   showFailure(platform, path + "\r\rファイルのオープンに失敗しました。", MessageIcon::None);
 }
 
+void reportCurveFileFailure(Platform& platform, const std::string& path, CurveFileError error,
+                            int line) {
+  std::string why;
+  switch (error) {
+    case CurveFileError::None:
+      return;
+    case CurveFileError::NotCurveFile:
+      why = "曲線ファイルではありません。\r1 行目は「marivel-curve 1」です。";
+      break;
+    case CurveFileError::BadPointCount:
+      why = "点の数が正しくありません。\r「points 点の数」（2～255）が要ります。";
+      break;
+    case CurveFileError::BadValue:
+      why = "点の値が正しくありません。\r値は 0～99 の整数です。";
+      break;
+    case CurveFileError::WrongValueCount:
+      why = "点の値の数が点の数と合いません。";
+      break;
+  }
+  const std::string where = line > 0 ? "（" + std::to_string(line) + " 行目）" : "";
+  showFailure(platform, path + "\r\r" + why + where);
+}
+
 void reportSaveFailure(Platform& platform, const std::string& target, const std::string& reason) {
   showFailure(platform, target + "\r\r保存できませんでした。\r" + reason);
 }

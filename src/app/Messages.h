@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Platform.h"
+#include "curve/CurveFile.h"
 #include "document/PreviewCycle.h"
 #include "wavefile/WaveReader.h"
 
@@ -19,6 +20,10 @@ void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const Prev
 
 // Tells the user why path could not be read as a sound.
 void reportReadFailure(Platform& platform, WaveReadStatus status, const std::string& path);
+
+// Tells the user why path holds no curve that can be read.
+void reportCurveFileFailure(Platform& platform, const std::string& path, CurveFileError error,
+                            int line);
 
 // Tells the user that target could not be saved, and why.
 void reportSaveFailure(Platform& platform, const std::string& target, const std::string& reason);

@@ -25,11 +25,14 @@ struct MessageRequest {
 };
 
 enum class FileDialogKind { Open, Save };
+// What the dialog lists: WAV files, or curve files (.mvcurve).
+enum class FileType { Wave, Curve };
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;
   std::string title;
   std::string fileName;  // the initial file name
+  FileType type = FileType::Wave;
 };
 
 struct ScreenPoint {

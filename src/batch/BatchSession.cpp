@@ -97,7 +97,24 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"help", 2, 2, "help NAME", &BatchSession::help},
     {"print", 2, 2, "print NAME|state", &BatchSession::print},
     {"dump", 3, 3, "dump current|work|Image1|Image2|OverviewBitmap PATH", &BatchSession::dump},
+    {"curve", 2, 3, "curve SHAPE | curve save|load PATH", &BatchSession::curve},
+    {"wait", 2, 2, "wait MS", &BatchSession::wait},
 };
+
+namespace {
+
+// The shapes of the curve verb, by the menu items that make them.
+struct CurveVerbShape {
+  std::string_view word;
+  std::string_view menuItem;
+};
+constexpr CurveVerbShape CurveVerbShapes[] = {
+    {"saw-up", "SawUp1"},  {"saw-down", "SawDown1"}, {"triangle", "Triangle1"},
+    {"square", "Square1"}, {"attack", "Attack1"},    {"decay", "Decay1"},
+    {"random", "Random1"},
+};
+
+}  // namespace
 
 BatchSession::BatchSession(std::vector<std::string> arguments, std::ostream& out)
     : out_(out),
@@ -274,6 +291,10 @@ void BatchSession::print(const Words& words) {
     emit(stateLine(form_));
     return;
   }
+  if (words[1] == "status") {
+    emit(statusLine(form_));
+    return;
+  }
   std::optional<std::string> line = controlLine(form_, words[1]);
   if (!line) throw ScriptError("no control or menu item named " + quoted(words[1]));
   emit(*line);
@@ -301,6 +322,32 @@ void BatchSession::dump(const Words& words) {
   } else {
     throw ScriptError("usage: dump current|work|Image1|Image2|OverviewBitmap PATH");
   }
+}
+
+void BatchSession::curve(const Words& words) {
+  static const std::string usage =
+      "usage: curve saw-up|saw-down|triangle|square|attack|decay|random | curve save|load PATH";
+  if (words.size() == 3 && words[1] == "save") {
+    form_.saveCurveTo(words[2]);
+    return;
+  }
+  if (words.size() == 3 && words[1] == "load") {
+    form_.loadCurveFrom(words[2]);
+    return;
+  }
+  const auto shape = std::find_if(std::begin(CurveVerbShapes), std::end(CurveVerbShapes),
+                                  [&words](const CurveVerbShape& s) { return s.word == words[1]; });
+  if (words.size() != 2 || shape == std::end(CurveVerbShapes)) throw ScriptError(usage);
+  form_.menu(shape->menuItem);
+}
+
+void BatchSession::wait(const Words& words) {
+  const int milliseconds = number(words[1]);
+  if (milliseconds < 0) throw ScriptError("usage: wait MS (0 or more)");
+  // The time the playing sound goes on by, and whether the changes have rested long enough.
+  platform_.advanceClock(milliseconds / 1000.0);
+  if (milliseconds >= PlayOnChange::SettleMilliseconds) form_.changeSettled();
+  form_.followPlayback();
 }
 
 int runScript(std::istream& script, std::vector<std::string> arguments, std::ostream& out,

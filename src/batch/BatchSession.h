@@ -37,6 +37,7 @@ class BatchSession {
   void start();
   bool closed() const { return closed_; }
   const MainForm& form() const { return form_; }
+  ScriptedPlatform& platform() { return platform_; }
 
  private:
   using Words = std::vector<std::string>;
@@ -63,6 +64,8 @@ class BatchSession {
   void help(const Words& words);
   void print(const Words& words);
   void dump(const Words& words);
+  void curve(const Words& words);
+  void wait(const Words& words);
 
   std::ostream& out_;
   ScriptedPlatform platform_;

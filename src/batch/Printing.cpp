@@ -153,7 +153,9 @@ std::optional<std::string> controlLine(const MainForm& form, std::string_view na
   JsonObject line;
   line.text("event", "print").text("name", name);
   if (const MenuItem* item = menuItemNamed(name)) {
-    return line.text("caption", item->caption).flag("enabled", form.menuEnabled(name)).str();
+    line.text("caption", item->caption).flag("enabled", form.menuEnabled(name));
+    if (const std::optional<bool> checked = form.menuChecked(name)) line.flag("checked", *checked);
+    return line.str();
   }
   const Control* control = form.controls().find(name);
   if (control == nullptr) return std::nullopt;
@@ -218,6 +220,32 @@ std::string stateLine(const MainForm& form) {
           .integer("RedoSteps", std::int64_t(form.preview().history().redoSteps()))
           .str();
   return JsonObject().text("event", "print").raw("state", state).str();
+}
+
+std::string statusLine(const MainForm& form) {
+  const StatusTexts texts = form.statusTexts();
+  std::string recent = "[";
+  for (const std::string& path : form.recentFiles().paths()) {
+    if (recent.size() > 1) recent += ',';
+    recent += jsonQuoted(path);
+  }
+  recent += ']';
+  JsonObject status;
+  status.text("selection", texts.selection)
+      .text("period", texts.period)
+      .text("pointer", texts.pointer)
+      .text("playing", texts.playing)
+      .text("history", texts.history);
+  if (const std::optional<int> column = form.playCursor().column())
+    status.integer("PlayCursor", *column);
+  else
+    status.null("PlayCursor");
+  status.text("Undo1", form.menuCaption("Undo1"))
+      .text("Redo1", form.menuCaption("Redo1"))
+      .flag("StatusBar", form.statusBarShown())
+      .flag("PlayOnChange", form.playOnChange().enabled())
+      .raw("RecentFiles", recent);
+  return JsonObject().text("event", "print").raw("status", status.str()).str();
 }
 
 }  // namespace marivel::batch

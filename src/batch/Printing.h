@@ -25,4 +25,8 @@ std::optional<std::string> controlLine(const MainForm& form, std::string_view na
 // The print line of the program's state.
 std::string stateLine(const MainForm& form);
 
+// The print line of the status bar and the window's comforts: the status texts, the play
+// cursor's column, the names of undo and redo, the kept settings and the recent files.
+std::string statusLine(const MainForm& form);
+
 }  // namespace marivel::batch

@@ -54,6 +54,24 @@ TEST(EditHistoryTest, DropsTheOldestStepsBeyondItsBounds) {
   EXPECT_LE(byBytes.heldBytes(), 10u);
 }
 
+TEST(EditHistoryTest, NamesTravelWithTheirSteps) {
+  EditHistory history;
+  EXPECT_EQ(history.undoName(), "");
+  history.recordApply(soundOf(1, 1), "長さの適用");
+  history.recordApply(soundOf(1, 2), "音量の適用");
+  EXPECT_EQ(history.undoName(), "音量の適用");
+  ASSERT_TRUE(history.undo(soundOf(1, 3)));
+  EXPECT_EQ(history.undoName(), "長さの適用");
+  EXPECT_EQ(history.redoName(), "音量の適用") << "the step undone is the one to redo";
+  ASSERT_TRUE(history.redo(soundOf(1, 2)));
+  EXPECT_EQ(history.undoName(), "音量の適用");
+  EXPECT_EQ(history.redoName(), "");
+  ASSERT_TRUE(history.undo(soundOf(1, 3)));
+  history.recordApply(soundOf(1, 2), "形式変換の適用");
+  EXPECT_EQ(history.undoName(), "形式変換の適用");
+  EXPECT_EQ(history.redoName(), "") << "a new Apply forgets what could be redone";
+}
+
 TEST(EditHistoryTest, ClearForgetsEverything) {
   EditHistory history;
   history.recordApply(soundOf(2, 1), "");

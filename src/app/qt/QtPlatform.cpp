@@ -76,8 +76,13 @@ MessageAnswer QtPlatform::showMessage(const MessageRequest& request) {
 
 std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& request) {
   QFileDialog dialog(&window_, QString::fromStdString(request.title));
-  dialog.setNameFilter(QStringLiteral("Wave File (*.wav)"));
-  dialog.setDefaultSuffix(QStringLiteral("wav"));
+  if (request.type == FileType::Curve) {
+    dialog.setNameFilter(QStringLiteral("Curve File (*.mvcurve)"));
+    dialog.setDefaultSuffix(QStringLiteral("mvcurve"));
+  } else {
+    dialog.setNameFilter(QStringLiteral("Wave File (*.wav)"));
+    dialog.setDefaultSuffix(QStringLiteral("wav"));
+  }
   if (request.kind == FileDialogKind::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSettings>
+#include <cstdlib>
+
+#include "app/qt/QtPlatform.h"
+#include "app/qt/StatusPanel.h"
+#include "app/qt/Widgets.h"
+#include "app/qt/WindowFixture.h"
+
+namespace marivel::testing {
+namespace {
+
+bool soundServerAnswers() { return std::system("pactl info >/dev/null 2>&1") == 0; }
+
+class ComfortsWindowTest : public WindowFixture {
+ protected:
+  ImageView* overviewView() const { return dynamic_cast<ImageView*>(window->control("Image1")); }
+};
+
+TEST_F(ComfortsWindowTest, TheStatusBarGoesBelowTheClientAreaAndTheWindowGrowsByIt) {
+  StatusPanel* status = window->statusPanel();
+  ASSERT_TRUE(status->isVisible());
+  const int menu = window->menuBar()->height();
+  EXPECT_EQ(window->clientArea()->geometry(), QRect(0, menu, 464, 321));
+  EXPECT_EQ(status->y(), menu + 321);
+  EXPECT_GT(status->height(), 0);
+  EXPECT_EQ(window->height(), menu + 321 + status->height());
+  EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "still of fixed size";
+
+  window->menuAction("StatusBar1")->trigger();
+  EXPECT_FALSE(status->isVisible());
+  EXPECT_FALSE(window->menuAction("StatusBar1")->isChecked());
+  EXPECT_EQ(window->height(), menu + 321);
+  EXPECT_EQ(window->clientArea()->geometry(), QRect(0, menu, 464, 321));
+  EXPECT_EQ(QSettings(QStringLiteral("Marivel"), QStringLiteral("marivel")).value("statusBar"),
+            QVariant(false));
+}
+
+TEST_F(ComfortsWindowTest, TheStatusBarShowsTheReadoutAndUndoNamesItsApply) {
+  MainForm& form = window->form();
+  widget<QScrollBar>("SBlong")->setValue(5);
+  QTest::mouseClick(widget("Button7"), Qt::LeftButton);
+  auto* selection = window->statusPanel()->findChild<QLabel*>("StatusSelection");
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->text().toStdString(), form.statusTexts().selection);
+  EXPECT_EQ(selection->text(),
+            QString::fromUtf8("選択 1–5512 (5512) 0.00000–0.49995秒 (0.49995秒)"));
+  EXPECT_EQ(window->menuAction("Undo1")->text(), QString::fromUtf8("長さの適用を元に戻す(&U)"));
+  auto* history = window->statusPanel()->findChild<QLabel*>("StatusHistory");
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(history->text(), QString::fromUtf8("元に戻す: 長さの適用"));
+}
+
+TEST_F(ComfortsWindowTest, EscStopsPlaybackAndTheCursorFollowsTheSinksProcessedTime) {
+  ASSERT_TRUE(soundServerAnswers()) << "scripts/test starts a sound server with a null sink";
+  Player& player = window->platform().player();
+  auto* overview = overviewView();
+  ASSERT_NE(overview, nullptr);
+  QTest::mouseClick(widget("Button3"), Qt::LeftButton);
+  ASSERT_TRUE(player.isPlaying());
+  QTest::qWait(300);
+  MainForm& form = window->form();
+  form.followPlayback();
+  const std::optional<double> played = player.playedSeconds();
+  window->sync();
+  ASSERT_TRUE(played);
+  EXPECT_GT(*played, 0.05);
+  ASSERT_TRUE(overview->cursorColumn());
+  EXPECT_EQ(overview->cursorColumn(), form.playCursor().column());
+  // The sample playing at that time over the 417 columns of one second of 11025 samples.
+  const double column = *played * 11025 * 416 / 11024;
+  EXPECT_NEAR(*overview->cursorColumn(), column, 3.0);
+
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_FALSE(player.isPlaying());
+  EXPECT_FALSE(overview->cursorColumn());
+}
+
+TEST_F(ComfortsWindowTest, TheCursorDisappearsAtTheEnd) {
+  ASSERT_TRUE(soundServerAnswers());
+  widget<QScrollBar>("SBlong")->setValue(2);
+  QTest::mouseClick(widget("Button7"), Qt::LeftButton);
+  QTest::mouseClick(widget("Button3"), Qt::LeftButton);
+  auto* overview = overviewView();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return overview->cursorColumn().has_value(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !overview->cursorColumn().has_value(); }, 3000));
+}
+
+TEST_F(ComfortsWindowTest, PlayOnChangeTestsTheLengthOnceTheScrollBarRests) {
+  ASSERT_TRUE(soundServerAnswers());
+  QAction* playOnChange = window->menuAction("PlayOnChange1");
+  ASSERT_TRUE(playOnChange->isCheckable());
+  EXPECT_FALSE(playOnChange->isChecked());
+  playOnChange->trigger();
+  EXPECT_TRUE(playOnChange->isChecked());
+  widget<QScrollBar>("SBlong")->setValue(3);
+  widget<QScrollBar>("SBlong")->setValue(4);
+  EXPECT_EQ(window->form().document().builtResult(), BuiltResult::None) << "not at once";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return window->form().document().builtResult() == BuiltResult::Length; }, 2000));
+  EXPECT_EQ(window->form().document().built().sampleCount, 4410);
+  EXPECT_TRUE(window->platform().player().isPlaying());
+}
+
+}  // namespace
+}  // namespace marivel::testing
