@@ -42,6 +42,11 @@ std::string historyCaption(const std::string& name, const char* action, const ch
 
 }  // namespace
 
+template <CurveShape Shape>
+constexpr MainForm::Handler MainForm::shapeHandler(std::string_view id) {
+  return {.id = id, .click = [](MainForm& f) { f.curve_.fillShape(Shape); }, .group = Curve};
+}
+
 template <std::size_t Index>
 constexpr MainForm::Handler MainForm::recentFileHandler(std::string_view id) {
   return {.id = id,
@@ -169,24 +174,12 @@ const MainForm::Handler MainForm::handlers[] = {
     {.id = "StatusBar1",
      .click = [](MainForm& f) { f.toggleStatusBar(); },
      .checked = [](const MainForm& f) { return f.statusBarShown_; }},
-    {.id = "SawUp1",
-     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::SawUp); },
-     .group = Curve},
-    {.id = "SawDown1",
-     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::SawDown); },
-     .group = Curve},
-    {.id = "Triangle1",
-     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::Triangle); },
-     .group = Curve},
-    {.id = "Square1",
-     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::Square); },
-     .group = Curve},
-    {.id = "Attack1",
-     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::Attack); },
-     .group = Curve},
-    {.id = "Decay1",
-     .click = [](MainForm& f) { f.curve_.fillShape(CurveShape::Decay); },
-     .group = Curve},
+    shapeHandler<CurveShape::SawUp>("SawUp1"),
+    shapeHandler<CurveShape::SawDown>("SawDown1"),
+    shapeHandler<CurveShape::Triangle>("Triangle1"),
+    shapeHandler<CurveShape::Square>("Square1"),
+    shapeHandler<CurveShape::Attack>("Attack1"),
+    shapeHandler<CurveShape::Decay>("Decay1"),
     {.id = "Random1", .click = [](MainForm& f) { f.curve_.fillRandom(); }, .group = Curve},
     {.id = "SaveCurve1", .click = [](MainForm& f) { f.curve_.saveCurve(); }},
     {.id = "LoadCurve1", .click = [](MainForm& f) { f.curve_.loadCurve(); }, .group = Curve},

@@ -126,6 +126,9 @@ class MainForm {
   void undo();
   void redo();
   void toggleStatusBar();
+  // The curve menu's item of a built-in shape.
+  template <CurveShape Shape>
+  static constexpr Handler shapeHandler(std::string_view id);
   // The menu item of place Index (0-based) of the recent files.
   template <std::size_t Index>
   static constexpr Handler recentFileHandler(std::string_view id);
