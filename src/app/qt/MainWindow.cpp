@@ -125,6 +125,8 @@ void MainWindow::buildMenu() {
                                                : menus.at(item.parent)->addMenu(caption);
       menu->setObjectName(text(name));
       menu->installEventFilter(this);
+      // A recent file may have gone since the last action.
+      connect(menu, &QMenu::aboutToShow, this, [this] { sync(); });
       menus[item.name] = menu;
       if (item.parent != "MainMenu1") actions_[name] = menu->menuAction();
       continue;

@@ -48,7 +48,7 @@ void ImageView::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, picture);
   if (cursor_) {
     // A thin line that shows on the dark overview and on its bright bars alike.
-    painter.setPen(QColor(255, 255, 0));
+    painter.setPen(QColor(255, 255, 255));
     painter.drawLine(*cursor_, 0, *cursor_, height() - 1);
   }
 }
