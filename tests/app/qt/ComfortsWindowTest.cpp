@@ -5,11 +5,14 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSettings>
+#include <QMenu>
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/qt/QtPlatform.h"
 #include "app/qt/StatusPanel.h"
 #include "app/qt/Widgets.h"
+#include "wavefile/WaveWriter.h"
 #include "app/qt/WindowFixture.h"
 
 namespace marivel::testing {
@@ -105,6 +108,30 @@ TEST_F(ComfortsWindowTest, PlayOnChangeTestsTheLengthOnceTheScrollBarRests) {
       [&] { return window->form().document().builtResult() == BuiltResult::Length; }, 2000));
   EXPECT_EQ(window->form().document().built().sampleCount, 4410);
   EXPECT_TRUE(window->platform().player().isPlaying());
+}
+
+TEST_F(ComfortsWindowTest, RecentFilesAreListedAndAMissingOneIsGreyedWhenTheMenuOpens) {
+  QAction* first = window->menuAction("RecentFile1");
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_FALSE(window->menuAction("Recent1")->isEnabled());
+  const std::vector<std::uint8_t> silence(50, 128);
+  const std::string path = dir.file("kept.wav");
+  writeFile(path, encodeWave(NewSoundFormat, silence.data(), 50));
+  window->form().filesDropped({path});
+  window->sync();
+  EXPECT_TRUE(window->menuAction("Recent1")->isEnabled());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_TRUE(first->isEnabled());
+  EXPECT_EQ(first->text().toStdString(), "&1 " + path);
+  EXPECT_FALSE(window->menuAction("RecentFile2")->isVisible());
+
+  std::filesystem::remove(path);
+  auto* file = window->menuBar()->findChild<QMenu*>("File1");
+  ASSERT_NE(file, nullptr);
+  file->popup(QPoint(0, 0));
+  EXPECT_FALSE(first->isEnabled()) << "checked again as the menu opens";
+  file->close();
 }
 
 }  // namespace
