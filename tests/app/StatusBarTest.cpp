@@ -184,7 +184,11 @@ TEST_F(StatusBarTest, ThePlayCursorFollowsThePlayersProcessedTime) {
 }
 
 TEST_F(StatusBarTest, OnlyTheCurrentSoundHasACursorAndEscStopsWhatPlays) {
-  form->click("Button9");  // Test of the length plays another sound
+  form->click("Button3");
+  form->followPlayback();
+  ASSERT_TRUE(form->playCursor().column());
+  // Test of the length plays a sound as long as the current one, but not the current one.
+  form->click("Button9");
   platform->advanceClock(0.1);
   form->followPlayback();
   EXPECT_FALSE(form->playCursor().column());
