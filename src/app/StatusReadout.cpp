@@ -43,10 +43,10 @@ std::string playingReadout(std::optional<double> seconds) {
 }
 
 std::string historyReadout(const std::string& undoName, const std::string& redoName) {
-  std::string text;
-  if (!undoName.empty()) text = "元に戻す: " + undoName;
-  if (!redoName.empty()) text += (text.empty() ? "" : "  ") + std::string("やり直し: ") + redoName;
-  return text;
+  // One of them, so that the text fits beside the period; the menu names both.
+  if (!undoName.empty()) return "元に戻す: " + undoName;
+  if (!redoName.empty()) return "やり直し: " + redoName;
+  return {};
 }
 
 }  // namespace marivel

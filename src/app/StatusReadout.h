@@ -29,7 +29,7 @@ std::string periodReadout(float period);
 std::string pointReadout(std::optional<int> point, int value);
 // "再生 0.53秒"; empty when nothing plays.
 std::string playingReadout(std::optional<double> seconds);
-// "元に戻す: 長さの適用" and "やり直し: …" for what there is.
+// "元に戻す: 長さの適用", else "やり直し: 長さの適用", for what there is.
 std::string historyReadout(const std::string& undoName, const std::string& redoName);
 
 // A number with a fixed count of decimals and a decimal point under any locale.

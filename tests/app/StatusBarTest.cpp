@@ -40,6 +40,7 @@ TEST(StatusReadout, SaysThePeriodThePointThePositionAndTheHistory) {
   EXPECT_EQ(playingReadout(std::nullopt), "");
   EXPECT_EQ(historyReadout("長さの適用", ""), "元に戻す: 長さの適用");
   EXPECT_EQ(historyReadout("", "音量の適用"), "やり直し: 音量の適用");
+  EXPECT_EQ(historyReadout("長さの適用", "音量の適用"), "元に戻す: 長さの適用");
   EXPECT_EQ(historyReadout("", ""), "");
 }
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/qt/StatusPanel.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 
 namespace marivel {
 
@@ -26,21 +26,30 @@ StatusPanel::StatusPanel(QWidget* parent) : QStatusBar(parent) {
   setObjectName(QStringLiteral("StatusBar"));
   setSizeGripEnabled(false);
   auto* rows = new QWidget(this);
-  auto* grid = new QGridLayout(rows);
-  grid->setContentsMargins(2, 0, 2, 0);
-  grid->setHorizontalSpacing(8);
-  grid->setVerticalSpacing(0);
   selection_ = field("StatusSelection", rows);
-  history_ = field("StatusHistory", rows);
+  playing_ = field("StatusPlaying", rows);
   period_ = field("StatusPeriod", rows);
   pointer_ = field("StatusPointer", rows);
-  playing_ = field("StatusPlaying", rows);
-  grid->addWidget(selection_, 0, 0, 1, 2);
-  grid->addWidget(history_, 0, 2, Qt::AlignRight);
-  grid->addWidget(period_, 1, 0);
-  grid->addWidget(pointer_, 1, 1);
-  grid->addWidget(playing_, 1, 2, Qt::AlignRight);
-  grid->setColumnStretch(1, 1);
+  history_ = field("StatusHistory", rows);
+  // The selection and the undo name take the room the others leave; a text longer than that
+  // is cut at the window's fixed width rather than widening it.
+  for (QLabel* wide : {selection_, history_})
+    wide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  history_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* column = new QVBoxLayout(rows);
+  column->setContentsMargins(2, 0, 2, 0);
+  column->setSpacing(0);
+  auto* first = new QHBoxLayout;
+  first->setSpacing(8);
+  first->addWidget(selection_, 1);
+  first->addWidget(playing_);
+  auto* second = new QHBoxLayout;
+  second->setSpacing(8);
+  second->addWidget(period_);
+  second->addWidget(pointer_);
+  second->addWidget(history_, 1);
+  column->addLayout(first);
+  column->addLayout(second);
   addWidget(rows, 1);
 }
 

@@ -9,8 +9,8 @@
 
 namespace marivel {
 
-// The status bar below the designed client area: the selection and the undo history on the
-// first row, the period, the point under the pointer and the playing position on the second.
+// The status bar below the designed client area: the selection and the playing position on
+// the first row, the period, the point under the pointer and the undo history on the second.
 class StatusPanel final : public QStatusBar {
  public:
   explicit StatusPanel(QWidget* parent);

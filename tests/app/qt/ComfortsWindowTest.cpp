@@ -2,18 +2,18 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSettings>
-#include <QMenu>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/qt/QtPlatform.h"
 #include "app/qt/StatusPanel.h"
 #include "app/qt/Widgets.h"
-#include "wavefile/WaveWriter.h"
 #include "app/qt/WindowFixture.h"
+#include "wavefile/WaveWriter.h"
 
 namespace marivel::testing {
 namespace {
@@ -57,6 +57,32 @@ TEST_F(ComfortsWindowTest, TheStatusBarShowsTheReadoutAndUndoNamesItsApply) {
   auto* history = window->statusPanel()->findChild<QLabel*>("StatusHistory");
   ASSERT_NE(history, nullptr);
   EXPECT_EQ(history->text(), QString::fromUtf8("元に戻す: 長さの適用"));
+}
+
+TEST_F(ComfortsWindowTest, TheLongestReadoutsFitTheStatusBar) {
+  MainForm& form = window->form();
+  // Ten seconds at 44100 per second, the shortest period (the most digits in hertz), a point
+  // of three digits and a long name of an Apply.
+  form.scroll("SBlong", 100);
+  form.click("Button7");
+  form.click("s4");
+  form.click("Button2");
+  for (int i = 0; i < 3; ++i) form.scroll("SBHensyu", 1);
+  form.typePointCount("255");
+  form.focusChanged("");
+  form.mouse("Image2", MouseAction::Move, 254, 0, MouseButton::None);
+  window->sync();
+  QTest::qWait(20);  // the status bar's layout follows its texts at the next turn of events
+  const StatusTexts texts = form.statusTexts();
+  EXPECT_EQ(texts.selection, "選択 1–441000 (441000) 0.00000–10.00000秒 (10.00000秒)");
+  EXPECT_EQ(texts.period, "周期 0.00001秒 100000.00Hz");
+  EXPECT_EQ(texts.history, "元に戻す: 形式変換の適用");
+  for (const char* name : {"StatusSelection", "StatusPeriod", "StatusPointer", "StatusHistory"}) {
+    auto* label = window->statusPanel()->findChild<QLabel*>(name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+        << name << ": " << label->text().toStdString();
+  }
 }
 
 TEST_F(ComfortsWindowTest, EscStopsPlaybackAndTheCursorFollowsTheSinksProcessedTime) {
