@@ -4,16 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/qt/Application.h"
 #include "app/qt/MainWindow.h"
-#include "app/qt/ProgramIcon.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  // Plain message boxes carry the application title.
-  QApplication::setApplicationName(QStringLiteral("Marivel"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Marivel"));
-  QApplication::setDesktopFileName(QStringLiteral("marivel"));
-  QApplication::setWindowIcon(marivel::programIcon());
+  marivel::setUpApplication();
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   marivel::MainWindow window(std::move(arguments));
