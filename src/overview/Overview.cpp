@@ -3,9 +3,8 @@
 #include "overview/Overview.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -153,11 +152,14 @@ std::string durationDigits(float seconds) {
   int exponent = 1;
   if (value != 0) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", std::fabs(value));
-    for (const char* p = text; *p != 'e'; ++p) {
+    const auto end = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                   std::chars_format::scientific, 17);
+    const char* e = std::find(text, end.ptr, 'e');
+    for (const char* p = text; p != e; ++p) {
       if (*p >= '0' && *p <= '9') digits.push_back(*p - '0');
     }
-    exponent = std::atoi(std::strchr(text, 'e') + 1) + 2;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end.ptr, exponent);
+    exponent += 2;
   }
   // Digits kept, d0 included: the significant ones, and none past the last decimal.
   const int kept = std::max(std::min(precision + 1, exponent + decimals), 0);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "support/CommaLocale.h"
 #include "support/TempDir.h"
 #include "wavefile/WaveWriter.h"
 
@@ -25,8 +26,8 @@ class BatchProgram : public ::testing::Test {
  protected:
   // Runs the program through the shell with its own program directory; stderr goes to a
   // file of that directory.
-  Ran runProgram(const std::string& arguments) const {
-    const std::string command = "MARIVEL_PROGRAM_DIR='" + dir.dir() +
+  Ran runProgram(const std::string& arguments, const std::string& environment = "") const {
+    const std::string command = environment + " MARIVEL_PROGRAM_DIR='" + dir.dir() +
                                 "' '" MARIVEL_BATCH_PROGRAM "' " + arguments + " 2>'" +
                                 dir.file("err.txt") + "'";
     Ran ran;
@@ -75,6 +76,16 @@ TEST_F(BatchProgram, ReadsStandardInputAndOpensTheFirstArgument) {
   EXPECT_THAT(ran.out, HasSubstr("\"DocumentPath\":\"" + dir.file("a.wav") + "\""));
   EXPECT_THAT(ran.out, HasSubstr("\"samples\":2205,"));
   EXPECT_THAT(ran.out, EndsWith("{\"event\":\"closed\"}\n"));
+}
+
+TEST_F(BatchProgram, KeepsTheDecimalPointUnderADecimalCommaLocale) {
+  if (!CommaLocale::failure().empty()) GTEST_SKIP() << CommaLocale::failure();
+  writeText("script.txt", "scroll SBlong 25\nclick Button7\nprint Label9\nprint state\n");
+  const Ran ran =
+      runProgram("'" + dir.file("script.txt") + "'", std::string("LC_ALL=") + CommaLocale::name);
+  EXPECT_EQ(err(), "");
+  EXPECT_THAT(ran.out, HasSubstr(R"("caption":"2.5秒")"));
+  EXPECT_THAT(ran.out, HasSubstr(R"("duration":2.4999547})"));
 }
 
 TEST_F(BatchProgram, WithoutAScriptSaysHowToCallIt) {

@@ -14,6 +14,7 @@
 #include "app/Sha256.h"
 #include "batch/BatchSession.h"
 #include "overview/TBitmapSection.h"
+#include "support/CommaLocale.h"
 #include "support/TempDir.h"
 #include "wavefile/WaveWriter.h"
 
@@ -68,6 +69,24 @@ class BatchRun : public ::testing::Test {
 
   testing::TempDir dir;
 };
+
+TEST_F(BatchRun, NumbersKeepTheDecimalPointUnderADecimalCommaLocale) {
+  if (!testing::CommaLocale::failure().empty()) GTEST_SKIP() << testing::CommaLocale::failure();
+  const testing::InCommaLocale comma;
+  char probe[8];
+  std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+  ASSERT_STREQ(probe, "2,5") << "the locale in force writes a comma";
+  const Output out =
+      run("scroll SBlong 25\nclick Button7\nprint Label9\nprint Label12\n"
+          "print Label14\nprint state\n");
+  EXPECT_THAT(lineWith(out, "Label9"), HasSubstr(R"("caption":"2.5秒")"));
+  EXPECT_THAT(lineWith(out, "Label12"), HasSubstr(R"("caption":"2.50秒")"));
+  EXPECT_THAT(lineWith(out, "Label14"), HasSubstr(R"("caption":"0.00100秒")"));
+  const std::string state = lineWith(out, "\"state\"");
+  EXPECT_THAT(state, HasSubstr(R"("Period":0.00100000005,)"));
+  EXPECT_THAT(state, HasSubstr(R"("duration":2.4999547})"));
+  EXPECT_THAT(state, HasSubstr(R"("BrightnessDivisor":1.73205078,)"));
+}
 
 std::vector<std::uint8_t> newSoundFile(std::uint32_t samples) {
   const std::vector<std::uint8_t> silence(samples, 128);

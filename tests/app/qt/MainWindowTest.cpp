@@ -13,6 +13,7 @@
 #include "app/Menu.h"
 #include "app/qt/HelpViewer.h"
 #include "app/qt/WindowFixture.h"
+#include "support/CommaLocale.h"
 
 namespace marivel::testing {
 namespace {
@@ -63,6 +64,18 @@ TEST_F(MainWindowTest, LengthScrollBarAndApplyButtonDriveTheLogic) {
   const SoundSlot& sound = window->form().document().CurrentSound;
   EXPECT_EQ(sound.sampleCount, 27562);  // truncate(11025 * 2.5)
   EXPECT_FALSE(window->form().document().Saved);
+}
+
+TEST_F(MainWindowTest, NumbersKeepTheDecimalPointUnderADecimalCommaLocale) {
+  if (!CommaLocale::failure().empty()) GTEST_SKIP() << CommaLocale::failure();
+  // As QApplication takes the locale from the environment of a German desktop.
+  const InCommaLocale comma;
+  widget<QScrollBar>("SBlong")->setValue(25);
+  QTest::mouseClick(widget("Button7"), Qt::LeftButton);
+  const std::pair<const char*, const char*> shown[] = {
+      {"Label9", "2.5秒"}, {"Label12", "2.50秒"}, {"Label14", "0.00100秒"}};
+  for (const auto& [name, caption] : shown)
+    EXPECT_EQ(widget<QLabel>(name)->text().toStdString(), caption) << name;
 }
 
 TEST_F(MainWindowTest, HintsAreShownAsToolTips) {
