@@ -65,16 +65,6 @@ class CompactIndicatorStyle final : public QProxyStyle {
   }
 };
 
-// A label takes the mouse presses that land on it, as the group box must not see them.
-class Label final : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-  void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-};
-
 }  // namespace
 
 template <class Action>
@@ -200,7 +190,10 @@ void MainWindow::buildControls() {
         }
         break;
       case ControlKind::Label:
-        widget = new Label(parent);
+        widget = new QLabel(parent);
+        // A label's box may lie over the edit window: presses go to what lies beneath. The
+        // group box still knows them for presses on a control (see GroupBox).
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;
       case ControlKind::Button: {
         auto* button = new QPushButton(parent);

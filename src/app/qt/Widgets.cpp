@@ -54,13 +54,23 @@ void ImageView::mouseReleaseEvent(QMouseEvent* event) { forward(onMouse_, MouseA
 GroupBox::GroupBox(const QString& title, MouseHandler onMouse, QWidget* parent)
     : QGroupBox(title, parent), onMouse_(std::move(onMouse)) {}
 
+// Presses that a control passed on (a disabled one, say) or that fell on a label arrive here
+// too; they are not on the box's own surface.
+bool GroupBox::isOwnSurface(QPoint point) const {
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisible() && child->geometry().contains(point)) return false;
+  return true;
+}
+
 void GroupBox::mousePressEvent(QMouseEvent* event) {
-  if (onMouse_) forward(onMouse_, MouseAction::Down, event);
+  pressedOnSurface_ = onMouse_ && isOwnSurface(event->position().toPoint());
+  if (pressedOnSurface_) forward(onMouse_, MouseAction::Down, event);
   QGroupBox::mousePressEvent(event);
 }
 
 void GroupBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (onMouse_) forward(onMouse_, MouseAction::Up, event);
+  if (pressedOnSurface_) forward(onMouse_, MouseAction::Up, event);
+  pressedOnSurface_ = false;
   QGroupBox::mouseReleaseEvent(event);
 }
 
@@ -86,6 +96,8 @@ ClickPanel::ClickPanel(std::function<void()> onClick, QWidget* parent)
 }
 
 void ClickPanel::setCaption(const QString& caption) { label_->setText(caption); }
+
+void ClickPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onClick_();

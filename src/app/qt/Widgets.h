@@ -34,7 +34,8 @@ class ImageView final : public QWidget {
   MouseHandler onMouse_;
 };
 
-// A group box whose own surface (outside its controls) reports presses and releases.
+// A group box whose own surface (outside its controls, labels included) reports presses, and
+// the releases of those presses.
 class GroupBox final : public QGroupBox {
  public:
   GroupBox(const QString& title, MouseHandler onMouse, QWidget* parent);
@@ -44,7 +45,10 @@ class GroupBox final : public QGroupBox {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  bool isOwnSurface(QPoint point) const;
+
   MouseHandler onMouse_;
+  bool pressedOnSurface_ = false;
 };
 
 // A raised line at the left edge: highlight, then shadow; the rest shows what lies beneath.
@@ -58,13 +62,14 @@ class BevelLine final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-// A panel with a caption that reports clicks.
+// A panel with a caption that reports clicks. It keeps its presses from the group box.
 class ClickPanel final : public QFrame {
  public:
   ClickPanel(std::function<void()> onClick, QWidget* parent);
   void setCaption(const QString& caption);
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/qt/WindowFixture.h"
@@ -54,6 +56,60 @@ TEST_F(WindowDrawingTest, DrawingFollowsTheMouseAlsoWithoutAButtonHeld) {
   expectShows(image, window->form().Image2Picture());
   QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(128, 9));
   EXPECT_FALSE(window->form().Dragging);
+}
+
+// Mouse events through the window, which finds the widget under the pointer as for a user.
+class WindowMouseTest : public WindowFixture {
+ protected:
+  QPoint at(const char* name, QPoint local) const {
+    return widget(name)->mapTo(window.get(), local);
+  }
+  void press(const char* name, QPoint local) {
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at(name, local));
+  }
+  void release(const char* name, QPoint local) {
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at(name, local));
+  }
+  // A move with no button held.
+  void hover(const char* name, QPoint local) {
+    QTest::mouseMove(window->windowHandle(), at(name, local));
+  }
+};
+
+TEST_F(WindowMouseTest, EveryPressInsideTheEditWindowStartsAStroke) {
+  // The left columns at the centre line lie under the box of a label that shows nothing in a
+  // fresh window.
+  for (int x : {0, 1, 128}) {
+    press("Image2", QPoint(x, 50));
+    EXPECT_TRUE(window->form().Dragging) << x;
+    hover("Image2", QPoint(x, 0));
+    EXPECT_EQ(window->form().Curve.Points[x * 40 / 255], 99) << x;
+    release("Image2", QPoint(x, 0));
+    EXPECT_FALSE(window->form().Dragging) << x;
+  }
+}
+
+TEST_F(WindowMouseTest, AClickOnTheMixingFilePanelStartsNoDrag) {
+  QTest::mouseClick(widget("H6"), Qt::LeftButton);
+  ASSERT_TRUE(widget("Panel3")->isVisible());
+  // The dialog opened by the click is cancelled.
+  bool cancelled = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      cancelled = true;
+      dialog->reject();
+    }
+  });
+  poll.start(20);
+  press("Panel3", QPoint(20, 8));
+  release("Panel3", QPoint(20, 8));
+  ASSERT_TRUE(cancelled);
+  EXPECT_FALSE(window->form().Dragging);
+  const EditCurve before = window->form().Curve;
+  hover("Image2", QPoint(100, 10));
+  hover("Image2", QPoint(120, 20));
+  EXPECT_TRUE(before.Points == window->form().Curve.Points) << "hovering draws nothing";
 }
 
 TEST_F(WindowDrawingTest, AFileDroppedOnTheWindowIsOpened) {
