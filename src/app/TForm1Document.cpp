@@ -12,8 +12,8 @@ namespace marivel {
 
 namespace {
 
-// A typed name without extension gets the dialog's default one, as the desktop's own save
-// dialog does; a scripted choice comes without it.
+// A typed name without extension gets the dialogs' default one, in every file dialog; the
+// desktop's dialog may leave that to us, and a scripted choice always does.
 std::string withDefaultExtension(const std::string& path) {
   return std::filesystem::path(path).has_extension() ? path : path + ".wav";
 }
@@ -50,7 +50,7 @@ bool TForm1::FileOpen(const std::string& title) {
   const std::optional<std::string> chosen =
       platform_.runFileDialog({FileDialogKind::Open, title, lastOpenPath_});
   if (!chosen) return false;
-  lastOpenPath_ = *chosen;
+  lastOpenPath_ = withDefaultExtension(*chosen);
   return hFileOpen(lastOpenPath_);
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -110,6 +111,27 @@ TEST_F(WindowMouseTest, AClickOnTheMixingFilePanelStartsNoDrag) {
   hover("Image2", QPoint(100, 10));
   hover("Image2", QPoint(120, 20));
   EXPECT_TRUE(before.Points == window->form().Curve.Points) << "hovering draws nothing";
+}
+
+TEST_F(WindowFixture, TheOpenDialogAddsTheDefaultExtensionToATypedName) {
+  const std::string path = dir.file("take.wav");
+  const std::vector<std::uint8_t> samples(2205, 200);
+  ASSERT_TRUE(writeWaveFile(path, NewSoundFormat, samples.data(), 2205).ok);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    poll.stop();
+    dialog->setDirectory(QString::fromStdString(dir.dir()));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("take"));
+    QTest::keyClick(name, Qt::Key_Return);
+    if (dialog->isVisible()) dialog->reject();
+  });
+  poll.start(20);
+  window->menuAction("Open1")->trigger();
+  EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path);
 }
 
 TEST_F(WindowDrawingTest, AFileDroppedOnTheWindowIsOpened) {
