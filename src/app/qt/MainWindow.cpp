@@ -97,6 +97,9 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   // Shift+F1 asks for help on the control clicked next.
   auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
   connect(whatsThis, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
+  // PLAY has a key of its own: Space and Return belong to the focused control.
+  auto* play = new QShortcut(PlayKey, this);
+  connect(play, &QShortcut::activated, this, [this] { act([&] { form_->Button3Click(); }); });
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { focusMoved(now); });
   form_->FormCreate();
@@ -229,7 +232,7 @@ void MainWindow::buildControls() {
         break;
       }
       case ControlKind::ScrollBar: {
-        auto* bar = new QScrollBar(c.vertical ? Qt::Vertical : Qt::Horizontal, parent);
+        auto* bar = new ScrollBar(c.vertical ? Qt::Vertical : Qt::Horizontal, parent);
         bar->setRange(c.min, c.max);
         bar->setSingleStep(c.smallChange);
         bar->setPageStep(c.largeChange);
@@ -408,13 +411,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     act([&] { form_->controlHelpRequested(watched->objectName().toStdString()); });
     return true;
   }
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
-      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
-      qobject_cast<QWidget*>(watched) != nullptr &&
-      dynamic_cast<QAbstractSpinBox*>(static_cast<QWidget*>(watched)) == nullptr) {
-    // Space plays the current sound where no text field has the focus.
-    act([&] { form_->Button3Click(); });
-    return true;
+  if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) != nullptr) {
+    // Return and Enter press the focused button, as Space does.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      static_cast<QPushButton*>(watched)->click();
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <map>
 #include <memory>
@@ -17,6 +18,9 @@ class QStyle;
 namespace marivel {
 
 class QtPlatform;
+
+// The key of PLAY, wherever the focus is.
+inline const QKeySequence PlayKey{Qt::CTRL | Qt::Key_P};
 
 // The main window: shows the state of TForm1 and forwards the user's actions to it.
 class MainWindow final : public QMainWindow {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <optional>
 
 namespace marivel {
 
@@ -30,6 +32,45 @@ void forward(const MouseHandler& handler, MouseAction action, QMouseEvent* event
   handler(action, p.x(), p.y(),
           action == MouseAction::Move ? MouseButton::None : buttonOf(event->button()));
 }
+
+// A frame over a control, drawn while the control has the focus, as the style draws the focus
+// of a button. Scroll bars and the up-downs' arrows draw none of their own.
+class FocusFrame final : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* control) : QWidget(control) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Resize:
+      case QEvent::Show:
+        setGeometry(parentWidget()->rect());
+        raise();
+        break;
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        update();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    if (!parentWidget()->hasFocus()) return;
+    QStyleOptionFocusRect option;
+    option.initFrom(parentWidget());
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Window);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+};
 
 }  // namespace
 
@@ -103,8 +144,39 @@ void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onClick_();
 }
 
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {
+  new FocusFrame(this);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+  const auto step = [&]() -> std::optional<SliderAction> {
+    switch (event->key()) {
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        return SliderSingleStepAdd;
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        return SliderSingleStepSub;
+      case Qt::Key_PageDown:
+        return SliderPageStepAdd;
+      case Qt::Key_PageUp:
+        return SliderPageStepSub;
+      case Qt::Key_Home:
+        return SliderToMinimum;
+      case Qt::Key_End:
+        return SliderToMaximum;
+      default:
+        return std::nullopt;
+    }
+  }();
+  if (!step) return QScrollBar::keyPressEvent(event);
+  triggerAction(*step);
+  event->accept();
+}
+
 UpDown::UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), vertical_(vertical), onStep_(std::move(onStep)) {
   QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
                                 : static_cast<QBoxLayout*>(new QHBoxLayout(this));
   layout->setContentsMargins(0, 0, 0, 0);
@@ -119,10 +191,18 @@ UpDown::UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* pare
     arrow->setAutoRepeat(true);
     arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QObject::connect(arrow, &QToolButton::clicked, this,
-                     [onStep, increases] { onStep(increases); });
+    QObject::connect(arrow, &QToolButton::clicked, this, [this, increases] { onStep_(increases); });
     layout->addWidget(arrow);
   }
+  new FocusFrame(this);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+  const int increase = vertical_ ? Qt::Key_Up : Qt::Key_Right;
+  const int decrease = vertical_ ? Qt::Key_Down : Qt::Key_Left;
+  if (event->key() != increase && event->key() != decrease) return QWidget::keyPressEvent(event);
+  onStep_(event->key() == increase);
+  event->accept();
 }
 
 PointCountEdit::PointCountEdit(int stepMin, int stepMax, QWidget* parent)

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QWidget>
@@ -77,10 +78,28 @@ class ClickPanel final : public QFrame {
   std::function<void()> onClick_;
 };
 
-// An up-down without a text field: two arrow buttons that repeat while held.
+// A scroll bar whose keys move the thumb their own way in both orientations: Right and Down
+// towards the maximum, PageDown a page that way, Home and End to the ends. It shows the focus.
+class ScrollBar final : public QScrollBar {
+ public:
+  ScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// An up-down without a text field: two arrow buttons that repeat while held. The arrow keys
+// of its direction step as its arrows do. It shows the focus.
 class UpDown final : public QWidget {
  public:
   UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool vertical_;
+  std::function<void(bool up)> onStep_;
 };
 
 // The point-count field: up to three digits of any value can be typed; the arrows stay

@@ -130,17 +130,6 @@ TEST_F(ShortcutTest, UndoAndRedoKeysReachTheEditMenu) {
   EXPECT_EQ(form.document().CurrentSound.sampleCount, 22050);
 }
 
-TEST_F(ShortcutTest, SpacePlaysTheCurrentSoundUnlessATextFieldHasTheFocus) {
-  TForm1& form = window->form();
-  widget("Button9")->setFocus();
-  QTest::keyClick(widget("Button9"), Qt::Key_Space);
-  EXPECT_EQ(form.document().scratchState, ScratchState::ssPlay);
-  form.scroll("SBlong", 5);  // discards
-  widget("SpinEdit1")->setFocus();
-  QTest::keyClick(widget("SpinEdit1"), Qt::Key_Space);
-  EXPECT_EQ(form.document().scratchState, ScratchState::ssNone);
-}
-
 TEST_F(ShortcutTest, SaveKeyWritesTheDocument) {
   QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(std::filesystem::exists(window->form().DocumentPath()));

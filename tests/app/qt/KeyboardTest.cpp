@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <QAbstractButton>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "app/ScriptedPlatform.h"
+#include "app/qt/WindowFixture.h"
+
+namespace marivel::testing {
+namespace {
+
+class KeyboardTest : public WindowFixture {
+ protected:
+  // Presses a key on a control that has the keyboard focus.
+  void key(const char* name, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    widget(name)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget(name), k, modifiers);
+  }
+  ScratchState built() const { return window->form().document().scratchState; }
+};
+
+TEST_F(KeyboardTest, SpacePressesTheFocusedControl) {
+  TForm1& form = window->form();
+  key("Button9", Qt::Key_Space);
+  EXPECT_EQ(built(), ScratchState::ssLength) << "Test of the length, not PLAY";
+  key("H2", Qt::Key_Space);
+  EXPECT_TRUE(form.H2.checked);
+  EXPECT_FALSE(form.H1.checked);
+  const bool sixteen = form.bit.checked;
+  key("bit", Qt::Key_Space);
+  EXPECT_NE(form.bit.checked, sixteen);
+  EXPECT_EQ(widget<QAbstractButton>("bit")->isChecked(), form.bit.checked);
+}
+
+TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButton) {
+  key("Button9", Qt::Key_Return);
+  EXPECT_EQ(built(), ScratchState::ssLength);
+  key("Button1", Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(built(), ScratchState::ssConvert);
+}
+
+TEST_F(KeyboardTest, ControlPPlaysWhereverTheFocusIs) {
+  int length = 20;
+  for (const char* name : {"Button9", "SpinEdit1", "SBlong", "H2"}) {
+    window->form().scroll("SBlong", ++length);  // discards what was built
+    ASSERT_EQ(built(), ScratchState::ssNone);
+    key(name, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(built(), ScratchState::ssPlay) << name;
+  }
+}
+
+TEST_F(KeyboardTest, ScrollBarKeysMoveTheThumbTheirWay) {
+  struct Case {
+    Qt::Key key;
+    int small, large;  // steps the key moves by
+  };
+  const Case cases[] = {{Qt::Key_Right, 1, 0}, {Qt::Key_Down, 1, 0},     {Qt::Key_Left, -1, 0},
+                        {Qt::Key_Up, -1, 0},   {Qt::Key_PageDown, 0, 1}, {Qt::Key_PageUp, 0, -1}};
+  ScriptedPlatform platform;
+  TForm1 twin(platform, {});
+  twin.FormCreate();
+  for (const char* name : {"SBlong", "SBHensyu", "ScrollBar1", "SB1"}) {
+    const Control& bar = window->form().controls[name];
+    for (const Case& c : cases) {
+      window->form().scroll(name, 50);
+      window->sync();
+      key(name, c.key);
+      EXPECT_EQ(bar.position, 50 + c.small * bar.smallChange + c.large * bar.largeChange)
+          << name << " key " << c.key;
+      EXPECT_EQ(widget<QScrollBar>(name)->value(), bar.position) << name;
+    }
+    // The ends, as the logic takes them (the period bar steps a decade there).
+    for (const auto& [k, end] :
+         {std::pair{Qt::Key_End, bar.max}, std::pair{Qt::Key_Home, bar.min}}) {
+      window->form().scroll(name, 50);
+      twin.scroll(name, 50);
+      key(name, k);
+      twin.scroll(name, end);
+      EXPECT_EQ(bar.position, twin.controls[name].position) << name << " key " << k;
+      EXPECT_EQ(window->form().Period, twin.Period) << name;
+    }
+  }
+}
+
+TEST_F(KeyboardTest, UpDownArrowKeysStepAsTheirArrowsDo) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    bool up;
+  };
+  const Case cases[] = {{"UpDown1", Qt::Key_Up, true},    {"UpDown1", Qt::Key_Down, false},
+                        {"UpDown2", Qt::Key_Right, true}, {"UpDown2", Qt::Key_Left, false},
+                        {"UpDown3", Qt::Key_Up, true},    {"UpDown3", Qt::Key_Down, false}};
+  // The same steps on the logic alone, beside the window.
+  ScriptedPlatform platform;
+  TForm1 twin(platform, {});
+  twin.FormCreate();
+  for (TForm1* form : {&window->form(), &twin}) form->click("Button8");  // a sine curve
+  for (const Case& c : cases) {
+    key(c.name, c.key);
+    twin.upDown(c.name, c.up);
+    EXPECT_TRUE(window->form().Curve.Points == twin.Curve.Points) << c.name << " " << c.key;
+    EXPECT_EQ(window->form().controls[c.name].position, twin.controls[c.name].position) << c.name;
+  }
+}
+
+TEST_F(KeyboardTest, EveryControlThatTakesTheFocusShowsIt) {
+  // Focus moved with the keyboard, as a user does with Tab.
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
+  for (const Control& c : window->form().controls.all()) {
+    QWidget* w = window->control(c.name);
+    if (w->focusPolicy() == Qt::NoFocus || !w->isVisible()) continue;
+    widget(c.name == "Button7" ? "Button9" : "Button7")->setFocus(Qt::TabFocusReason);
+    const QImage without = w->grab().toImage();
+    w->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w->hasFocus()) << c.name;
+    EXPECT_NE(w->grab().toImage(), without) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace marivel::testing
