@@ -261,10 +261,11 @@ void MainWindow::buildControls() {
     }
     widget->setObjectName(text(name));
     widget->setGeometry(c.left, c.top, c.width, c.height);
-    widget->setFocusPolicy(c.tabOrder >= 0 && c.kind != ControlKind::Panel &&
-                                   c.kind != ControlKind::GroupBox
-                               ? Qt::StrongFocus
-                               : Qt::NoFocus);
+    // Containers pass the focus on to their controls; the mixing-file panel takes it itself.
+    const bool container =
+        c.kind == ControlKind::GroupBox ||
+        (c.kind == ControlKind::Panel && dynamic_cast<ClickPanel*>(widget) == nullptr);
+    widget->setFocusPolicy(c.tabOrder >= 0 && !container ? Qt::StrongFocus : Qt::NoFocus);
     if (c.showHint && !c.hint.empty()) widget->setToolTip(text(c.hint));
     widget->installEventFilter(this);
     widget->show();

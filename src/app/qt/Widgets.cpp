@@ -34,7 +34,7 @@ void forward(const MouseHandler& handler, MouseAction action, QMouseEvent* event
 }
 
 // A frame over a control, drawn while the control has the focus, as the style draws the focus
-// of a button. Scroll bars and the up-downs' arrows draw none of their own.
+// of a button. Scroll bars, the up-downs' arrows and panels draw none of their own.
 class FocusFrame final : public QWidget {
  public:
   explicit FocusFrame(QWidget* control) : QWidget(control) {
@@ -134,11 +134,20 @@ ClickPanel::ClickPanel(std::function<void()> onClick, QWidget* parent)
   layout->setContentsMargins(2, 0, 2, 0);
   label_->setAlignment(Qt::AlignCenter);
   layout->addWidget(label_);
+  new FocusFrame(this);
 }
 
 void ClickPanel::setCaption(const QString& caption) { label_->setText(caption); }
 
 void ClickPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void ClickPanel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+    return QFrame::keyPressEvent(event);
+  event->accept();
+  onClick_();
+}
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onClick_();

@@ -63,7 +63,8 @@ class BevelLine final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-// A panel with a caption that reports clicks. It keeps its presses from the group box.
+// A panel with a caption that reports clicks, and Space or Return while it has the focus. It
+// keeps its presses from the group box and shows the focus.
 class ClickPanel final : public QFrame {
  public:
   ClickPanel(std::function<void()> onClick, QWidget* parent);
@@ -72,6 +73,7 @@ class ClickPanel final : public QFrame {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QLabel* label_;

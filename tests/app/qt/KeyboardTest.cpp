@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/ScriptedPlatform.h"
@@ -38,6 +40,23 @@ TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButton) {
   EXPECT_EQ(built(), ScratchState::ssLength);
   key("Button1", Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(built(), ScratchState::ssConvert);
+}
+
+TEST_F(KeyboardTest, SpaceAndReturnOnTheMixingFilePanelOpenItsDialog) {
+  key("H6", Qt::Key_Space);
+  ASSERT_TRUE(widget("Panel3")->isVisible());
+  int opened = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      ++opened;
+      dialog->reject();
+    }
+  });
+  poll.start(20);
+  key("Panel3", Qt::Key_Space);
+  key("Panel3", Qt::Key_Return);
+  EXPECT_EQ(opened, 2);
 }
 
 TEST_F(KeyboardTest, ControlPPlaysWhereverTheFocusIs) {
@@ -108,14 +127,18 @@ TEST_F(KeyboardTest, UpDownArrowKeysStepAsTheirArrowsDo) {
 TEST_F(KeyboardTest, EveryControlThatTakesTheFocusShowsIt) {
   // Focus moved with the keyboard, as a user does with Tab.
   window->setAttribute(Qt::WA_KeyboardFocusChange);
-  for (const Control& c : window->form().controls.all()) {
-    QWidget* w = window->control(c.name);
-    if (w->focusPolicy() == Qt::NoFocus || !w->isVisible()) continue;
-    widget(c.name == "Button7" ? "Button9" : "Button7")->setFocus(Qt::TabFocusReason);
-    const QImage without = w->grab().toImage();
-    w->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(w->hasFocus()) << c.name;
-    EXPECT_NE(w->grab().toImage(), without) << c.name;
+  // The mixing mode shows its panel in place of the volume bar.
+  for (const char* mode : {"H1", "H6"}) {
+    key(mode, Qt::Key_Space);
+    for (const Control& c : window->form().controls.all()) {
+      QWidget* w = window->control(c.name);
+      if (w->focusPolicy() == Qt::NoFocus || !w->isVisible()) continue;
+      widget(c.name == "Button7" ? "Button9" : "Button7")->setFocus(Qt::TabFocusReason);
+      const QImage without = w->grab().toImage();
+      w->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(w->hasFocus()) << c.name;
+      EXPECT_NE(w->grab().toImage(), without) << mode << " " << c.name;
+    }
   }
 }
 
