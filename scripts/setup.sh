@@ -12,7 +12,8 @@ MARIVEL_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
   fonts-ipafont-gothic
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libsndfile1-dev libsoxr-dev
+  libgtest-dev libgmock-dev libbenchmark-dev hyperfine sox
   pulseaudio pulseaudio-utils
   xvfb libxcb1-dev locales
   clang-format desktop-file-utils appstream

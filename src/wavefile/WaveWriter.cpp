@@ -110,44 +110,41 @@ FileResult writeWaveFile(const std::string& path, const WaveFormat& format,
   return {};
 }
 
+std::string replaceFileByWriting(const std::string& target,
+                                 const std::function<std::string(int fd)>& write) {
+  std::string temporary = target + ".XXXXXX";
+  const int out = ::mkstemp(temporary.data());
+  if (out < 0) return std::strerror(errno);
+  std::string reason = write(out);
+  // The file gets the usual permissions of a new file, not mkstemp's private 0600.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (reason.empty() && ::fchmod(out, 0666 & ~mask) != 0) reason = std::strerror(errno);
+  if (reason.empty() && ::fsync(out) != 0) reason = std::strerror(errno);
+  if (::close(out) != 0 && reason.empty()) reason = std::strerror(errno);
+  if (reason.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    reason = std::strerror(errno);
+  }
+  if (!reason.empty()) ::unlink(temporary.c_str());
+  return reason;
+}
+
 FileResult replaceFileWithCopy(const std::string& source, const std::string& target) {
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return {false, describeErrno("読み込めません", source, errno)};
-  std::string temporary = target + ".XXXXXX";
-  const int out = ::mkstemp(temporary.data());
-  if (out < 0) {
-    const int error = errno;
-    ::close(in);
-    return {false, describeErrno("書き込めません", target, error)};
-  }
-  FdSink sink(out);
-  int error = 0;
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      break;
+  const std::string reason = replaceFileByWriting(target, [in](int out) -> std::string {
+    FdSink sink(out);
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t n = ::read(in, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return std::strerror(errno);
+      if (n == 0) return {};
+      if (!sink.write(buffer, std::size_t(n))) return std::strerror(sink.error());
     }
-    if (n == 0) break;
-    if (!sink.write(buffer, std::size_t(n))) {
-      error = sink.error();
-      break;
-    }
-  }
+  });
   ::close(in);
-  // A saved file gets the usual permissions of a new file, not mkstemp's private 0600.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (error == 0 && ::fchmod(out, 0666 & ~mask) != 0) error = errno;
-  if (error == 0 && ::fsync(out) != 0) error = errno;
-  if (::close(out) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return {false, describeErrno("保存できません", target, error)};
-  }
+  if (!reason.empty()) return {false, "保存できません: " + target + ": " + reason};
   return {};
 }
 

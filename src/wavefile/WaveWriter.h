@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ std::vector<std::uint8_t> encodeWave(const WaveFormat& format, const std::uint8_
 // Creates or truncates path and writes the file there.
 FileResult writeWaveFile(const std::string& path, const WaveFormat& format,
                          const std::uint8_t* bytes, std::uint32_t byteCount);
+
+// Writes target through write(fd), which returns an empty text or why it failed: into a new
+// temporary file beside the target that is synced and renamed over it, so a failed write
+// leaves the old target whole and no half-written file. Returns the empty text or the reason
+// (the writer's, or the system's for the steps around it).
+std::string replaceFileByWriting(const std::string& target,
+                                 const std::function<std::string(int fd)>& write);
 
 // Replaces target with a copy of source: the copy goes to a temporary file beside the target
 // and is renamed over it, so a failed copy leaves the old target whole.

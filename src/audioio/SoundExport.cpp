@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "audioio/SoundExport.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+
+#include "audioio/Resampler.h"
+#include "wavefile/WaveWriter.h"
+
+namespace marivel {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> formatNames{"wav", "flac", "ogg", "opus", "mp3"};
+
+int sndfileFormat(const ExportSettings& settings) {
+  switch (settings.format) {
+    case ExportFormat::Wav:
+      return SF_FORMAT_WAV | (settings.bits == 24 ? SF_FORMAT_PCM_24 : SF_FORMAT_PCM_16);
+    case ExportFormat::Flac:
+      return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    case ExportFormat::Ogg:
+      return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    case ExportFormat::Opus:
+      return SF_FORMAT_OGG | SF_FORMAT_OPUS;
+    case ExportFormat::Mp3:
+      return SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+  }
+  return 0;
+}
+
+// A sample of the sound as a full-scale 32-bit value, which the audio library narrows to
+// the file's bits without rounding: 8 and 16 bits stay exact in every lossless format.
+std::int32_t fullScale(const std::uint8_t* sample, bool eightBit) {
+  if (eightBit) return std::int32_t(std::uint32_t(sample[0] - 128) << 24);
+  const auto value = std::int16_t(std::uint16_t(sample[0] | sample[1] << 8));
+  return std::int32_t(std::uint32_t(value) << 16);
+}
+
+std::vector<std::int32_t> fullScaleSamples(const WaveFormat& format, const std::uint8_t* bytes,
+                                           std::int32_t count) {
+  const bool eightBit = format.wBitsPerSample == 8;
+  std::vector<std::int32_t> out(std::size_t(std::max(count, 0)));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = fullScale(bytes + i * format.nBlockAlign, eightBit);
+  }
+  return out;
+}
+
+// Resampled sound rounded to nearest at bits, clamped, as full-scale 32-bit values.
+std::vector<std::int32_t> resampledSamples(const std::vector<std::int32_t>& samples,
+                                           std::uint32_t fromRate, std::uint32_t toRate, int bits) {
+  std::vector<double> in(samples.size());
+  std::transform(samples.begin(), samples.end(), in.begin(),
+                 [](std::int32_t s) { return s / 2147483648.0; });
+  const std::vector<double> out = resample(in, fromRate, toRate);
+  const double scale = std::ldexp(1.0, bits - 1);
+  std::vector<std::int32_t> result(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double value = std::clamp(std::nearbyint(out[i] * scale), -scale, scale - 1);
+    result[i] = std::int32_t(std::uint32_t(std::int32_t(value)) << (32 - bits));
+  }
+  return result;
+}
+
+std::string writeSamples(int fd, const ExportSettings& settings, std::uint32_t rate,
+                         const std::vector<std::int32_t>& samples) {
+  SF_INFO info{};
+  info.samplerate = int(rate);
+  info.channels = 1;
+  info.format = sndfileFormat(settings);
+  SNDFILE* file = sf_open_fd(fd, SFM_WRITE, &info, SF_FALSE);
+  if (file == nullptr) return sf_strerror(nullptr);
+  const double quality = std::clamp(settings.quality, 0, 10) / 10.0;
+  if (settings.format == ExportFormat::Ogg) {
+    double vorbisQuality = quality;
+    sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &vorbisQuality, sizeof vorbisQuality);
+  } else if (settings.format == ExportFormat::Opus || settings.format == ExportFormat::Mp3) {
+    double compression = 1.0 - quality;
+    sf_command(file, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
+  }
+  std::string reason;
+  const sf_count_t written = sf_writef_int(file, samples.data(), sf_count_t(samples.size()));
+  if (written != sf_count_t(samples.size())) reason = sf_strerror(file);
+  const int closed = sf_close(file);
+  if (closed != 0 && reason.empty()) reason = sf_error_number(closed);
+  return reason;
+}
+
+}  // namespace
+
+std::string_view exportFormatName(ExportFormat format) { return formatNames[std::size_t(format)]; }
+
+std::optional<ExportFormat> exportFormatNamed(std::string_view name) {
+  const auto it = std::find(formatNames.begin(), formatNames.end(), name);
+  if (it == formatNames.end()) return std::nullopt;
+  return ExportFormat(it - formatNames.begin());
+}
+
+std::vector<ExportFormat> writableExportFormats() {
+  std::vector<ExportFormat> formats;
+  for (std::size_t i = 0; i < formatNames.size(); ++i) {
+    ExportSettings settings;
+    settings.format = ExportFormat(i);
+    SF_INFO info{};
+    info.samplerate = int(exportRate(settings, 44100));
+    info.channels = 1;
+    info.format = sndfileFormat(settings);
+    if (sf_format_check(&info)) formats.push_back(settings.format);
+  }
+  return formats;
+}
+
+std::uint32_t exportRate(const ExportSettings& settings, std::uint32_t rate) {
+  if (settings.format == ExportFormat::Opus) return 48000;
+  if (settings.format == ExportFormat::Wav && settings.rate != 0) return settings.rate;
+  return rate;
+}
+
+std::string exportSound(const std::string& path, const WaveFormat& format,
+                        const std::uint8_t* bytes, std::int32_t sampleCount,
+                        const ExportSettings& settings) {
+  try {
+    std::vector<std::int32_t> samples = fullScaleSamples(format, bytes, sampleCount);
+    const std::uint32_t rate = exportRate(settings, format.nSamplesPerSec);
+    if (rate != format.nSamplesPerSec) {
+      const int bits = settings.format == ExportFormat::Wav ? settings.bits : 24;
+      samples = resampledSamples(samples, format.nSamplesPerSec, rate, bits);
+    }
+    return replaceFileByWriting(path,
+                                [&](int fd) { return writeSamples(fd, settings, rate, samples); });
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+}  // namespace marivel
