@@ -6,6 +6,7 @@
 #include <new>
 
 #include "app/EditHistory.h"
+#include "app/ImportExport.h"
 #include "app/Menu.h"
 #include "operations/NoiseGenerator.h"
 #include "overview/TBitmapSection.h"
@@ -20,6 +21,7 @@ TForm1::TForm1(Platform& platform, std::vector<std::string> arguments)
       doc_([this] { platform_.stop(); }),
       noise_(std::make_unique<NoiseGenerator>()),
       history_(std::make_unique<EditHistory>()),
+      importExport_(std::make_unique<ImportExport>(*this, platform_)),
       SpeedButton1(controls["SpeedButton1"]),
       SpeedButton2(controls["SpeedButton2"]),
       SpeedButton3(controls["SpeedButton3"]),
@@ -186,6 +188,10 @@ bool TForm1::menu(std::string_view name) {
     K1Click();
   else if (name == "SaveAs1")
     SaveAs1Click();
+  else if (name == "Import1")
+    importExport_->importChosenFile();
+  else if (name == "Export1")
+    importExport_->exportChosenFile();
   else if (name == "Exit1")
     Exit1Click();
   else if (name == "Undo1")

@@ -20,6 +20,7 @@ namespace marivel {
 class TBitmapSection;
 class NoiseGenerator;
 class EditHistory;
+class ImportExport;
 
 enum class MouseAction { Down, Move, Up };
 enum class MouseButton { None, Left, Right, Middle };
@@ -99,6 +100,12 @@ class TForm1 {
   // True when the sound was saved; false when cancelled or the save failed.
   bool SaveAs1Click();
   void Exit1Click();
+  // The sound becomes the current one as a changed document with no path yet, shown by name
+  // in the caption and the save questions; Save then asks for a path.
+  void adoptSoundWithoutPath(SoundSlot sound, std::string name);
+  // Import and Export of other audio files.
+  ImportExport& importExport() { return *importExport_; }
+  const ImportExport& importExport() const { return *importExport_; }
   void Undo1Click();
   void Redo1Click();
 
@@ -193,9 +200,13 @@ class TForm1 {
   void playScratch();
   void restoreSound(SoundSlot sound);
   void openAfterReading(const std::string& path);
+  // The work sound becomes the document: committed with its format, shown, no undo.
+  void takeWorkSoundAsDocument();
   bool SaveCurrentSound(const std::string& target);
   // The default beep, then a box with the program's name and an OK button.
   void showFailure(const std::string& text, MessageIcon icon = MessageIcon::Error);
+  // The path, or the name of a document that has none yet.
+  const std::string& documentName() const;
   void moveFocus(const std::string& name);
   void setCaption(std::string caption);
 
@@ -204,7 +215,8 @@ class TForm1 {
   SoundDocument doc_;
   std::string programDir_;
   std::string scratchPath_;
-  std::string documentPath_;
+  std::string documentPath_;  // empty while the document has no path of its own
+  std::string untitledName_;
   std::string lastOpenPath_;
   std::string caption_ = "Marivel";
   std::string focused_;
@@ -216,6 +228,7 @@ class TForm1 {
   RgbImage image2_{255, 99, White};
   std::unique_ptr<NoiseGenerator> noise_;
   std::unique_ptr<EditHistory> history_;
+  std::unique_ptr<ImportExport> importExport_;
 
  public:
   // Reference aliases to the controls, named as in the window designer.

@@ -55,12 +55,16 @@ bool TForm1::FileOpen(const std::string& title) {
 }
 
 void TForm1::openAfterReading(const std::string& path) {
-  doc_.CommitWorkSound(true);
-  Dmem();
-  HakeiHyouji();
+  takeWorkSoundAsDocument();
   doc_.Saved = true;
   setCaption("Marivel " + path);
   documentPath_ = path;
+}
+
+void TForm1::takeWorkSoundAsDocument() {
+  doc_.CommitWorkSound(true);
+  Dmem();
+  HakeiHyouji();
   // Undo never reaches back into another file.
   history_->clear();
 }
@@ -70,7 +74,7 @@ bool TForm1::HozonKakunin() {
   platform_.beep();
   const MessageAnswer answer = platform_.showMessage(
       {"確認",
-       documentPath_ + "\r\rこのファイルは保存されていません。\r保存しますか？",
+       documentName() + "\r\rこのファイルは保存されていません。\r保存しますか？",
        {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel},
        MessageIcon::Question});
   switch (answer) {
@@ -93,7 +97,12 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::K1Click() {
-  if (SaveCurrentSound(documentPath_)) doc_.Saved = true;
+  // A document without a path of its own is never written over another file unasked.
+  if (documentPath_.empty()) {
+    SaveAs1Click();
+  } else if (SaveCurrentSound(documentPath_)) {
+    doc_.Saved = true;
+  }
 }
 
 bool TForm1::SaveAs1Click() {
@@ -111,14 +120,28 @@ bool TForm1::SaveAs1Click() {
 
 void TForm1::Exit1Click() { platform_.requestClose(); }
 
+void TForm1::adoptSoundWithoutPath(SoundSlot sound, std::string name) {
+  Dmem();
+  doc_.WorkSound = std::move(sound);
+  takeWorkSoundAsDocument();
+  doc_.Saved = false;
+  documentPath_.clear();
+  untitledName_ = std::move(name);
+  setCaption("Marivel " + untitledName_);
+}
+
+const std::string& TForm1::documentName() const {
+  return documentPath_.empty() ? untitledName_ : documentPath_;
+}
+
 bool TForm1::FormCloseQuery() {
   if (doc_.Saved) return true;
   platform_.beep();
-  const MessageAnswer answer =
-      platform_.showMessage({"警告",
-                             documentPath_ + "\r\rまだ保存されていません。\rこのまま終了しますか？",
-                             {MessageAnswer::Yes, MessageAnswer::No},
-                             MessageIcon::Exclamation});
+  const MessageAnswer answer = platform_.showMessage(
+      {"警告",
+       documentName() + "\r\rまだ保存されていません。\rこのまま終了しますか？",
+       {MessageAnswer::Yes, MessageAnswer::No},
+       MessageIcon::Exclamation});
   return answer == MessageAnswer::Yes;
 }
 

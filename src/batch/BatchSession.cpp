@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/ImportExport.h"
 #include "app/Menu.h"
 #include "batch/Json.h"
 #include "batch/PngWriter.h"
@@ -100,6 +101,9 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"help", 2, 2, "help NAME", &BatchSession::help},
     {"print", 2, 2, "print NAME|state", &BatchSession::print},
     {"dump", 3, 3, "dump current|work|Image1|Image2|OverviewBitmap PATH", &BatchSession::dump},
+    {"import", 2, 2, "import PATH", &BatchSession::importFile},
+    {"export", 3, 5, "export PATH wav [16|24 [44100|48000]] | flac | ogg|opus|mp3 [0-10]",
+     &BatchSession::exportFile},
 };
 
 BatchSession::BatchSession(std::vector<std::string> arguments, std::ostream& out)
@@ -306,6 +310,42 @@ void BatchSession::dump(const Words& words) {
   }
 }
 
+void BatchSession::importFile(const Words& words) { form_.importExport().importFile(words[1]); }
+
+void BatchSession::exportFile(const Words& words) {
+  const std::optional<ExportFormat> format = exportFormatNamed(words[2]);
+  if (!format) throw ScriptError("no export format named " + quoted(words[2]));
+  const std::vector<ExportFormat> writable = writableExportFormats();
+  if (std::find(writable.begin(), writable.end(), *format) == writable.end()) {
+    throw ScriptError("this build cannot write " + words[2]);
+  }
+  ExportSettings settings;
+  settings.format = *format;
+  const ExportOptions options = exportOptionsOf(*format);
+  const std::size_t optionCount = words.size() - 3;
+  const std::size_t allowed = options.bits + options.rate + options.quality;
+  if (optionCount > allowed)
+    throw ScriptError(words[2] + " takes at most " + std::to_string(allowed) + " option(s)");
+  std::size_t next = 3;
+  if (options.bits && next < words.size()) {
+    settings.bits = number(words[next++]);
+    if (settings.bits != 16 && settings.bits != 24) throw ScriptError("bits are 16 or 24");
+  }
+  if (options.rate && next < words.size()) {
+    settings.rate = std::uint32_t(number(words[next++]));
+    if (settings.rate != 44100 && settings.rate != 48000) {
+      throw ScriptError("the rate is 44100 or 48000");
+    }
+  }
+  if (options.quality && next < words.size()) {
+    settings.quality = number(words[next++]);
+    if (settings.quality < 0 || settings.quality > 10) throw ScriptError("quality is 0 to 10");
+  }
+  form_.importExport().exportTo(words[1], settings);
+}
+
+bool BatchSession::fileCommandFailed() const { return form_.importExport().failures() > 0; }
+
 int runScript(std::istream& script, std::vector<std::string> arguments, std::ostream& out,
               std::ostream& err) {
   int lineNumber = 0;
@@ -314,6 +354,7 @@ int runScript(std::istream& script, std::vector<std::string> arguments, std::ost
     err << "marivel-batch: line " << lineNumber << ": " << what << '\n';
     return status;
   };
+  bool failed = false;
   try {
     BatchSession session(std::move(arguments), out);
     std::string line;
@@ -324,6 +365,7 @@ int runScript(std::istream& script, std::vector<std::string> arguments, std::ost
     if (script.bad()) return fail(1, "cannot read the script");
     // A script of answers alone still starts the program.
     if (!session.closed()) session.start();
+    failed = session.fileCommandFailed();
   } catch (const ScriptError& e) {
     return fail(2, e.what());
   } catch (const UnansweredDialog& e) {
@@ -333,6 +375,10 @@ int runScript(std::istream& script, std::vector<std::string> arguments, std::ost
   }
   out.flush();
   if (!out) return fail(1, "cannot write the output");
+  if (failed) {
+    err << "marivel-batch: an import or export failed\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -36,6 +36,8 @@ class BatchSession {
   // is not an answer or choice, so that answers for start-up's own boxes can come first.
   void start();
   bool closed() const { return closed_; }
+  // True when an import or export failed (the user was told; the script went on).
+  bool fileCommandFailed() const;
   const TForm1& form() const { return form_; }
 
  private:
@@ -63,6 +65,8 @@ class BatchSession {
   void help(const Words& words);
   void print(const Words& words);
   void dump(const Words& words);
+  void importFile(const Words& words);
+  void exportFile(const Words& words);
 
   std::ostream& out_;
   ScriptedPlatform platform_;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/qt/AboutBox.h"
+#include "app/qt/ExportDialog.h"
 #include "app/qt/MainWindow.h"
 
 namespace {
@@ -31,6 +32,14 @@ QPixmap aboutBox(MainWindow& window) {
   box.show();
   const QPixmap picture = box.grab();
   box.close();
+  return picture;
+}
+
+QPixmap exportDialog(MainWindow& window) {
+  marivel::ExportDialog dialog({"書き出し", marivel::writableExportFormats(), {}, ""}, &window);
+  dialog.show();
+  const QPixmap picture = dialog.grab();
+  dialog.close();
   return picture;
 }
 
@@ -81,6 +90,7 @@ int main(int argc, char** argv) {
       {"format", [&] { return window.control("GroupBox3")->grab(); }},
       {"info", [&] { return window.control("Panel1")->grab(); }},
       {"about", [&] { return aboutBox(window); }},
+      {"export", [&] { return exportDialog(window); }},
   };
   int status = 0;
   for (int i = 2; i < argc; ++i) {
