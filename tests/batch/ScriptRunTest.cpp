@@ -15,6 +15,7 @@
 #include "batch/BatchSession.h"
 #include "overview/TBitmapSection.h"
 #include "support/CommaLocale.h"
+#include "support/SoundFiles.h"
 #include "support/TempDir.h"
 #include "wavefile/WaveWriter.h"
 
@@ -448,6 +449,70 @@ TEST_F(BatchRun, DumpedPicturesDecodeToTheWindowsPictures) {
   }));
   expectSame(dir.file("2.png"), 255, 99,
              [&](int x, int y) { return form.Image2Picture().pixel(x, y); });
+}
+
+// Import and export: a 48 kHz stereo take in, Ogg, FLAC, MP3 and a 24-bit WAV out, the
+// notice as a message, and a failure that lets the script go on and ends with status 1.
+TEST_F(BatchRun, ImportsAndExportsOtherAudioFiles) {
+  const std::string take = dir.file("take.wav");
+  ASSERT_TRUE(testing::writeSoundFile(
+      take, SF_FORMAT_WAV | SF_FORMAT_PCM_24, 2, 48000,
+      testing::frames(24000, 2, [](std::size_t f, int) { return testing::sine(440, 48000, f); })));
+  const Output output =
+      run("import {dir}take.wav\n"
+          "export {dir}take.ogg ogg 3\n"
+          "export {dir}take.flac flac\n"
+          "export {dir}take48.wav wav 24 48000\n"
+          "print state\n");
+  EXPECT_EQ(output.status, 0) << output.err;
+  EXPECT_THAT(lineWith(output, "\"event\":\"message\""),
+              HasSubstr("2チャンネルをモノラルにまとめました。"));
+  EXPECT_THAT(lineWith(output, "\"state\""), HasSubstr("\"DocumentPath\":\"\""));
+  struct Expected {
+    const char* name;
+    int rate;
+    std::size_t frames;
+  };
+  for (const Expected& e : {Expected{"take.ogg", 44100, 22050}, Expected{"take.flac", 44100, 22050},
+                            Expected{"take48.wav", 48000, 24000}}) {
+    const testing::ReadBack back = testing::readSoundFile(dir.file(e.name));
+    ASSERT_TRUE(back.ok) << e.name;
+    EXPECT_EQ(back.info.samplerate, e.rate) << e.name;
+    EXPECT_EQ(back.samples.size(), e.frames) << e.name;
+  }
+  EXPECT_EQ(testing::readSoundFile(dir.file("take48.wav")).info.format,
+            SF_FORMAT_WAV | SF_FORMAT_PCM_24);
+}
+
+TEST_F(BatchRun, AFailedImportOrExportIsToldAndEndsWithStatusOne) {
+  writeFile(dir.file("notes.txt"), std::vector<std::uint8_t>(100, 'z'));
+  const Output output =
+      run("import {dir}notes.txt\n"
+          "export {dir}absent/out.flac flac\n"
+          "print Label5\n");
+  EXPECT_EQ(output.status, 1);
+  EXPECT_THAT(output.err, HasSubstr("an import or export failed"));
+  EXPECT_THAT(output.all, HasSubstr("取り込めませんでした。"));
+  EXPECT_THAT(output.all, HasSubstr("書き出せませんでした。"));
+  // The script went on to its end.
+  EXPECT_THAT(lineWith(output, "Label5"), HasSubstr("11kHz"));
+}
+
+TEST_F(BatchRun, ExportOptionsAreChecked) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"export {dir}a.aiff aiff", "no export format named \"aiff\""},
+      {"export {dir}a.wav wav 8", "bits are 16 or 24"},
+      {"export {dir}a.wav wav 16 22050", "the rate is 44100 or 48000"},
+      {"export {dir}a.ogg ogg 11", "quality is 0 to 10"},
+      {"export {dir}a.flac flac 5", "flac takes at most 0 option(s)"},
+      {"export {dir}a.ogg ogg 5 5", "ogg takes at most 1 option(s)"},
+      {"export {dir}a.wav", "usage: export PATH"},
+  };
+  for (const auto& [script, error] : cases) {
+    const Output output = run(script);
+    EXPECT_EQ(output.status, 2) << script;
+    EXPECT_THAT(output.err, HasSubstr(error)) << script;
+  }
 }
 
 }  // namespace
