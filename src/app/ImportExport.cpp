@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/ImportExport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -77,8 +78,10 @@ void ImportExport::exportChosenFile() {
 
 bool ImportExport::exportTo(const std::string& path, const ExportSettings& settings) {
   const SoundSlot& sound = form_.document().CurrentSound;
-  const std::string reason = exportSound(path, sound.format, sound.data(),
-                                         sound.hasBytes() ? sound.sampleCount : 0, settings);
+  // Never more samples than the block holds, whatever the counts say.
+  const std::size_t held = sound.hasBytes() ? sound.bytes->size() / sound.format.nBlockAlign : 0;
+  const auto count = std::int32_t(std::min<std::size_t>(held, std::max(sound.sampleCount, 0)));
+  const std::string reason = exportSound(path, sound.format, sound.data(), count, settings);
   if (reason.empty()) return true;
   reportFailure(path + "\r\r書き出せませんでした。\r" + reason);
   return false;

@@ -30,8 +30,6 @@ class ImportExport {
   // False (after telling the user) when it failed.
   bool exportTo(const std::string& path, const ExportSettings& settings);
 
-  // The file last imported (the open dialog's initial name next time).
-  const std::string& lastImportPath() const { return lastImportPath_; }
   // How many imports and exports have failed so far.
   int failures() const { return failures_; }
 
@@ -41,7 +39,7 @@ class ImportExport {
 
   TForm1& form_;
   Platform& platform_;
-  std::string lastImportPath_;
+  std::string lastImportPath_;  // the open dialog's initial name next time
   ExportSettings lastSettings_;
   int failures_ = 0;
 };

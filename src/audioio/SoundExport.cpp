@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <string>
 
 #include "audioio/Resampler.h"
 #include "wavefile/WaveWriter.h"
@@ -44,7 +45,7 @@ std::int32_t fullScale(const std::uint8_t* sample, bool eightBit) {
 
 std::vector<std::int32_t> fullScaleSamples(const WaveFormat& format, const std::uint8_t* bytes,
                                            std::int32_t count) {
-  const bool eightBit = format.wBitsPerSample == 8;
+  const bool eightBit = format.nBlockAlign == 1;
   std::vector<std::int32_t> out(std::size_t(std::max(count, 0)));
   for (std::size_t i = 0; i < out.size(); ++i) {
     out[i] = fullScale(bytes + i * format.nBlockAlign, eightBit);
@@ -125,6 +126,10 @@ std::uint32_t exportRate(const ExportSettings& settings, std::uint32_t rate) {
 std::string exportSound(const std::string& path, const WaveFormat& format,
                         const std::uint8_t* bytes, std::int32_t sampleCount,
                         const ExportSettings& settings) {
+  // The program knows two sample encodings: 8-bit unsigned and 16-bit signed.
+  if (format.nBlockAlign != 1 && format.nBlockAlign != 2) {
+    return "samples of " + std::to_string(format.nBlockAlign) + " bytes are neither 8 nor 16 bits";
+  }
   try {
     std::vector<std::int32_t> samples = fullScaleSamples(format, bytes, sampleCount);
     const std::uint32_t rate = exportRate(settings, format.nSamplesPerSec);

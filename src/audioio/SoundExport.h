@@ -34,7 +34,8 @@ std::uint32_t exportRate(const ExportSettings& settings, std::uint32_t rate);
 
 // Writes a mono PCM sound of this program (8-bit unsigned or 16-bit signed samples) to path
 // in the settings' format, resampled where the rate differs, through a temporary file
-// renamed over path. Returns the empty text, or why it failed.
+// renamed over path. Returns the empty text, or why it failed (also for samples of any other
+// width).
 std::string exportSound(const std::string& path, const WaveFormat& format,
                         const std::uint8_t* bytes, std::int32_t sampleCount,
                         const ExportSettings& settings);

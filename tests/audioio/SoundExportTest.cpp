@@ -121,6 +121,12 @@ TEST(SoundExport, AFailedExportSaysWhyAndLeavesNothing) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.dir())) ++files;
   EXPECT_EQ(files, 1u);  // the folder alone: no temporary file left behind
+
+  // A width the program has no encoding for is refused, not written as noise.
+  const std::vector<std::uint8_t> wide(300);
+  const std::string target = dir.file("wide.flac");
+  EXPECT_NE(exportSound(target, {1, 1, 11025, 33075, 3, 24, 0}, wide.data(), 100, flac), "");
+  EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 }  // namespace

@@ -99,7 +99,11 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& re
   return dialog.selectedFiles().front().toStdString();
 }
 
-void QtPlatform::showNotice(const MessageRequest& request) { showMessage(request); }
+void QtPlatform::showNotice(const MessageRequest& request) {
+  // What the notice tells of is already on screen behind it.
+  window_.sync();
+  showMessage(request);
+}
 
 std::optional<ExportChoice> QtPlatform::runExportDialog(const ExportDialogRequest& request) {
   ExportDialog options(request, &window_);
