@@ -56,8 +56,8 @@ void BM_ExportLargestSound(benchmark::State& state) {
   state.SetLabel(std::string(exportFormatName(settings.format)));
   const std::string out = f.dir + "/out";
   for (auto _ : state) {
-    const std::string reason = exportSound(out, f.largest.format, f.largest.bytes.data(),
-                                           f.largest.sampleCount, settings);
+    const std::string reason =
+        exportSound(out, f.largest.format, f.largest.bytes.data(), f.largest.sampleCount, settings);
     if (!reason.empty()) state.SkipWithError(reason.c_str());
   }
 }
