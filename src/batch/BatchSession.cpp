@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "batch/BatchSession.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,19 +33,32 @@ std::string quoted(const std::string& word) { return "\"" + word + "\""; }
 // Writes bytes to a temporary file beside path and renames it over path, so that a failed
 // write never leaves a half-written file or destroys the old one.
 void writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string reason = replaceFileByWriting(path, [&bytes](int fd) -> std::string {
-    const std::uint8_t* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-      const ssize_t n = ::write(fd, p, left);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return std::strerror(errno);
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+  int error = 0;
+  const std::uint8_t* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0 && error == 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+    } else {
       p += n;
       left -= std::size_t(n);
     }
-    return {};
-  });
-  if (!reason.empty()) throw std::runtime_error("cannot write " + path + ": " + reason);
+  }
+  // The usual permissions of a new file, not mkstemp's private 0600.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (error == 0 && ::fchmod(fd, 0666 & ~mask) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
+  }
 }
 
 std::vector<std::uint8_t> waveBytes(const SoundSlot& sound) {
