@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -69,26 +70,68 @@ std::vector<std::int32_t> resampledSamples(const std::vector<std::int32_t>& samp
   return result;
 }
 
-std::string writeSamples(int fd, const ExportSettings& settings, std::uint32_t rate,
-                         const std::vector<std::int32_t>& samples) {
+// A growing file in memory for the audio library's virtual input and output: the encoders
+// seek back to finish their headers.
+struct MemoryFile {
+  std::vector<std::uint8_t> bytes;
+  std::size_t position = 0;
+
+  static MemoryFile& of(void* user) { return *static_cast<MemoryFile*>(user); }
+  static sf_count_t length(void* user) { return sf_count_t(of(user).bytes.size()); }
+  static sf_count_t tell(void* user) { return sf_count_t(of(user).position); }
+  static sf_count_t seek(sf_count_t offset, int whence, void* user) {
+    MemoryFile& file = of(user);
+    const sf_count_t base = whence == SEEK_CUR   ? sf_count_t(file.position)
+                            : whence == SEEK_END ? sf_count_t(file.bytes.size())
+                                                 : 0;
+    if (base + offset < 0) return -1;
+    file.position = std::size_t(base + offset);
+    return sf_count_t(file.position);
+  }
+  static sf_count_t read(void* out, sf_count_t count, void* user) {
+    MemoryFile& file = of(user);
+    const std::size_t available =
+        file.position < file.bytes.size() ? file.bytes.size() - file.position : 0;
+    const std::size_t n = std::min(std::size_t(count), available);
+    std::copy_n(file.bytes.data() + file.position, n, static_cast<std::uint8_t*>(out));
+    file.position += n;
+    return sf_count_t(n);
+  }
+  static sf_count_t write(const void* in, sf_count_t count, void* user) {
+    MemoryFile& file = of(user);
+    const auto* first = static_cast<const std::uint8_t*>(in);
+    if (file.bytes.size() < file.position + std::size_t(count)) {
+      file.bytes.resize(file.position + std::size_t(count));
+    }
+    std::copy_n(first, std::size_t(count), file.bytes.data() + file.position);
+    file.position += std::size_t(count);
+    return count;
+  }
+};
+
+// The whole file in memory, or why the audio library could not make it.
+std::string encodeSamples(MemoryFile& file, const ExportSettings& settings, std::uint32_t rate,
+                          const std::vector<std::int32_t>& samples) {
+  SF_VIRTUAL_IO io{&MemoryFile::length, &MemoryFile::seek, &MemoryFile::read, &MemoryFile::write,
+                   &MemoryFile::tell};
   SF_INFO info{};
   info.samplerate = int(rate);
   info.channels = 1;
   info.format = sndfileFormat(settings);
-  SNDFILE* file = sf_open_fd(fd, SFM_WRITE, &info, SF_FALSE);
-  if (file == nullptr) return sf_strerror(nullptr);
+  SNDFILE* sound = sf_open_virtual(&io, SFM_WRITE, &info, &file);
+  if (sound == nullptr) return sf_strerror(nullptr);
   const double quality = std::clamp(settings.quality, 0, 10) / 10.0;
   if (settings.format == ExportFormat::Ogg) {
     double vorbisQuality = quality;
-    sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &vorbisQuality, sizeof vorbisQuality);
+    sf_command(sound, SFC_SET_VBR_ENCODING_QUALITY, &vorbisQuality, sizeof vorbisQuality);
   } else if (settings.format == ExportFormat::Opus || settings.format == ExportFormat::Mp3) {
     double compression = 1.0 - quality;
-    sf_command(file, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
+    sf_command(sound, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
   }
   std::string reason;
-  const sf_count_t written = sf_writef_int(file, samples.data(), sf_count_t(samples.size()));
-  if (written != sf_count_t(samples.size())) reason = sf_strerror(file);
-  const int closed = sf_close(file);
+  const sf_count_t written = sf_writef_int(sound, samples.data(), sf_count_t(samples.size()));
+  if (written != sf_count_t(samples.size())) reason = sf_strerror(sound);
+  const int closed = sf_close(sound);
   if (closed != 0 && reason.empty()) reason = sf_error_number(closed);
   return reason;
 }
@@ -137,8 +180,11 @@ std::string exportSound(const std::string& path, const WaveFormat& format,
       const int bits = settings.format == ExportFormat::Wav ? settings.bits : 24;
       samples = resampledSamples(samples, format.nSamplesPerSec, rate, bits);
     }
-    return replaceFileByWriting(path,
-                                [&](int fd) { return writeSamples(fd, settings, rate, samples); });
+    MemoryFile file;
+    const std::string reason = encodeSamples(file, settings, rate, samples);
+    if (!reason.empty()) return reason;
+    return replaceFileByWriting(
+        path, [&file](ByteSink& sink) { return sink.write(file.bytes.data(), file.bytes.size()); });
   } catch (const std::exception& e) {
     return e.what();
   }

@@ -111,11 +111,12 @@ FileResult writeWaveFile(const std::string& path, const WaveFormat& format,
 }
 
 std::string replaceFileByWriting(const std::string& target,
-                                 const std::function<std::string(int fd)>& write) {
+                                 const std::function<bool(ByteSink&)>& write) {
   std::string temporary = target + ".XXXXXX";
   const int out = ::mkstemp(temporary.data());
   if (out < 0) return std::strerror(errno);
-  std::string reason = write(out);
+  FdSink sink(out);
+  std::string reason = write(sink) ? std::string() : std::strerror(sink.error());
   // The file gets the usual permissions of a new file, not mkstemp's private 0600.
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -132,18 +133,22 @@ std::string replaceFileByWriting(const std::string& target,
 FileResult replaceFileWithCopy(const std::string& source, const std::string& target) {
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return {false, describeErrno("読み込めません", source, errno)};
-  const std::string reason = replaceFileByWriting(target, [in](int out) -> std::string {
-    FdSink sink(out);
+  int readError = 0;
+  const std::string reason = replaceFileByWriting(target, [in, &readError](ByteSink& sink) {
     char buffer[1 << 16];
     for (;;) {
       const ssize_t n = ::read(in, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return std::strerror(errno);
-      if (n == 0) return {};
-      if (!sink.write(buffer, std::size_t(n))) return std::strerror(sink.error());
+      if (n < 0) {
+        readError = errno;
+        return false;
+      }
+      if (n == 0) return true;
+      if (!sink.write(buffer, std::size_t(n))) return false;
     }
   });
   ::close(in);
+  if (readError != 0) return {false, describeErrno("保存できません", target, readError)};
   if (!reason.empty()) return {false, "保存できません: " + target + ": " + reason};
   return {};
 }

@@ -45,12 +45,11 @@ std::vector<std::uint8_t> encodeWave(const WaveFormat& format, const std::uint8_
 FileResult writeWaveFile(const std::string& path, const WaveFormat& format,
                          const std::uint8_t* bytes, std::uint32_t byteCount);
 
-// Writes target through write(fd), which returns an empty text or why it failed: into a new
-// temporary file beside the target that is synced and renamed over it, so a failed write
-// leaves the old target whole and no half-written file. Returns the empty text or the reason
-// (the writer's, or the system's for the steps around it).
+// Puts what write produces at target: into a new temporary file beside it that is synced and
+// renamed over it, so a failed write leaves the old target whole and no half-written file.
+// write returns false when a write failed. Returns the empty text, or the system's reason.
 std::string replaceFileByWriting(const std::string& target,
-                                 const std::function<std::string(int fd)>& write);
+                                 const std::function<bool(ByteSink&)>& write);
 
 // Replaces target with a copy of source: the copy goes to a temporary file beside the target
 // and is renamed over it, so a failed copy leaves the old target whole.

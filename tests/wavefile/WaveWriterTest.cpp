@@ -143,5 +143,19 @@ TEST(ReplaceFileWithCopy, FailedCopyKeepsTheOldTarget) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.dir()), {}), 2);
 }
 
+// A source that cannot be read (a directory opens, but reading it fails) never replaces the
+// target with what was read of it.
+TEST(ReplaceFileWithCopy, UnreadableSourceKeepsTheOldTarget) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("folder"));
+  const Bytes old = pattern(300, 5);
+  writeFile(dir.file("a.wav"), old);
+  const FileResult copied = replaceFileWithCopy(dir.file("folder"), dir.file("a.wav"));
+  EXPECT_FALSE(copied.ok);
+  EXPECT_NE(copied.error.find(dir.file("a.wav")), std::string::npos) << copied.error;
+  EXPECT_EQ(readFile(dir.file("a.wav")), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.dir()), {}), 2);
+}
+
 }  // namespace
 }  // namespace marivel::testing
