@@ -2,12 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "batch/BatchSession.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <istream>
@@ -21,6 +16,7 @@
 #include "batch/Printing.h"
 #include "batch/ScriptWords.h"
 #include "overview/TBitmapSection.h"
+#include "wavefile/FileReplace.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::batch {
@@ -29,35 +25,16 @@ namespace {
 
 std::string quoted(const std::string& word) { return "\"" + word + "\""; }
 
-// Writes bytes to a temporary file beside path and renames it over path, so that a failed
-// write never leaves a half-written file or destroys the old one.
+// Replaces path with bytes; a failed write leaves the old file whole and nothing beside it.
 void writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-  int error = 0;
-  const std::uint8_t* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0 && error == 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-    } else {
-      p += n;
-      left -= std::size_t(n);
-    }
-  }
-  // The usual permissions of a new file, not mkstemp's private 0600.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (error == 0 && ::fchmod(fd, 0666 & ~mask) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
-  }
+  const FileResult written = replaceFile(path, [&bytes](ByteSink& sink) {
+    return bytes.empty() || sink.write(bytes.data(), bytes.size());
+  });
+  if (written.ok) return;
+  const std::string reason = written.refusal == FileRefusal::None
+                                 ? std::strerror(written.errorNumber)
+                                 : "not a single regular file";
+  throw std::runtime_error("cannot write " + written.path + ": " + reason);
 }
 
 std::vector<std::uint8_t> waveBytes(const SoundSlot& sound) {
@@ -309,6 +286,7 @@ void BatchSession::dump(const Words& words) {
 int runScript(std::istream& script, std::vector<std::string> arguments, std::ostream& out,
               std::ostream& err) {
   int lineNumber = 0;
+  int failedSaves = 0;
   const auto fail = [&](int status, const char* what) {
     out.flush();
     err << "marivel-batch: line " << lineNumber << ": " << what << '\n';
@@ -324,15 +302,22 @@ int runScript(std::istream& script, std::vector<std::string> arguments, std::ost
     if (script.bad()) return fail(1, "cannot read the script");
     // A script of answers alone still starts the program.
     if (!session.closed()) session.start();
+    failedSaves = session.form().failedSaves();
   } catch (const ScriptError& e) {
     return fail(2, e.what());
   } catch (const UnansweredDialog& e) {
     return fail(2, e.what());
+  } catch (const std::bad_alloc&) {
+    return fail(1, "not enough memory");
   } catch (const std::exception& e) {
     return fail(1, e.what());
   }
   out.flush();
   if (!out) return fail(1, "cannot write the output");
+  if (failedSaves > 0) {
+    err << "marivel-batch: " << (failedSaves == 1 ? "a save" : "saves") << " failed\n";
+    return 1;
+  }
   return 0;
 }
 
