@@ -124,6 +124,8 @@ struct RateCase {
   bool converted;  // played at the device's rate, as floats
 };
 
+void PrintTo(const RateCase& c, std::ostream* out) { *out << c.rate << " per second"; }
+
 class PlaybackRates : public ::testing::TestWithParam<RateCase> {};
 
 TEST_P(PlaybackRates, PlayOrBeepAndCloseTheStreamAfterwards) {
