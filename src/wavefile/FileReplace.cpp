@@ -24,12 +24,26 @@ std::string parentOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// As the system's own rule for shared directories (fs.protected_symlinks): in a directory
+// that everyone may write and whose sticky bit is set, only a link of this user's, or of
+// the directory's owner, is followed; another user's link there could name any file of ours.
+bool mayFollow(const std::string& path, const struct stat& link) {
+  struct stat dir {};
+  if (::stat(parentOf(path).c_str(), &dir) != 0) return false;
+  const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+  return !shared || link.st_uid == ::geteuid() || link.st_uid == dir.st_uid;
+}
+
 // The file that path names once every symbolic link on the way is followed; it may not
 // exist yet (a link to a file still to be made).
 std::optional<std::string> followLinks(std::string path) {
   for (int hops = 0; hops < 40; ++hops) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (!mayFollow(path, info)) {
+      errno = EACCES;
+      return std::nullopt;
+    }
     std::string link(std::size_t(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
     const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
     if (n < 0 || std::size_t(n) >= link.size()) return std::nullopt;

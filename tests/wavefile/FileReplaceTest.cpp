@@ -125,6 +125,29 @@ TEST(ReplaceFile, ALoopOfLinksIsReported) {
   EXPECT_EQ(saved.errorNumber, ELOOP);
 }
 
+// In a directory everyone may write (sticky, as /tmp), another user's link is not followed:
+// it could send the save to any file of ours.
+TEST(ReplaceFile, AnotherUsersLinkInASharedDirectoryIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a second user";
+  TempDir shared, mine;
+  ASSERT_EQ(::chmod(shared.dir().c_str(), 01777), 0);
+  const std::string victim = mine.file("precious.wav"), planted = shared.file("a.wav");
+  const Bytes precious = pattern(30, 6);
+  writeFile(victim, precious);
+  ASSERT_EQ(asOtherUser([&] { return ::symlink(victim.c_str(), planted.c_str()) == 0 ? 0 : 1; }),
+            0);
+  const FileResult saved = save(planted, pattern(90));
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.step, FileStep::FollowLink);
+  EXPECT_EQ(saved.errorNumber, EACCES);
+  EXPECT_EQ(readFile(victim), precious);
+  // A link of this user's own there is followed.
+  std::filesystem::remove(planted);
+  ASSERT_EQ(::symlink(victim.c_str(), planted.c_str()), 0);
+  ASSERT_TRUE(save(planted, pattern(90)).ok);
+  EXPECT_EQ(readFile(victim), pattern(90));
+}
+
 // The replaced file keeps its permission bits, and its owner and group where the system
 // allows (root may give a file to anyone).
 class ReplaceFileModes : public ::testing::TestWithParam<mode_t> {};
