@@ -77,16 +77,6 @@ TForm1::TForm1(Platform& platform, std::vector<std::string> arguments)
 
 TForm1::~TForm1() = default;
 
-namespace {
-
-// The sample bytes of a sound as they are written: never more than the block holds.
-std::uint32_t writtenByteCount(const SoundSlot& sound) {
-  const std::size_t held = sound.bytes ? sound.bytes->size() : 0;
-  return std::uint32_t(std::min<std::size_t>(held, std::size_t(std::max(sound.byteCount, 0))));
-}
-
-}  // namespace
-
 const std::string& TForm1::ScratchPath() const {
   static const std::string none;
   return scratch_ ? scratch_->path() : none;
@@ -329,7 +319,7 @@ void TForm1::finishBuild(ScratchState state, SoundSlot result) {
 }
 
 FileResult TForm1::CreateFile(const SoundSlot& sound) {
-  scratchFailure_ = scratch_->write(sound.format, sound.data(), writtenByteCount(sound));
+  scratchFailure_ = scratch_->write(sound.format, sound.data(), sound.writtenByteCount());
   scratchWritten_ = scratchFailure_.ok;
   return scratchFailure_;
 }
@@ -424,7 +414,7 @@ bool TForm1::SaveCurrentSound(const std::string& target) {
   // document's own bytes, never a file another program may be rewriting.
   doc_.scratchState = CreateFile(sound).ok ? ScratchState::ssPlay : ScratchState::ssNone;
   const FileResult saved = replaceFile(target, [&sound](ByteSink& sink) {
-    return writeWave(sink, sound.format, sound.data(), writtenByteCount(sound));
+    return writeWave(sink, sound.format, sound.data(), sound.writtenByteCount());
   });
   if (!saved.ok) {
     ++failedSaves_;

@@ -38,10 +38,7 @@ void writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>
 }
 
 std::vector<std::uint8_t> waveBytes(const SoundSlot& sound) {
-  // Never more than the block holds, whatever the counts say.
-  const std::size_t held = sound.bytes ? sound.bytes->size() : 0;
-  const auto count = std::uint32_t(std::min<std::size_t>(held, std::max(sound.byteCount, 0)));
-  return encodeWave(sound.format, sound.data(), count);
+  return encodeWave(sound.format, sound.data(), sound.writtenByteCount());
 }
 
 std::vector<std::uint8_t> pngBytes(const RgbImage& picture, const std::string& name) {
