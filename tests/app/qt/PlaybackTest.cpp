@@ -85,22 +85,22 @@ TEST(PlaybackTest, PlayingASquareWaveOutputsItOnTheSoundServer) {
   EXPECT_NEAR(double(flips), 882.0, 60.0);
 }
 
-// The streams this process has open on the sound server, by their sample specification
+// The streams this process has open on the sound server, by their sample format
 // ("s16le 1ch 8000Hz").
 std::vector<std::string> streamsOfThisProcess() {
   QProcess pactl;
   pactl.start("pactl", {"list", "sink-inputs"});
   pactl.waitForFinished(5000);
   const QString pid = QString::number(QCoreApplication::applicationPid());
-  std::vector<std::string> specs;
-  QString spec;
+  std::vector<std::string> formats;
+  QString format;
   for (const QString& line : QString::fromUtf8(pactl.readAllStandardOutput()).split('\n')) {
     const QString item = line.trimmed();
-    if (item.startsWith("Sink Input #")) spec.clear();
-    if (item.startsWith("Sample Specification: ")) spec = item.mid(22);
-    if (item == "application.process.id = \"" + pid + "\"") specs.push_back(spec.toStdString());
+    if (item.startsWith("Sink Input #")) format.clear();
+    if (item.startsWith("Sample Specification: ")) format = item.mid(22);
+    if (item == "application.process.id = \"" + pid + "\"") formats.push_back(format.toStdString());
   }
-  return specs;
+  return formats;
 }
 
 // Waits up to ms for the streams of this process to become want.
