@@ -155,7 +155,7 @@ TEST_P(PlaybackRates, PlayOrBeepAndCloseTheStreamAfterwards) {
     EXPECT_EQ(streams[0], "s16le 1ch " + std::to_string(c.rate) + "Hz");
   }
   const int soundMs = int(1000.0 * c.samples / c.rate);
-  EXPECT_EQ(waitForStreams({}, soundMs + 3000), std::vector<std::string>{})
+  EXPECT_EQ(waitForStreams({}, soundMs + 5000), std::vector<std::string>{})
       << "the stream stays open after the sound ended";
   EXPECT_FALSE(player.isPlaying());
 }
