@@ -6,8 +6,8 @@ set -euo pipefail
 MARIVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export MARIVEL_ROOT
 
-# Debian 12 packages: the tool chain, Qt 6, the Japanese font, tests (an X server of their own,
-# the locale data for a decimal-comma locale), benchmarks, sound.
+# Debian 12 packages: the tool chain, Qt 6, the Japanese font, resampling for playback, tests
+# (an X server of their own, the locale data for a decimal-comma locale), benchmarks, sound.
 MARIVEL_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins

@@ -56,9 +56,9 @@ void BM_ExportLargestSound(benchmark::State& state) {
   state.SetLabel(std::string(exportFormatName(settings.format)));
   const std::string out = f.dir + "/out";
   for (auto _ : state) {
-    const std::string reason =
+    const ExportResult result =
         exportSound(out, f.largest.format, f.largest.bytes.data(), f.largest.sampleCount, settings);
-    if (!reason.empty()) state.SkipWithError(reason.c_str());
+    if (!result.ok()) state.SkipWithError("export failed");
   }
 }
 BENCHMARK(BM_ExportLargestSound)

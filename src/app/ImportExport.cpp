@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/FileMessages.h"
 #include "app/TForm1.h"
 
 namespace marivel {
@@ -81,9 +82,11 @@ bool ImportExport::exportTo(const std::string& path, const ExportSettings& setti
   // Never more samples than the block holds, whatever the counts say.
   const std::size_t held = sound.hasBytes() ? sound.bytes->size() / sound.format.nBlockAlign : 0;
   const auto count = std::int32_t(std::min<std::size_t>(held, std::max(sound.sampleCount, 0)));
-  const std::string reason = exportSound(path, sound.format, sound.data(), count, settings);
-  if (reason.empty()) return true;
-  reportFailure(path + "\r\r書き出せませんでした。\r" + reason);
+  const ExportResult result = exportSound(path, sound.format, sound.data(), count, settings);
+  if (result.ok()) return true;
+  reportFailure(
+      path + "\r\r書き出せませんでした。\r" +
+      (result.encoderReason.empty() ? describeFileFailure(result.file) : result.encoderReason));
   return false;
 }
 

@@ -6,11 +6,14 @@
 #include <new>
 
 #include "app/EditHistory.h"
+#include "app/FileMessages.h"
 #include "app/ImportExport.h"
 #include "app/Menu.h"
 #include "operations/NoiseGenerator.h"
 #include "overview/TBitmapSection.h"
+#include "wavefile/FileReplace.h"
 #include "wavefile/ProgramDir.h"
+#include "wavefile/ScratchFile.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel {
@@ -76,6 +79,11 @@ TForm1::TForm1(Platform& platform, std::vector<std::string> arguments)
 
 TForm1::~TForm1() = default;
 
+const std::string& TForm1::ScratchPath() const {
+  static const std::string none;
+  return scratch_ ? scratch_->path() : none;
+}
+
 // ---------------------------------------------------------------- start and close
 
 void TForm1::FormCreate() {
@@ -87,6 +95,8 @@ void TForm1::FormCreate() {
   for (int i = 0; i < 16; ++i) {
     OverviewBitmap->SetPaletteEntry(std::uint8_t(32 + i), 255, 255, std::uint8_t(16 * i));
   }
+  programDir_ = programDirectory();
+  scratch_ = std::make_unique<ScratchFile>(programDir_);
   OverviewBitmap->SetWidth(Image1.width);
   OverviewBitmap->SetHeight(Image1.height);
   doc_.CurrentSound.bytes.reset();
@@ -315,11 +325,9 @@ void TForm1::finishBuild(ScratchState state, SoundSlot result) {
 }
 
 FileResult TForm1::CreateFile(const SoundSlot& sound) {
-  const FileResult written = writeWaveFile(scratchPath_, sound.format, sound.data(),
-                                           std::uint32_t(std::max(sound.byteCount, 0)));
-  scratchWritten_ = written.ok;
-  scratchError_ = written.error;
-  return written;
+  scratchFailure_ = scratch_->write(sound.format, sound.data(), sound.writtenByteCount());
+  scratchWritten_ = scratchFailure_.ok;
+  return scratchFailure_;
 }
 
 void TForm1::reportBuildFailure() {
@@ -329,11 +337,13 @@ void TForm1::reportBuildFailure() {
 
 void TForm1::playScratch() {
   if (!scratchWritten_) {
-    showFailure(scratchPath_ + "\r\r一時ファイルに書き込めないため、再生できません。\r" +
-                scratchError_);
+    // Nothing counts as built: the next Test or PLAY builds and writes again.
+    Dmem();
+    showFailure(ScratchPath() + "\r\r一時ファイルに書き込めないため、再生できません。\r" +
+                describeFileFailure(scratchFailure_));
     return;
   }
-  platform_.play(scratchPath_);
+  platform_.play(ScratchPath());
 }
 
 void TForm1::testOperation(ScratchState state, void (TForm1::*build)()) {
@@ -345,11 +355,25 @@ void TForm1::testOperation(ScratchState state, void (TForm1::*build)()) {
 void TForm1::applyOperation(ScratchState state, void (TForm1::*build)(), bool withFormat) {
   if (doc_.scratchState != state) (this->*build)();
   if (doc_.scratchState != state) return;  // the build failed and said so
-  history_->recordApply(doc_.CurrentSound);
+  // The replaced sound goes to the history as it is, without a copy: nothing can run out of
+  // memory half-way through the Apply.
+  const SoundSlot& current = doc_.CurrentSound;
+  SoundSlot before{std::nullopt, current.format, current.sampleCount, current.byteCount,
+                   current.duration};
   doc_.CommitWorkSound(withFormat);
+  before.bytes = std::move(doc_.WorkSound.bytes);
   Dmem();
   HakeiHyouji();
   doc_.Saved = false;
+  tellUndoRecord(history_->recordApply(std::move(before)));
+}
+
+void TForm1::tellUndoRecord(UndoRecord record) {
+  // The Apply has happened whole either way; only its undo step is missing.
+  if (record == UndoRecord::TooLarge)
+    showFailure("音が大きすぎるため、この適用は元に戻せません。", MessageIcon::Information);
+  else if (record == UndoRecord::NoMemory)
+    showFailure("メモリが足りないため、この適用は元に戻せません。", MessageIcon::Information);
 }
 
 void TForm1::showFailure(const std::string& text, MessageIcon icon) {
@@ -391,17 +415,16 @@ void TForm1::SBlongChange() {
 // ---------------------------------------------------------------- saving
 
 bool TForm1::SaveCurrentSound(const std::string& target) {
-  const FileResult written = CreateFile(doc_.CurrentSound);
-  if (!written.ok) {
-    // Nothing usable is in the scratch file: never copy an older sound to the target.
-    doc_.scratchState = ScratchState::ssNone;
-    showFailure(target + "\r\r保存できませんでした。\r" + written.error);
-    return false;
-  }
-  doc_.scratchState = ScratchState::ssPlay;
-  const FileResult copied = replaceFileWithCopy(scratchPath_, target);
-  if (!copied.ok) {
-    showFailure(target + "\r\r保存できませんでした。\r" + copied.error);
+  const SoundSlot& sound = doc_.CurrentSound;
+  // The scratch file holds the saved sound too, ready to play; the save itself writes the
+  // document's own bytes, never a file another program may be rewriting.
+  doc_.scratchState = CreateFile(sound).ok ? ScratchState::ssPlay : ScratchState::ssNone;
+  const FileResult saved = replaceFile(target, [&sound](ByteSink& sink) {
+    return writeWave(sink, sound.format, sound.data(), sound.writtenByteCount());
+  });
+  if (!saved.ok) {
+    ++failedSaves_;
+    showFailure(target + "\r\r保存できませんでした。\r" + describeFileFailure(saved));
     return false;
   }
   return true;
@@ -422,8 +445,6 @@ void TForm1::NewFile() {
   H1Click();
   for (Control* rate : {&s1, &s2, &s4}) rate->checked = rate == &s1;
   bit.checked = false;
-  programDir_ = programDirectory();
-  scratchPath_ = scratchPathIn(programDir_);
   documentPath_ = programDir_ + "NewFile.wav";
   MixFileName.clear();
   Panel3.caption.clear();
@@ -451,21 +472,22 @@ void TForm1::NewFile() {
 // ---------------------------------------------------------------- undo and redo
 
 void TForm1::Undo1Click() {
-  if (std::optional<SoundSlot> previous = history_->undo(copyOfSound(doc_.CurrentSound))) {
-    restoreSound(std::move(*previous));
-  }
+  stepThroughHistory(&EditHistory::undo, "メモリが足りないため、元に戻せませんでした。");
 }
 
 void TForm1::Redo1Click() {
-  if (std::optional<SoundSlot> next = history_->redo(copyOfSound(doc_.CurrentSound))) {
-    restoreSound(std::move(*next));
-  }
+  stepThroughHistory(&EditHistory::redo, "メモリが足りないため、やり直せませんでした。");
 }
 
-void TForm1::restoreSound(SoundSlot sound) {
-  // The same road as an Apply with the format: commit, discard, redraw, unsaved.
-  doc_.WorkSound = std::move(sound);
-  doc_.CommitWorkSound(true);
+void TForm1::stepThroughHistory(bool (EditHistory::*step)(SoundSlot&), const char* noMemoryText) {
+  // The same road as an Apply with the format: the sound changes, the built one is
+  // discarded, the overview redrawn, the document unsaved.
+  try {
+    if (!(history_.get()->*step)(doc_.CurrentSound)) return;
+  } catch (const std::bad_alloc&) {
+    showFailure(noMemoryText);
+    return;
+  }
   Dmem();
   HakeiHyouji();
   doc_.Saved = false;

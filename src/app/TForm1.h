@@ -21,6 +21,8 @@ class TBitmapSection;
 class NoiseGenerator;
 class EditHistory;
 class ImportExport;
+class ScratchFile;
+enum class UndoRecord;
 
 enum class MouseAction { Down, Move, Up };
 enum class MouseButton { None, Left, Right, Middle };
@@ -72,13 +74,15 @@ class TForm1 {
   const std::string& Caption() const { return caption_; }
   const std::string& DocumentPath() const { return documentPath_; }
   const std::string& ProgramDir() const { return programDir_; }
-  const std::string& ScratchPath() const { return scratchPath_; }
+  const std::string& ScratchPath() const;
   const SoundDocument& document() const { return doc_; }
   const RgbImage& Image1Picture() const { return image1_; }
   const RgbImage& Image2Picture() const { return image2_; }
   const TBitmapSection& overviewBitmap() const { return *OverviewBitmap; }
   // The applies that Undo and Redo can take back and bring again.
   const EditHistory& history() const { return *history_; }
+  // Saves that failed since the start (each was reported to the user).
+  int failedSaves() const { return failedSaves_; }
 
   // ---- Sound document and preview cycle ----
   void Dmem();
@@ -198,7 +202,9 @@ class TForm1 {
   void buildLength();
   void buildPlayCopy();
   void playScratch();
-  void restoreSound(SoundSlot sound);
+  // Undo or Redo: the current sound and a step of the history change places.
+  void stepThroughHistory(bool (EditHistory::*step)(SoundSlot&), const char* noMemoryText);
+  void tellUndoRecord(UndoRecord record);
   void openAfterReading(const std::string& path);
   // The work sound becomes the document: committed with its format, shown, no undo.
   void takeWorkSoundAsDocument();
@@ -214,7 +220,7 @@ class TForm1 {
   std::vector<std::string> arguments_;
   SoundDocument doc_;
   std::string programDir_;
-  std::string scratchPath_;
+  std::unique_ptr<ScratchFile> scratch_;
   std::string documentPath_;  // empty while the document has no path of its own
   std::string untitledName_;
   std::string lastOpenPath_;
@@ -222,7 +228,8 @@ class TForm1 {
   std::string focused_;
   // False while the scratch file does not hold the work sound that was last built.
   bool scratchWritten_ = false;
-  std::string scratchError_;
+  FileResult scratchFailure_;
+  int failedSaves_ = 0;
   std::unique_ptr<TBitmapSection> OverviewBitmap;
   RgbImage image1_{417, 105, White};
   RgbImage image2_{255, 99, White};

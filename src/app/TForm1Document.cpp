@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 // Document command handlers of the main window: open, save, the save question, drops.
 #include <filesystem>
+#include <new>
 #include <utility>
 
 #include "app/EditHistory.h"
@@ -21,7 +22,13 @@ std::string withDefaultExtension(const std::string& path) {
 }  // namespace
 
 bool TForm1::hFileOpen(const std::string& path) {
-  WaveReadResult read = readWaveFile(path);
+  WaveReadResult read;
+  try {
+    read = readWaveFile(path);
+  } catch (const std::bad_alloc&) {
+    showFailure(path + "\r\rメモリが足りないため、ファイルを開けませんでした。");
+    return false;
+  }
   if (read.formatAccepted) Dmem();
   switch (read.status) {
     case WaveReadStatus::Loaded: {

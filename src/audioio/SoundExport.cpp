@@ -12,7 +12,7 @@
 #include <string>
 
 #include "audioio/Resampler.h"
-#include "wavefile/WaveWriter.h"
+#include "wavefile/FileReplace.h"
 
 namespace marivel {
 
@@ -166,12 +166,13 @@ std::uint32_t exportRate(const ExportSettings& settings, std::uint32_t rate) {
   return rate;
 }
 
-std::string exportSound(const std::string& path, const WaveFormat& format,
-                        const std::uint8_t* bytes, std::int32_t sampleCount,
-                        const ExportSettings& settings) {
+ExportResult exportSound(const std::string& path, const WaveFormat& format,
+                         const std::uint8_t* bytes, std::int32_t sampleCount,
+                         const ExportSettings& settings) {
   // The program knows two sample encodings: 8-bit unsigned and 16-bit signed.
   if (format.nBlockAlign != 1 && format.nBlockAlign != 2) {
-    return "samples of " + std::to_string(format.nBlockAlign) + " bytes are neither 8 nor 16 bits";
+    return {"samples of " + std::to_string(format.nBlockAlign) + " bytes are neither 8 nor 16 bits",
+            {}};
   }
   try {
     std::vector<std::int32_t> samples = fullScaleSamples(format, bytes, sampleCount);
@@ -181,12 +182,13 @@ std::string exportSound(const std::string& path, const WaveFormat& format,
       samples = resampledSamples(samples, format.nSamplesPerSec, rate, bits);
     }
     MemoryFile file;
-    const std::string reason = encodeSamples(file, settings, rate, samples);
-    if (!reason.empty()) return reason;
-    return replaceFileByWriting(
-        path, [&file](ByteSink& sink) { return sink.write(file.bytes.data(), file.bytes.size()); });
+    std::string reason = encodeSamples(file, settings, rate, samples);
+    if (!reason.empty()) return {std::move(reason), {}};
+    return {{}, replaceFile(path, [&file](ByteSink& sink) {
+              return sink.write(file.bytes.data(), file.bytes.size());
+            })};
   } catch (const std::exception& e) {
-    return e.what();
+    return {e.what(), {}};
   }
 }
 

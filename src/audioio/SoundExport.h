@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "wavefile/FileResult.h"
 #include "wavefile/WaveFormat.h"
 
 namespace marivel {
@@ -32,12 +33,20 @@ std::vector<ExportFormat> writableExportFormats();
 // The rate a sound of rate is written at: Opus knows 48000 only; a WAV may ask for another.
 std::uint32_t exportRate(const ExportSettings& settings, std::uint32_t rate);
 
+// What an export did: the encoder's reason when it could not make the sound (also for samples
+// of a width this program has no encoding for), else how writing the file went.
+struct ExportResult {
+  std::string encoderReason;
+  FileResult file;
+
+  bool ok() const { return encoderReason.empty() && file.ok; }
+};
+
 // Writes a mono PCM sound of this program (8-bit unsigned or 16-bit signed samples) to path
-// in the settings' format, resampled where the rate differs, through a temporary file
-// renamed over path. Returns the empty text, or why it failed (also for samples of any other
-// width).
-std::string exportSound(const std::string& path, const WaveFormat& format,
-                        const std::uint8_t* bytes, std::int32_t sampleCount,
-                        const ExportSettings& settings);
+// in the settings' format, resampled where the rate differs. The file is made whole in memory
+// and then replaced as a save replaces a file, so a failure leaves the old one as it was.
+ExportResult exportSound(const std::string& path, const WaveFormat& format,
+                         const std::uint8_t* bytes, std::int32_t sampleCount,
+                         const ExportSettings& settings);
 
 }  // namespace marivel

@@ -2,12 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "batch/BatchSession.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <istream>
@@ -22,6 +17,7 @@
 #include "batch/Printing.h"
 #include "batch/ScriptWords.h"
 #include "overview/TBitmapSection.h"
+#include "wavefile/FileReplace.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::batch {
@@ -30,42 +26,20 @@ namespace {
 
 std::string quoted(const std::string& word) { return "\"" + word + "\""; }
 
-// Writes bytes to a temporary file beside path and renames it over path, so that a failed
-// write never leaves a half-written file or destroys the old one.
+// Replaces path with bytes; a failed write leaves the old file whole and nothing beside it.
 void writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-  int error = 0;
-  const std::uint8_t* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0 && error == 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-    } else {
-      p += n;
-      left -= std::size_t(n);
-    }
-  }
-  // The usual permissions of a new file, not mkstemp's private 0600.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (error == 0 && ::fchmod(fd, 0666 & ~mask) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
-  }
+  const FileResult written = replaceFile(path, [&bytes](ByteSink& sink) {
+    return bytes.empty() || sink.write(bytes.data(), bytes.size());
+  });
+  if (written.ok) return;
+  const std::string reason = written.refusal == FileRefusal::None
+                                 ? std::strerror(written.errorNumber)
+                                 : "not a single regular file";
+  throw std::runtime_error("cannot write " + written.path + ": " + reason);
 }
 
 std::vector<std::uint8_t> waveBytes(const SoundSlot& sound) {
-  // Never more than the block holds, whatever the counts say.
-  const std::size_t held = sound.bytes ? sound.bytes->size() : 0;
-  const auto count = std::uint32_t(std::min<std::size_t>(held, std::max(sound.byteCount, 0)));
-  return encodeWave(sound.format, sound.data(), count);
+  return encodeWave(sound.format, sound.data(), sound.writtenByteCount());
 }
 
 std::vector<std::uint8_t> pngBytes(const RgbImage& picture, const std::string& name) {
@@ -344,17 +318,16 @@ void BatchSession::exportFile(const Words& words) {
   form_.importExport().exportTo(words[1], settings);
 }
 
-bool BatchSession::fileCommandFailed() const { return form_.importExport().failures() > 0; }
-
 int runScript(std::istream& script, std::vector<std::string> arguments, std::ostream& out,
               std::ostream& err) {
   int lineNumber = 0;
+  int failedSaves = 0;
   const auto fail = [&](int status, const char* what) {
     out.flush();
     err << "marivel-batch: line " << lineNumber << ": " << what << '\n';
     return status;
   };
-  bool failed = false;
+  int failedTransfers = 0;  // imports and exports
   try {
     BatchSession session(std::move(arguments), out);
     std::string line;
@@ -365,20 +338,27 @@ int runScript(std::istream& script, std::vector<std::string> arguments, std::ost
     if (script.bad()) return fail(1, "cannot read the script");
     // A script of answers alone still starts the program.
     if (!session.closed()) session.start();
-    failed = session.fileCommandFailed();
+    failedSaves = session.form().failedSaves();
+    failedTransfers = session.form().importExport().failures();
   } catch (const ScriptError& e) {
     return fail(2, e.what());
   } catch (const UnansweredDialog& e) {
     return fail(2, e.what());
+  } catch (const std::bad_alloc&) {
+    return fail(1, "not enough memory");
   } catch (const std::exception& e) {
     return fail(1, e.what());
   }
   out.flush();
   if (!out) return fail(1, "cannot write the output");
-  if (failed) {
-    err << "marivel-batch: an import or export failed\n";
-    return 1;
+  if (failedSaves > 0) {
+    err << "marivel-batch: " << (failedSaves == 1 ? "a save" : "saves") << " failed\n";
   }
+  if (failedTransfers > 0) {
+    err << "marivel-batch: "
+        << (failedTransfers == 1 ? "an import or export" : "imports or exports") << " failed\n";
+  }
+  if (failedSaves > 0 || failedTransfers > 0) return 1;
   return 0;
 }
 

@@ -36,8 +36,6 @@ class BatchSession {
   // is not an answer or choice, so that answers for start-up's own boxes can come first.
   void start();
   bool closed() const { return closed_; }
-  // True when an import or export failed (the user was told; the script went on).
-  bool fileCommandFailed() const;
   const TForm1& form() const { return form_; }
 
  private:

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,6 +23,12 @@ struct SoundSlot {
   float duration = 0.0f;       // seconds
 
   bool hasBytes() const { return bytes.has_value(); }
+  // The sample bytes a file of this sound holds: never more than the block has, whatever
+  // the counts say.
+  std::uint32_t writtenByteCount() const {
+    const std::size_t held = bytes ? bytes->size() : 0;
+    return std::uint32_t(std::min<std::size_t>(held, std::size_t(std::max(byteCount, 0))));
+  }
   const std::uint8_t* data() const { return bytes ? bytes->data() : nullptr; }
   std::uint8_t* data() { return bytes ? bytes->data() : nullptr; }
 };

@@ -44,6 +44,27 @@ TEST(Resampler, KeepsATonesFrequencyAndLevel) {
   EXPECT_LT(worst, 1e-3);
 }
 
+// A steady level stays that level, and a tone keeps its pitch, also far up from a low rate.
+TEST(Resampler, KeepsLevelAndPitchOfPlaybackConversions) {
+  const std::vector<double> level(490, 0.5);  // ten seconds at 49 per second
+  const std::vector<double> steady = resample(level, 49, 48000);
+  ASSERT_EQ(steady.size(), 480000u);
+  for (std::size_t i = 3 * 48000; i < 7 * 48000; i += 997) EXPECT_NEAR(steady[i], 0.5, 0.01);
+
+  std::vector<double> tone(8000);  // one second of 440 Hz at 8000 per second
+  for (std::size_t i = 0; i < tone.size(); ++i) {
+    tone[i] = 0.5 * std::sin(2 * std::numbers::pi * 440.0 * double(i) / 8000.0);
+  }
+  const std::vector<double> heard = resample(tone, 8000, 48000);
+  ASSERT_EQ(heard.size(), 48000u);
+  int crossings = 0;
+  for (std::size_t i = 1; i < heard.size(); ++i) crossings += (heard[i - 1] < 0) != (heard[i] < 0);
+  EXPECT_NEAR(crossings, 880, 4);
+  double peak = 0;
+  for (std::size_t i = 4800; i < 43200; ++i) peak = std::max(peak, std::abs(heard[i]));
+  EXPECT_NEAR(peak, 0.5, 0.01);
+}
+
 TEST(Resampler, EqualRatesCopy) {
   const std::vector<double> samples{0.25, -0.5, 0.125};
   EXPECT_EQ(resample(samples, 11025, 11025), samples);

@@ -91,7 +91,8 @@ TEST(SoundExport, EachFormatReadsBackWithItsLength) {
       const std::string path = dir.file("out." + std::string(exportFormatName(c.settings.format)));
       SCOPED_TRACE(path + " " + std::to_string(c.settings.bits) + " " +
                    std::to_string(c.settings.rate) + " from " + std::to_string(bits));
-      ASSERT_EQ(exportSound(path, sound.format, sound.bytes.data(), sound.count, c.settings), "");
+      ASSERT_TRUE(
+          exportSound(path, sound.format, sound.bytes.data(), sound.count, c.settings).ok());
       const testing::ReadBack back = readSoundFile(path);
       ASSERT_TRUE(back.ok);
       const std::uint32_t written = exportRate(c.settings, rate);
@@ -113,10 +114,16 @@ TEST(SoundExport, AFailedExportSaysWhyAndLeavesNothing) {
   const ExportSettings flac{ExportFormat::Flac};
   // No such directory; and a target that is a directory, which stays as it was.
   const std::string missing = dir.file("absent/out.flac");
-  EXPECT_NE(exportSound(missing, sound.format, sound.bytes.data(), sound.count, flac), "");
+  const ExportResult absent =
+      exportSound(missing, sound.format, sound.bytes.data(), sound.count, flac);
+  EXPECT_FALSE(absent.file.ok);
+  EXPECT_EQ(absent.file.errorNumber, ENOENT);
   const std::string folder = dir.file("folder.flac");
   std::filesystem::create_directory(folder);
-  EXPECT_NE(exportSound(folder, sound.format, sound.bytes.data(), sound.count, flac), "");
+  const ExportResult onFolder =
+      exportSound(folder, sound.format, sound.bytes.data(), sound.count, flac);
+  EXPECT_FALSE(onFolder.ok());
+  EXPECT_EQ(onFolder.file.path, folder);
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.dir())) ++files;
@@ -125,7 +132,10 @@ TEST(SoundExport, AFailedExportSaysWhyAndLeavesNothing) {
   // A width the program has no encoding for is refused, not written as noise.
   const std::vector<std::uint8_t> wide(300);
   const std::string target = dir.file("wide.flac");
-  EXPECT_NE(exportSound(target, {1, 1, 11025, 33075, 3, 24, 0}, wide.data(), 100, flac), "");
+  const ExportResult refused =
+      exportSound(target, {1, 1, 11025, 33075, 3, 24, 0}, wide.data(), 100, flac);
+  EXPECT_NE(refused.encoderReason, "");
+  EXPECT_FALSE(refused.ok());
   EXPECT_FALSE(std::filesystem::exists(target));
 }
 

@@ -491,7 +491,7 @@ TEST_F(BatchRun, AFailedImportOrExportIsToldAndEndsWithStatusOne) {
           "export {dir}absent/out.flac flac\n"
           "print Label5\n");
   EXPECT_EQ(output.status, 1);
-  EXPECT_THAT(output.err, HasSubstr("an import or export failed"));
+  EXPECT_THAT(output.err, HasSubstr("imports or exports failed"));
   EXPECT_THAT(output.all, HasSubstr("取り込めませんでした。"));
   EXPECT_THAT(output.all, HasSubstr("書き出せませんでした。"));
   // The script went on to its end.

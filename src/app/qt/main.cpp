@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/FailureSignals.h"
 #include "app/qt/Application.h"
 #include "app/qt/MainWindow.h"
 
 int main(int argc, char* argv[]) {
+  // A write beyond the file size limit is reported like a full disk, with the work kept.
+  marivel::ignoreSignalsOfFailedWrites();
   QApplication app(argc, argv);
   marivel::setUpApplication();
   std::vector<std::string> arguments;

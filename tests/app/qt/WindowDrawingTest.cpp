@@ -150,5 +150,23 @@ TEST_F(WindowDrawingTest, AFileDroppedOnTheWindowIsOpened) {
   EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path);
 }
 
+// A file manager sends a name that is no UTF-8 percent-encoded byte for byte.
+TEST_F(WindowDrawingTest, AFileDroppedFromADirectoryWhoseNameIsNoUtf8IsOpened) {
+  const std::string odd = dir.file("\xff\xfe\x80");
+  ASSERT_EQ(::mkdir(odd.c_str(), 0700), 0);
+  const std::string path = odd + "/drop.wav";
+  const std::vector<std::uint8_t> samples(1500, 200);
+  ASSERT_TRUE(writeWaveFile(path, NewSoundFormat, samples.data(), 1500).ok);
+  QMimeData data;
+  data.setUrls(
+      {QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"))});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &enter);
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &drop);
+  EXPECT_EQ(window->form().document().CurrentSound.sampleCount, 1500);
+  EXPECT_EQ(window->form().DocumentPath(), path);
+}
+
 }  // namespace
 }  // namespace marivel::testing
