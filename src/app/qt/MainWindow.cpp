@@ -13,9 +13,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolButton>
@@ -24,6 +26,7 @@
 #include <algorithm>
 
 #include "app/Menu.h"
+#include "app/qt/Fonts.h"
 #include "app/qt/Pictures.h"
 #include "app/qt/QtPlatform.h"
 #include "app/qt/Widgets.h"
@@ -33,15 +36,6 @@ namespace marivel {
 namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
-
-// The designed font "ＭＳ Ｐゴシック" and its metric twin from Debian.
-QFont designFont() {
-  QFont font;
-  font.setFamily(QStringLiteral("MS PGothic"));
-  font.setFamilies({QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")});
-  font.setPixelSize(12);
-  return font;
-}
 
 // Small check and radio indicators, as the designed look has, so that the designed captions
 // fit beside them.
@@ -65,6 +59,11 @@ class CompactIndicatorStyle final : public QProxyStyle {
   }
 };
 
+// Our face's letters reach the top row of their cell, which the designed face leaves empty
+// above its digits: a label writes its text one row lower and grows by that row, so that
+// its letters keep clear of the control above.
+constexpr int labelTopRow = 1;
+
 }  // namespace
 
 template <class Action>
@@ -79,7 +78,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
       form_(std::make_unique<TForm1>(*platform_, std::move(arguments))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Marivel"));
-  setFont(designFont());
+  setFont(designFont(12));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -93,7 +92,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   setTabOrder();
   // The client area excludes the menu bar: the window is that plus the menu.
   setFixedSize(464, 321 + menuBar()->sizeHint().height());
-  move(268, 90);
+  keepOnScreen();
   // Shift+F1 asks for help on the control clicked next.
   auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
   connect(whatsThis, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
@@ -119,6 +118,30 @@ QAction* MainWindow::menuAction(const std::string& name) const {
 }
 
 QWidget* MainWindow::clientArea() const { return centralWidget(); }
+
+void MainWindow::keepOnScreen() {
+  // The designed place, moved only as far as needed to keep the whole frame on the screen's
+  // free area (a scaled window on a small screen would run off it).
+  const QPoint designed(268, 90);
+  const QScreen* screen = QGuiApplication::screenAt(designed);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return move(designed);
+  const QRect free = screen->availableGeometry();
+  const QSize frame = frameGeometry().size();
+  const int x = std::max(free.left(), std::min(designed.x(), free.right() + 1 - frame.width()));
+  const int y = std::max(free.top(), std::min(designed.y(), free.bottom() + 1 - frame.height()));
+  move(x, y);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // The window manager's frame is known only once it has framed the window: place the
+  // window again then, once. Later moves are the user's.
+  if (!framePlaced_ && frameGeometry().size() != size()) {
+    framePlaced_ = true;
+    keepOnScreen();
+  }
+}
 
 QStyle* MainWindow::compactStyle() {
   if (compactStyle_ == nullptr) {
@@ -194,6 +217,7 @@ void MainWindow::buildControls() {
         break;
       case ControlKind::Label:
         widget = new QLabel(parent);
+        widget->setContentsMargins(0, labelTopRow, 0, 0);
         // A label's box may lie over the edit window: presses go to what lies beneath. The
         // group box still knows them for presses on a control (see GroupBox).
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -311,7 +335,7 @@ void MainWindow::syncControl(const Control& c, QWidget* widget) {
       if (label->text() != text(c.caption)) {
         label->setText(text(c.caption));
         // Labels size themselves to their text from their left, top corner.
-        label->resize(std::max(label->sizeHint().width(), 1), c.height);
+        label->resize(std::max(label->sizeHint().width(), 1), c.height + labelTopRow);
       }
       break;
     }
@@ -332,7 +356,12 @@ void MainWindow::syncControl(const Control& c, QWidget* widget) {
       static_cast<QScrollBar*>(widget)->setValue(c.position);
       break;
     case ControlKind::Panel:
-      if (auto* panel = dynamic_cast<ClickPanel*>(widget)) panel->setCaption(text(c.caption));
+      if (auto* panel = dynamic_cast<ClickPanel*>(widget)) {
+        panel->setCaption(text(c.caption));
+        // The caption is the file's name alone and may be cut: the tip tells the whole path.
+        const std::string& path = form_->MixFileName;
+        panel->setToolTip(path.empty() ? text(c.hint) : text(path));
+      }
       break;
     case ControlKind::SpinEdit: {
       auto* spin = static_cast<PointCountEdit*>(widget);

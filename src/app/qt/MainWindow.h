@@ -43,11 +43,13 @@ class MainWindow final : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void buildControls();
   void buildMenu();
   void setTabOrder();
+  void keepOnScreen();
   void syncControl(const Control& control, QWidget* widget);
   // Runs a user action on the logic, then shows the new state.
   template <class Action>
@@ -61,6 +63,7 @@ class MainWindow final : public QMainWindow {
   std::map<std::string, QAction*> actions_;
   QStyle* compactStyle_ = nullptr;
   bool closing_ = false;
+  bool framePlaced_ = false;
 };
 
 }  // namespace marivel

@@ -6,8 +6,10 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "app/ImportExport.h"
 #include "app/qt/AboutBox.h"
@@ -96,6 +98,12 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& re
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
   if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(request.fileName.c_str()));
+  // The detail columns (size, type, date) are as wide as what they show: Japanese sizes and
+  // dates are wider than the columns' English defaults.
+  if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    for (int column = 1; column < view->header()->count(); ++column)
+      view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }

@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/qt/Widgets.h"
 
+#include <qdrawutil.h>
+
 #include <QBoxLayout>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <optional>
 
@@ -103,6 +106,21 @@ bool GroupBox::isOwnSurface(QPoint point) const {
   return true;
 }
 
+QRect GroupBox::titleRect() const {
+  const QFontMetrics metrics(font());
+  constexpr int left = 8, gap = 2;
+  return {left - gap, 0, metrics.horizontalAdvance(title()) + 2 * gap, metrics.height()};
+}
+
+void GroupBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect label = titleRect();
+  const QRect frame = rect().adjusted(0, label.height() / 2, 0, 0);
+  qDrawShadeRect(&painter, frame, palette(), true, 1);
+  painter.fillRect(label, palette().window());
+  style()->drawItemText(&painter, label, Qt::AlignCenter, palette(), isEnabled(), title());
+}
+
 void GroupBox::mousePressEvent(QMouseEvent* event) {
   pressedOnSurface_ = onMouse_ && isOwnSurface(event->position().toPoint());
   if (pressedOnSurface_) forward(onMouse_, MouseAction::Down, event);
@@ -127,17 +145,40 @@ void BevelLine::paintEvent(QPaintEvent*) {
 
 void BevelLine::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
+namespace {
+constexpr int captionMargin = 2;
+}
+
 ClickPanel::ClickPanel(std::function<void()> onClick, QWidget* parent)
     : QFrame(parent), label_(new QLabel(this)), onClick_(std::move(onClick)) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(2, 0, 2, 0);
+  layout->setContentsMargins(captionMargin, 0, captionMargin, 0);
   label_->setAlignment(Qt::AlignCenter);
+  label_->setTextFormat(Qt::PlainText);
+  // The label must not ask the panel to grow with a long caption.
+  label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   layout->addWidget(label_);
   new FocusFrame(this);
 }
 
-void ClickPanel::setCaption(const QString& caption) { label_->setText(caption); }
+void ClickPanel::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  showCaption();
+}
+
+QString ClickPanel::shownCaption() const { return label_->text(); }
+
+void ClickPanel::showCaption() {
+  const int room = contentsRect().width() - 2 * captionMargin;
+  label_->setText(label_->fontMetrics().elidedText(caption_, Qt::ElideRight, room));
+}
+
+void ClickPanel::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  showCaption();
+}
 
 void ClickPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 

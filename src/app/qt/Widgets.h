@@ -36,12 +36,16 @@ class ImageView final : public QWidget {
 };
 
 // A group box whose own surface (outside its controls, labels included) reports presses, and
-// the releases of those presses.
+// the releases of those presses. Its frame runs through the middle of its title in every
+// style, as the designed layout puts the first controls just below the title.
 class GroupBox final : public QGroupBox {
  public:
   GroupBox(const QString& title, MouseHandler onMouse, QWidget* parent);
+  // Where the title is written, in the box's coordinates.
+  QRect titleRect() const;
 
  protected:
+  void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -64,19 +68,26 @@ class BevelLine final : public QWidget {
 };
 
 // A panel with a caption that reports clicks, and Space or Return while it has the focus. It
-// keeps its presses from the group box and shows the focus.
+// keeps its presses from the group box and shows the focus. A caption too long for the
+// panel is cut at its end with an ellipsis.
 class ClickPanel final : public QFrame {
  public:
   ClickPanel(std::function<void()> onClick, QWidget* parent);
   void setCaption(const QString& caption);
+  // What the panel shows of its caption.
+  QString shownCaption() const;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void showCaption();
+
   QLabel* label_;
+  QString caption_;
   std::function<void()> onClick_;
 };
 

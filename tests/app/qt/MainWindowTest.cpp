@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
 
 TEST_F(MainWindowTest, UsesTheDesignedJapaneseFontAt12Pixels) {
   const QFontInfo info(window->font());
-  EXPECT_TRUE(info.family() == "IPAPGothic" || info.family() == "MS PGothic")
+  EXPECT_TRUE(info.family() == "Ume P Gothic" || info.family() == "MS PGothic")
       << info.family().toStdString();
   EXPECT_EQ(info.pixelSize(), 12);
   EXPECT_EQ(QFontInfo(widget("Button7")->font()).family(), info.family());
