@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,16 +25,20 @@
 namespace marivel::testing {
 namespace {
 
-// Answers the next file dialog with a path typed into its name field.
+// Answers the next file dialog with a path typed into its name field, once the dialog has
+// listed the folder (listing it selects the dialog's initial file again).
 void answerNextFileDialog(const QString& path) {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer, path] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<QFileDialog*>(w);
       if (dialog == nullptr || !dialog->isVisible()) continue;
-      // As a user types it: the dialog may not have listed a file made a moment ago.
+      auto* model = dialog->findChild<QFileSystemModel*>();
       auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      if (field != nullptr) field->setText(path);
+      if (model == nullptr || field == nullptr) return;
+      if (model->rowCount(model->index(dialog->directory().absolutePath())) == 0) return;
+      // Typed, and still there a moment later.
+      if (field->text() != path) return field->setText(path);
       QMetaObject::invokeMethod(dialog, "accept");
       timer->stop();
       timer->deleteLater();
@@ -47,6 +52,7 @@ void answerNextFileDialog(const QString& path) {
 std::vector<std::uint8_t> smallWave() {
   constexpr std::uint32_t samples = 8, rate = 11025;
   std::vector<std::uint8_t> bytes;
+  bytes.reserve(44 + samples);
   const auto text = [&](const char* four) { bytes.insert(bytes.end(), four, four + 4); };
   const auto number = [&](std::uint32_t value, int size) {
     for (int i = 0; i < size; ++i) bytes.push_back(std::uint8_t(value >> (8 * i)));
