@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "document/SoundDocument.h"
+#include "operations/DoublePrecision.h"
 #include "operations/NoiseGenerator.h"
 #include "operations/TypeHenkan.h"
 
@@ -70,31 +71,10 @@ class SampleClock {
 };
 
 // ---------------------------------------------------------------- the double-precision forms
-// Each computes a result in double with a bound on its distance from the extended one, and
-// gives it only when the rounding or truncation that follows cannot tell the two apart. They
-// are always inlined: an optional returned through memory would stall every sample.
-#define MARIVEL_HOT [[gnu::always_inline]] inline
-
-// The single that every value within bound of y rounds to, if there is one.
-MARIVEL_HOT std::optional<float> singleWithin(double y, double bound) {
-  // The single of y itself is the result; the checks stay off its path, compared as bits
-  // in one test.
-  const float nearest = float(y);
-  const auto bits = std::bit_cast<std::uint32_t>(nearest);
-  if ((std::bit_cast<std::uint32_t>(float(y - bound)) ^ bits) |
-      (std::bit_cast<std::uint32_t>(float(y + bound)) ^ bits))
-    return std::nullopt;
-  return nearest;
-}
-
-// The same for a bound of 2^-50 of y, for y = 0 or at least 2^-100 in size: that is within
-// 8 units of y's last place, so y decides unless the 29 bits below a single's last one lie
-// within 16 of the half.
-MARIVEL_HOT std::optional<float> singleNear(double y) {
-  const auto below = std::uint32_t(std::bit_cast<std::uint64_t>(y)) & 0x1FFFFFFFu;
-  if (below - ((1u << 28) - 16) < 32) return std::nullopt;
-  return float(y);
-}
+using quick::singleNear;
+using quick::singleWithin;
+using quick::truncClampedExact;
+using quick::truncClampedWithin;
 
 // The curve read at increasing times t: (value - shift) x scale stored as single, where
 // value is the curve's value at the phase of t.
@@ -181,21 +161,6 @@ class CurveReader {
   std::array<double, 256> from_{};
   std::array<double, 256> rise_{};
 };
-
-// x, exact and of a sample's size, truncated and clamped to lo..hi: the clamp on whole
-// numbers needs no branch the samples decide.
-MARIVEL_HOT std::int32_t truncClampedExact(double x, std::int32_t lo, std::int32_t hi) {
-  return std::int32_t(std::clamp<std::int64_t>(std::int64_t(x), lo, hi));
-}
-
-// The same for an x within bound of the extended value, when no whole number lies between.
-MARIVEL_HOT std::optional<std::int32_t> truncClampedWithin(double x, double bound, std::int32_t lo,
-                                                           std::int32_t hi) {
-  if (!(std::fabs(x) < 0x1p52)) return std::nullopt;
-  const auto low = std::int64_t(x - bound);
-  if (low != std::int64_t(x + bound)) return std::nullopt;
-  return std::int32_t(std::clamp<std::int64_t>(low, lo, hi));
-}
 
 // ---------------------------------------------------------------- sounds
 
@@ -453,7 +418,5 @@ SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32
   }
   return soundOf(current, std::move(out), samples);
 }
-
-#undef MARIVEL_HOT
 
 }  // namespace marivel
