@@ -7,6 +7,7 @@
 #include "app/FailureSignals.h"
 #include "app/qt/Application.h"
 #include "app/qt/MainWindow.h"
+#include "app/qt/QuitAfterFirstPaint.h"
 
 int main(int argc, char* argv[]) {
   // A write beyond the file size limit is reported like a full disk, with the work kept.
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   marivel::MainWindow window(std::move(arguments));
+  marivel::QuitAfterFirstPaint::installIfAsked(app);
   window.show();
   return QApplication::exec();
 }
