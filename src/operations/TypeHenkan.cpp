@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "operations/DoublePrecision.h"
 
 namespace marivel {
@@ -126,48 +130,103 @@ MARIVEL_HOT void store(std::uint8_t* out, std::int32_t i, std::int32_t value) {
   }
 }
 
+#if defined(__x86_64__)
+// from + rise x fraction (+ 32768 for 16-bit samples) for four samples, as singles. The
+// levels are exact: neither the order of the sums nor the double products matter.
+template <int SourceAlign>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m128 levelsOfFour(__m128i from, __m128i rise,
+                                                                       __m128 fraction) {
+  const __m256d level = _mm256_add_pd(
+      _mm256_mul_pd(_mm256_cvtepi32_pd(rise), _mm256_cvtps_pd(fraction)), _mm256_cvtepi32_pd(from));
+  if constexpr (SourceAlign == 2)
+    return _mm256_cvtpd_ps(_mm256_add_pd(level, _mm256_set1_pd(32768.0)));
+  else
+    return _mm256_cvtpd_ps(level);
+}
+
+// Eight target samples at a time with the same operations as sample(), for indices whose
+// positions are at least 2^-12 and whose four bytes read from the position stay within the
+// samples. Returns the first index not written.
 template <int SourceAlign, int TargetAlign>
-void SampleConverter::writeAll(std::uint8_t* out, std::int32_t count) const {
-  // The positions of a block first, with one test of them all; then the levels, with no
-  // branch per sample. A block that fails the test goes sample by sample.
-  constexpr std::int32_t Block = 256;
-  float positions[Block];
-  // Copies the compiler need not reload after every byte written.
-  const std::uint8_t* const samples = samples_;
-  const std::int32_t last = sampleCount_ - 1;
-  const double held = sampleCount_;
-  const double perTarget = perTarget_;
-  for (std::int32_t begin = 0; begin < count; begin += Block) {
-    const std::int32_t n = std::min(Block, count - begin);
-    bool quick = SourceAlign != 0 && quickRatio_;
-    for (std::int32_t i = 0; i < n; ++i) {
-      const float x = quick::singleOfQuotient(begin + i, perTarget);
-      positions[i] = x;
-      quick &= (x >= 0x1p-12f || x == 0.0f) & (double(x) < held);
+[[gnu::target("avx2")]] std::int32_t writeEights(const std::uint8_t* samples,
+                                                 std::int32_t sampleCount, double perTarget,
+                                                 std::uint8_t* out, std::int32_t begin,
+                                                 std::int32_t end) {
+  // The positions only grow with the index: where the last of eight is far enough from the
+  // end, all are.
+  const double lastRead = double(sampleCount) - (SourceAlign == 2 ? 1 : 3);
+  const __m256d reciprocal = _mm256_set1_pd(perTarget);
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  std::int32_t i = begin;
+  for (; i <= end - 8; i += 8) {
+    if (!(double(quick::singleOfQuotient(i + 7, perTarget)) < lastRead)) break;
+    const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(i), lanes);
+    const __m128 low = _mm256_cvtpd_ps(
+        _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(index)), reciprocal));
+    const __m128 high = _mm256_cvtpd_ps(
+        _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(index, 1)), reciprocal));
+    const __m256 x = _mm256_set_m128(high, low);
+    const __m256i q = _mm256_cvttps_epi32(x);
+    const __m256 fr = _mm256_sub_ps(x, _mm256_cvtepi32_ps(q));  // exact
+    __m256i from, rise;
+    if constexpr (SourceAlign == 2) {
+      // Sample q in the low half, q + 1 in the high one.
+      const __m256i pair = _mm256_i32gather_epi32(reinterpret_cast<const int*>(samples), q, 2);
+      from = _mm256_srai_epi32(_mm256_slli_epi32(pair, 16), 16);
+      rise = _mm256_sub_epi32(_mm256_srai_epi32(pair, 16), from);
+    } else {
+      const __m256i bytes = _mm256_i32gather_epi32(reinterpret_cast<const int*>(samples), q, 1);
+      const __m256i byte = _mm256_set1_epi32(0xFF);
+      from = _mm256_slli_epi32(_mm256_and_si256(bytes, byte), 8);
+      rise = _mm256_sub_epi32(
+          _mm256_slli_epi32(_mm256_and_si256(_mm256_srli_epi32(bytes, 8), byte), 8), from);
     }
-    if (!quick) {
-      for (std::int32_t i = begin; i < begin + n; ++i)
-        store<TargetAlign>(out, i, sample<SourceAlign, TargetAlign>(i));
-      continue;
-    }
-    for (std::int32_t i = 0; i < n; ++i) {
-      const float x = positions[i];
-      const auto q = std::int32_t(x);
-      const double fr = double(x) - double(q);
-      const std::int32_t next = std::min(q + 1, last);
-      double level;
-      if constexpr (SourceAlign != 2) {
-        const double b0 = samples[q];
-        const double b1 = samples[next];
-        level = (b1 - b0) * 256.0 * fr + 256.0 * b0;
-      } else {
-        const double s0 = signed16At(samples, q);
-        const double s1 = signed16At(samples, next);
-        level = (s1 - s0) * fr + s0 + 32768.0;
-      }
-      store<TargetAlign>(out, begin + i, encoded<TargetAlign>(float(level)));
+    const __m256 f = _mm256_set_m128(
+        levelsOfFour<SourceAlign>(_mm256_extracti128_si256(from, 1),
+                                  _mm256_extracti128_si256(rise, 1), _mm256_extractf128_ps(fr, 1)),
+        levelsOfFour<SourceAlign>(_mm256_castsi256_si128(from), _mm256_castsi256_si128(rise),
+                                  _mm256_castps256_ps128(fr)));
+    if constexpr (TargetAlign == 2) {
+      __m256i value = _mm256_sub_epi32(_mm256_cvttps_epi32(f), _mm256_set1_epi32(32768));
+      value = _mm256_min_epi32(_mm256_max_epi32(value, _mm256_set1_epi32(-32768)),
+                               _mm256_set1_epi32(32767));
+      const __m256i words = _mm256_permute4x64_epi64(_mm256_packs_epi32(value, value), 0x08);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::size_t(i)),
+                       _mm256_castsi256_si128(words));
+    } else {
+      // A single times a power of two is exact.
+      __m256i value = _mm256_cvttps_epi32(_mm256_mul_ps(f, _mm256_set1_ps(0.00390625f)));
+      value =
+          _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), _mm256_set1_epi32(255));
+      const __m256i words = _mm256_packs_epi32(value, value);
+      const __m256i bytes = _mm256_packus_epi16(words, words);
+      const __m256i packed =
+          _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 0, 0, 0, 0, 0, 0));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + std::size_t(i)),
+                       _mm256_castsi256_si128(packed));
     }
   }
+  return i;
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+template <int SourceAlign, int TargetAlign>
+void SampleConverter::writeAll(std::uint8_t* out, std::int32_t count) const {
+  std::int32_t i = 0;
+#if defined(__x86_64__)
+  if (SourceAlign != 0 && quickRatio_ && hasAvx2()) {
+    // The first positions, below 2^-12 under a high ratio, go one by one.
+    for (; i < count && quick::singleOfQuotient(i, perTarget_) < 0x1p-12f; ++i)
+      store<TargetAlign>(out, i, sample<SourceAlign, TargetAlign>(i));
+    i = writeEights<SourceAlign, TargetAlign>(samples_, sampleCount_, perTarget_, out, i, count);
+  }
+#endif
+  for (; i < count; ++i) store<TargetAlign>(out, i, sample<SourceAlign, TargetAlign>(i));
 }
 
 void SampleConverter::write(std::uint8_t* out, std::int32_t count) const {
