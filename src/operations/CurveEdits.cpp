@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -328,7 +329,16 @@ SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, i
     const std::int32_t n = std::min(Block, selected - begin);
     curve.atOffsets(clock, begin, n, factors.data());
     std::uint8_t* at = first + std::size_t(begin) * align;
-    if (align == 2) {
+    if (align == 2 && std::endian::native == std::endian::little) {
+      // The samples of the block as numbers, so that a simple mode's loop can be vectorised.
+      std::array<std::int16_t, Block> samples;
+      std::memcpy(samples.data(), at, std::size_t(n) * 2);
+      for (std::int32_t i = 0; i < n; ++i) {
+        samples[std::size_t(i)] = std::int16_t(
+            newSample(factors[std::size_t(i)], samples[std::size_t(i)], begin + i, true));
+      }
+      std::memcpy(at, samples.data(), std::size_t(n) * 2);
+    } else if (align == 2) {
       for (std::int32_t i = 0; i < n; ++i, at += 2)
         writeSample(at, 2, newSample(factors[std::size_t(i)], readSample(at, 2), begin + i, true));
     } else {

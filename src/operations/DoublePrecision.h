@@ -65,10 +65,10 @@ MARIVEL_HOT float singleOfQuotient(std::int32_t i, double reciprocal) {
   return float(double(i) * reciprocal);
 }
 
-// x, exact and of a sample's size, truncated and clamped to lo..hi: the clamp on whole
-// numbers needs no branch the samples decide.
+// x, exact and of a sample's size (below 2^31), truncated and clamped to lo..hi: the clamp
+// on whole numbers needs no branch the samples decide.
 MARIVEL_HOT std::int32_t truncClampedExact(double x, std::int32_t lo, std::int32_t hi) {
-  return std::int32_t(std::clamp<std::int64_t>(std::int64_t(x), lo, hi));
+  return std::clamp(std::int32_t(x), lo, hi);
 }
 
 // The same for an x within bound of the extended value, when no whole number lies between.
