@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -26,11 +27,10 @@ namespace {
 
 std::string quoted(const std::string& word) { return "\"" + word + "\""; }
 
-// Replaces path with bytes; a failed write leaves the old file whole and nothing beside it.
-void writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const FileResult written = replaceFile(path, [&bytes](ByteSink& sink) {
-    return bytes.empty() || sink.write(bytes.data(), bytes.size());
-  });
+// Replaces path with what write(sink) writes; a failed write leaves the old file whole and
+// nothing beside it.
+void writeFileReplacing(const std::string& path, const std::function<bool(ByteSink&)>& write) {
+  const FileResult written = replaceFile(path, write);
   if (written.ok) return;
   const std::string reason = written.refusal == FileRefusal::None
                                  ? std::strerror(written.errorNumber)
@@ -38,14 +38,19 @@ void writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>
   throw std::runtime_error("cannot write " + written.path + ": " + reason);
 }
 
-std::vector<std::uint8_t> waveBytes(const SoundSlot& sound) {
-  return encodeWave(sound.format, sound.data(), sound.writtenByteCount());
+// The sound as a WAV file, written straight from its bytes.
+void writeWaveReplacing(const std::string& path, const SoundSlot& sound) {
+  writeFileReplacing(path, [&sound](ByteSink& sink) {
+    return writeWave(sink, sound.format, sound.data(), sound.writtenByteCount());
+  });
 }
 
-std::vector<std::uint8_t> pngBytes(const RgbImage& picture, const std::string& name) {
-  std::optional<std::vector<std::uint8_t>> png = encodePng(picture);
+void writePngReplacing(const std::string& path, const RgbImage& picture, const std::string& name) {
+  const std::optional<std::vector<std::uint8_t>> png = encodePng(picture);
   if (!png) throw std::runtime_error(name + " holds no picture");
-  return *png;
+  writeFileReplacing(path, [&png](ByteSink& sink) {
+    return png->empty() || sink.write(png->data(), png->size());
+  });
 }
 
 }  // namespace
@@ -264,13 +269,13 @@ void BatchSession::dump(const Words& words) {
   const std::string& what = words[1];
   const std::string& path = words[2];
   if (what == "current") {
-    writeFileReplacing(path, waveBytes(form_.document().CurrentSound));
+    writeWaveReplacing(path, form_.document().CurrentSound);
   } else if (what == "work") {
-    writeFileReplacing(path, waveBytes(form_.document().WorkSound));
+    writeWaveReplacing(path, form_.document().WorkSound);
   } else if (what == "Image1") {
-    writeFileReplacing(path, pngBytes(form_.Image1Picture(), what));
+    writePngReplacing(path, form_.Image1Picture(), what);
   } else if (what == "Image2") {
-    writeFileReplacing(path, pngBytes(form_.Image2Picture(), what));
+    writePngReplacing(path, form_.Image2Picture(), what);
   } else if (what == "OverviewBitmap") {
     // Through its colour table, as the window draws it.
     const IndexedPicture picture = form_.overviewBitmap().picture();
@@ -278,7 +283,7 @@ void BatchSession::dump(const Words& words) {
       throw std::runtime_error(what + " holds no picture");
     RgbImage drawn(picture.width, picture.height, Black);
     drawn.drawIndexed(picture, 0, 0);
-    writeFileReplacing(path, pngBytes(drawn, what));
+    writePngReplacing(path, drawn, what);
   } else {
     throw ScriptError("usage: dump current|work|Image1|Image2|OverviewBitmap PATH");
   }
