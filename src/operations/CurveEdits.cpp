@@ -239,12 +239,15 @@ class CurveReader {
     if (!position) return std::nullopt;
     // The whole part of scaled, while the position is still being rounded; a position rounded
     // up to the next point gives frac = 1 and the same value.
-    const auto k = std::size_t(int(scaled));
-    const float frac = *position - float(k);
+    const int whole = int(scaled);
+    const auto k = std::size_t(whole);
+    // frac = position - k, exact in single as in double: found in double, one conversion
+    // shorter.
+    const double frac = double(*position) - double(whole);
     // From a position of 2^-23 on, frac has no bit below 2^-46, and the value (below 2^7) is
     // exact in double; so it is at position 0. Its factor is then 0 or at least 2^-60.
     if (!(*position >= 0x1p-23f || *position == 0)) return std::nullopt;
-    const double value = rise_[k] * double(frac) + from_[k];
+    const double value = rise_[k] * frac + from_[k];
     if (valueItself_) return float(value);
     return singleNear((value - shift_) * scaleDouble_);
   }
@@ -443,7 +446,8 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
       });
 }
 
-SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
+[[gnu::target_clones("avx2", "default")]] SoundSlot pitchEdit(const SoundSlot& current,
+                                                          const CurveEditInputs& inputs) {
   if (!selects(current, inputs.selStart, inputs.selEnd)) return copyOfSound(current);
   const std::size_t align = current.format.nBlockAlign;
   const std::uint32_t rate = current.format.nSamplesPerSec;
