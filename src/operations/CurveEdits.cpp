@@ -447,7 +447,7 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
 }
 
 [[gnu::target_clones("avx2", "default")]] SoundSlot pitchEdit(const SoundSlot& current,
-                                                          const CurveEditInputs& inputs) {
+                                                              const CurveEditInputs& inputs) {
   if (!selects(current, inputs.selStart, inputs.selEnd)) return copyOfSound(current);
   const std::size_t align = current.format.nBlockAlign;
   const std::uint32_t rate = current.format.nSamplesPerSec;
