@@ -125,7 +125,7 @@ class CurveReader {
   void atOffsets(const SampleClock& clock, std::int32_t begin, std::int32_t n, float* factors) {
     std::int32_t i = 0;
 #if defined(__x86_64__)
-    if (periodsPerSecond > 0 && clock.byReciprocalBelow(begin + n) && hasAvx2())
+    if (periodsPerSecond > 0 && clock.byReciprocalBelow(begin + n) && quick::processorHasAvx2())
       i = atFoursOfOffsets(clock, begin, n, factors);
 #endif
     for (; i < n; ++i) factors[i] = atTime(clock.secondsAt(begin + i));
@@ -139,11 +139,6 @@ class CurveReader {
   }
 
 #if defined(__x86_64__)
-  static bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-  }
-
   // table[k] for four k. (The masked form: the plain one warns of an undefined start.)
   [[gnu::target("avx2"), gnu::always_inline]] static __m256d gather(
       const std::array<double, 256>& table, __m128i k) {

@@ -80,4 +80,13 @@ MARIVEL_HOT std::optional<std::int32_t> truncClampedWithin(double x, double boun
   return std::int32_t(std::clamp<std::int64_t>(low, lo, hi));
 }
 
+#if defined(__x86_64__)
+// The vector forms of these paths, with the same operations lane by lane, run where the
+// processor has AVX2.
+inline bool processorHasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 }  // namespace marivel::quick

@@ -209,17 +209,13 @@ template <int SourceAlign, int TargetAlign>
   return i;
 }
 
-bool hasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
 
 template <int SourceAlign, int TargetAlign>
 void SampleConverter::writeAll(std::uint8_t* out, std::int32_t count) const {
   std::int32_t i = 0;
 #if defined(__x86_64__)
-  if (SourceAlign != 0 && quickRatio_ && hasAvx2()) {
+  if (SourceAlign != 0 && quickRatio_ && quick::processorHasAvx2()) {
     // The first positions, below 2^-12 under a high ratio, go one by one.
     for (; i < count && quick::singleOfQuotient(i, perTarget_) < 0x1p-12f; ++i)
       store<TargetAlign>(out, i, sample<SourceAlign, TargetAlign>(i));
