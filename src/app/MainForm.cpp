@@ -79,6 +79,8 @@ const MainForm::Handler MainForm::handlers[] = {
     {.id = "Open1", .click = [](MainForm& f) { f.documents_.open(); }},
     {.id = "K1", .click = [](MainForm& f) { f.documents_.save(); }},
     {.id = "SaveAs1", .click = [](MainForm& f) { f.documents_.saveAs(); }},
+    {.id = "Import1", .click = [](MainForm& f) { f.importExport_.importChosenFile(); }},
+    {.id = "Export1", .click = [](MainForm& f) { f.importExport_.exportChosenFile(); }},
     {.id = "Exit1", .click = [](MainForm& f) { f.documents_.exit(); }},
     {.id = "Undo1",
      .click = [](MainForm& f) { f.undo(); },
@@ -109,12 +111,14 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       modes_(controls_, preview_, documents_),
       length_(controls_, preview_),
       conversion_(controls_, preview_),
-      help_(platform, controls_) {}
+      help_(platform, controls_),
+      importExport_(documents_, preview_, platform) {}
 
 // ---------------------------------------------------------------- start and close
 
 void MainForm::start() {
   overview_.createBitmap();
+  documents_.start();
   preview_.freeCurrent();
   curve_.start();
   resetToNewSound();
@@ -301,8 +305,10 @@ void MainForm::testEdit(BuiltResult result, const PreviewCycle::Build& build) {
 
 void MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat) {
   const PreviewOutcome outcome = preview_.apply(result, build, withFormat);
+  const bool applied = outcome == PreviewOutcome::Done || outcome == PreviewOutcome::UndoTooLarge ||
+                       outcome == PreviewOutcome::UndoNoMemory;
+  if (applied) redrawOverview();
   reportPreviewOutcome(platform_, outcome, preview_);
-  if (outcome == PreviewOutcome::Done) redrawOverview();
 }
 
 void MainForm::playCurrent() {
@@ -344,12 +350,14 @@ SoundSlot MainForm::buildCurveEdit() {
   return modes_.build(preview_.current(), inputs);
 }
 
-void MainForm::undo() {
-  if (preview_.undo()) redrawOverview();
-}
+void MainForm::undo() { showHistoryStep(preview_.undo(), "元に戻せませんでした。"); }
 
-void MainForm::redo() {
-  if (preview_.redo()) redrawOverview();
+void MainForm::redo() { showHistoryStep(preview_.redo(), "やり直せませんでした。"); }
+
+void MainForm::showHistoryStep(PreviewOutcome outcome, const char* failed) {
+  if (outcome == PreviewOutcome::Done) redrawOverview();
+  if (outcome == PreviewOutcome::OutOfMemory)
+    showFailure(platform_, std::string("メモリが足りないため、") + failed);
 }
 
 }  // namespace marivel

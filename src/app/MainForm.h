@@ -13,6 +13,7 @@
 #include "app/DocumentCommands.h"
 #include "app/EditModes.h"
 #include "app/HelpCommands.h"
+#include "app/ImportExport.h"
 #include "app/OverviewPane.h"
 #include "app/Platform.h"
 #include "app/SelectionMarkers.h"
@@ -69,6 +70,8 @@ class MainForm {
   const EditModes& editModes() const { return modes_; }
   HelpCommands& help() { return help_; }
   const HelpCommands& help() const { return help_; }
+  ImportExport& importExport() { return importExport_; }
+  const ImportExport& importExport() const { return importExport_; }
 
  private:
   struct Handler;
@@ -95,6 +98,7 @@ class MainForm {
   SoundSlot buildCurveEdit();
   void undo();
   void redo();
+  void showHistoryStep(PreviewOutcome outcome, const char* failed);
 
   Platform& platform_;
   std::vector<std::string> arguments_;
@@ -108,6 +112,7 @@ class MainForm {
   LengthChoice length_;
   ConversionChoice conversion_;
   HelpCommands help_;
+  ImportExport importExport_;
   std::string focused_;
   // One pointer drag at a time: over the overview, the edit window or its group box.
   bool dragging_ = false;

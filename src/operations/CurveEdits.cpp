@@ -6,10 +6,16 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "document/SoundDocument.h"
+#include "operations/DoublePrecision.h"
 #include "operations/NoiseGenerator.h"
 #include "operations/TypeHenkan.h"
 
@@ -64,37 +70,20 @@ class SampleClock {
     return float((long double)offset / rate_);
   }
 
+  // True when every offset below end takes the first, quickest form, offset x perSample().
+  bool byReciprocalBelow(std::int64_t end) const { return end <= (1 << 24) && rate_ < (1u << 26); }
+  double perSample() const { return perSample_; }
+
  private:
   std::uint32_t rate_;
   double perSample_;
 };
 
 // ---------------------------------------------------------------- the double-precision forms
-// Each computes a result in double with a bound on its distance from the extended one, and
-// gives it only when the rounding or truncation that follows cannot tell the two apart. They
-// are always inlined: an optional returned through memory would stall every sample.
-#define MARIVEL_HOT [[gnu::always_inline]] inline
-
-// The single that every value within bound of y rounds to, if there is one.
-MARIVEL_HOT std::optional<float> singleWithin(double y, double bound) {
-  // The single of y itself is the result; the checks stay off its path, compared as bits
-  // in one test.
-  const float nearest = float(y);
-  const auto bits = std::bit_cast<std::uint32_t>(nearest);
-  if ((std::bit_cast<std::uint32_t>(float(y - bound)) ^ bits) |
-      (std::bit_cast<std::uint32_t>(float(y + bound)) ^ bits))
-    return std::nullopt;
-  return nearest;
-}
-
-// The same for a bound of 2^-50 of y, for y = 0 or at least 2^-100 in size: that is within
-// 8 units of y's last place, so y decides unless the 29 bits below a single's last one lie
-// within 16 of the half.
-MARIVEL_HOT std::optional<float> singleNear(double y) {
-  const auto below = std::uint32_t(std::bit_cast<std::uint64_t>(y)) & 0x1FFFFFFFu;
-  if (below - ((1u << 28) - 16) < 32) return std::nullopt;
-  return float(y);
-}
+using quick::singleNear;
+using quick::singleWithin;
+using quick::truncClampedExact;
+using quick::truncClampedWithin;
 
 // The curve read at increasing times t: (value - shift) x scale stored as single, where
 // value is the curve's value at the phase of t.
@@ -132,9 +121,98 @@ class CurveReader {
     return float((curveValue(curve_, phaseOf(exact(), period_)) - shift_) * scale_);
   }
 
+  // at() for the times of the sample offsets begin..begin+n-1 on the clock, into factors.
+  void atOffsets(const SampleClock& clock, std::int32_t begin, std::int32_t n, float* factors) {
+    std::int32_t i = 0;
+#if defined(__x86_64__)
+    if (periodsPerSecond > 0 && clock.byReciprocalBelow(begin + n) && quick::processorHasAvx2())
+      i = atFoursOfOffsets(clock, begin, n, factors);
+#endif
+    for (; i < n; ++i) factors[i] = atTime(clock.secondsAt(begin + i));
+  }
+
   const double periodsPerSecond;
 
  private:
+  float atTime(float t) {
+    return at(t * periodsPerSecond, [t] { return (long double)t; });
+  }
+
+#if defined(__x86_64__)
+  // table[k] for four k. (The masked form: the plain one warns of an undefined start.)
+  [[gnu::target("avx2"), gnu::always_inline]] static __m256d gather(
+      const std::array<double, 256>& table, __m128i k) {
+    return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), table.data(), k,
+                                    _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+  }
+
+  // quickly() for four times at once, with the same operations and so the same results and
+  // the same cases left undecided, which at() then takes one by one. Returns the number of
+  // times done, a multiple of four.
+  [[gnu::target("avx2")]] std::int32_t atFoursOfOffsets(const SampleClock& clock,
+                                                        std::int32_t begin, std::int32_t n,
+                                                        float* factors) {
+    const __m256d perSample = _mm256_set1_pd(clock.perSample());
+    const __m256d perSecond = _mm256_set1_pd(periodsPerSecond);
+    const __m256d count = _mm256_set1_pd(count_);
+    const __m256d shift = _mm256_set1_pd(shift_);
+    const __m256d scale = _mm256_set1_pd(scaleDouble_);
+    const __m128i lastPoint = _mm_set1_epi32(count_);
+    std::int32_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+      const __m128i offsets = _mm_add_epi32(_mm_set1_epi32(begin + i), _mm_setr_epi32(0, 1, 2, 3));
+      const __m128 t = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtepi32_pd(offsets), perSample));
+      const __m256d cycles = _mm256_mul_pd(_mm256_cvtps_pd(t), perSecond);
+      const __m256d positions = _mm256_mul_pd(cycles, count);
+      const __m256d cyclesError = _mm256_mul_pd(cycles, _mm256_set1_pd(0x1p-49));
+      const __m256d whole = _mm256_floor_pd(_mm256_sub_pd(cycles, cyclesError));
+      const __m256d sure = _mm256_and_pd(
+          _mm256_and_pd(
+              _mm256_cmp_pd(_mm256_floor_pd(_mm256_add_pd(cycles, cyclesError)), whole, _CMP_EQ_OQ),
+              _mm256_cmp_pd(cycles, _mm256_setzero_pd(), _CMP_GE_OQ)),
+          _mm256_cmp_pd(cycles, _mm256_set1_pd(0x1p44), _CMP_LT_OQ));
+      const __m256d scaled = _mm256_sub_pd(positions, _mm256_mul_pd(whole, count));
+      const __m256d bound = _mm256_add_pd(_mm256_mul_pd(count, cyclesError),
+                                          _mm256_mul_pd(scaled, _mm256_set1_pd(0x1p-50)));
+      const __m128 position = _mm256_cvtpd_ps(scaled);
+      const __m128i bits = _mm_castps_si128(position);
+      const __m128i rounded = _mm_and_si128(
+          _mm_cmpeq_epi32(_mm_castps_si128(_mm256_cvtpd_ps(_mm256_sub_pd(scaled, bound))), bits),
+          _mm_cmpeq_epi32(_mm_castps_si128(_mm256_cvtpd_ps(_mm256_add_pd(scaled, bound))), bits));
+      const __m128 away = _mm_or_ps(_mm_cmpge_ps(position, _mm_set1_ps(0x1p-23f)),
+                                    _mm_cmpeq_ps(position, _mm_setzero_ps()));
+      // Undecided lanes may hold any whole part: kept within the tables.
+      const __m128i k =
+          _mm_min_epi32(_mm_max_epi32(_mm256_cvttpd_epi32(scaled), _mm_setzero_si128()), lastPoint);
+      const __m128 frac = _mm_sub_ps(position, _mm_cvtepi32_ps(k));
+      const __m256d value =
+          _mm256_add_pd(_mm256_mul_pd(gather(rise_, k), _mm256_cvtps_pd(frac)), gather(from_, k));
+      int decided = _mm256_movemask_pd(sure) & _mm_movemask_ps(_mm_castsi128_ps(rounded)) &
+                    _mm_movemask_ps(away);
+      __m128 factor;
+      if (valueItself_) {
+        factor = _mm256_cvtpd_ps(value);
+      } else {
+        const __m256d y = _mm256_mul_pd(_mm256_sub_pd(value, shift), scale);
+        factor = _mm256_cvtpd_ps(y);
+        // decidesSingle, lane by lane.
+        const __m256i below =
+            _mm256_and_si256(_mm256_castpd_si256(y), _mm256_set1_epi64x(0x1FFFFFFF));
+        const __m256i offHalf = _mm256_sub_epi64(below, _mm256_set1_epi64x((1 << 28) - 16));
+        const __m256i near =
+            _mm256_cmpeq_epi64(_mm256_srli_epi64(offHalf, 5), _mm256_setzero_si256());
+        decided &= ~_mm256_movemask_pd(_mm256_castsi256_pd(near));
+      }
+      _mm_storeu_ps(factors + i, factor);
+      if (decided != 0xF) {
+        for (int lane = 0; lane < 4; ++lane)
+          if (!(decided >> lane & 1)) factors[i + lane] = atTime(clock.secondsAt(begin + i + lane));
+      }
+    }
+    return i;
+  }
+#endif
+
   MARIVEL_HOT std::optional<float> quickly(double cycles, double positions) {
     // At least twice the distance between these cycles and the extended ones.
     const double cyclesError = cycles * 0x1p-49;
@@ -156,12 +234,15 @@ class CurveReader {
     if (!position) return std::nullopt;
     // The whole part of scaled, while the position is still being rounded; a position rounded
     // up to the next point gives frac = 1 and the same value.
-    const auto k = std::size_t(int(scaled));
-    const float frac = *position - float(k);
+    const int whole = int(scaled);
+    const auto k = std::size_t(whole);
+    // frac = position - k, exact in single as in double: found in double, one conversion
+    // shorter.
+    const double frac = double(*position) - double(whole);
     // From a position of 2^-23 on, frac has no bit below 2^-46, and the value (below 2^7) is
     // exact in double; so it is at position 0. Its factor is then 0 or at least 2^-60.
     if (!(*position >= 0x1p-23f || *position == 0)) return std::nullopt;
-    const double value = rise_[k] * double(frac) + from_[k];
+    const double value = rise_[k] * frac + from_[k];
     if (valueItself_) return float(value);
     return singleNear((value - shift_) * scaleDouble_);
   }
@@ -181,21 +262,6 @@ class CurveReader {
   std::array<double, 256> from_{};
   std::array<double, 256> rise_{};
 };
-
-// x, exact and of a sample's size, truncated and clamped to lo..hi: the clamp on whole
-// numbers needs no branch the samples decide.
-MARIVEL_HOT std::int32_t truncClampedExact(double x, std::int32_t lo, std::int32_t hi) {
-  return std::int32_t(std::clamp<std::int64_t>(std::int64_t(x), lo, hi));
-}
-
-// The same for an x within bound of the extended value, when no whole number lies between.
-MARIVEL_HOT std::optional<std::int32_t> truncClampedWithin(double x, double bound, std::int32_t lo,
-                                                           std::int32_t hi) {
-  if (!(std::fabs(x) < 0x1p52)) return std::nullopt;
-  const auto low = std::int64_t(x - bound);
-  if (low != std::int64_t(x + bound)) return std::nullopt;
-  return std::int32_t(std::clamp<std::int64_t>(low, lo, hi));
-}
 
 // ---------------------------------------------------------------- sounds
 
@@ -259,13 +325,18 @@ SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, i
   std::array<float, Block> factors;
   for (std::int32_t begin = 0; begin < selected; begin += Block) {
     const std::int32_t n = std::min(Block, selected - begin);
-    for (std::int32_t i = 0; i < n; ++i) {
-      const float t = clock.secondsAt(begin + i);
-      factors[std::size_t(i)] =
-          curve.at(t * curve.periodsPerSecond, [t] { return (long double)t; });
-    }
+    curve.atOffsets(clock, begin, n, factors.data());
     std::uint8_t* at = first + std::size_t(begin) * align;
-    if (align == 2) {
+    if (align == 2 && std::endian::native == std::endian::little) {
+      // The samples of the block as numbers, so that a simple mode's loop can be vectorised.
+      std::array<std::int16_t, Block> samples;
+      std::memcpy(samples.data(), at, std::size_t(n) * 2);
+      for (std::int32_t i = 0; i < n; ++i) {
+        samples[std::size_t(i)] = std::int16_t(
+            newSample(factors[std::size_t(i)], samples[std::size_t(i)], begin + i, true));
+      }
+      std::memcpy(at, samples.data(), std::size_t(n) * 2);
+    } else if (align == 2) {
       for (std::int32_t i = 0; i < n; ++i, at += 2)
         writeSample(at, 2, newSample(factors[std::size_t(i)], readSample(at, 2), begin + i, true));
     } else {
@@ -370,7 +441,8 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
       });
 }
 
-SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
+[[gnu::target_clones("avx2", "default")]] SoundSlot pitchEdit(const SoundSlot& current,
+                                                              const CurveEditInputs& inputs) {
   if (!selects(current, inputs.selStart, inputs.selEnd)) return copyOfSound(current);
   const std::size_t align = current.format.nBlockAlign;
   const std::uint32_t rate = current.format.nSamplesPerSec;
@@ -453,7 +525,5 @@ SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32
   }
   return soundOf(current, std::move(out), samples);
 }
-
-#undef MARIVEL_HOT
 
 }  // namespace marivel

@@ -43,16 +43,7 @@ SoundSlot convertFormat(const SoundSlot& current, std::uint32_t targetRate, bool
   work.duration = float((long double)count / targetRate);
   work.bytes = ByteBlock(std::size_t(work.byteCount));
 
-  std::uint8_t* out = work.bytes->data();
-  if (sixteenBit) {
-    for (std::int32_t i = 0; i < count; ++i) {
-      const auto word = std::uint16_t(sampleAt(i));
-      out[2 * std::size_t(i)] = std::uint8_t(word & 0xFF);
-      out[2 * std::size_t(i) + 1] = std::uint8_t(word >> 8);
-    }
-  } else {
-    for (std::int32_t i = 0; i < count; ++i) out[i] = std::uint8_t(sampleAt(i));
-  }
+  sampleAt.write(work.bytes->data(), count);
   return work;
 }
 

@@ -25,6 +25,9 @@ class SampleConverter {
                   const WaveFormat& target);
 
   std::int32_t operator()(std::int32_t targetIndex) const;
+  // The target samples 0..count-1 into out, in the target's encoding (16 bits little-endian),
+  // for a target block align of 1 or 2.
+  void write(std::uint8_t* out, std::int32_t count) const;
   // Target rate / source rate, as a single.
   float ratio() const { return ratio_; }
 
@@ -34,6 +37,17 @@ class SampleConverter {
   std::uint16_t sourceAlign_;
   std::uint16_t targetAlign_;
   float ratio_;
+  double perTarget_;  // 1 / ratio_
+  bool quickRatio_;   // a ratio the double-precision positions hold for
+
+  // The formulas in extended precision, step by step.
+  std::int32_t plain(std::int32_t targetIndex) const;
+  // The same results, in double precision where that is shown to give them (0 for a source
+  // block align without a per-sample encoding).
+  template <int SourceAlign, int TargetAlign>
+  std::int32_t sample(std::int32_t targetIndex) const;
+  template <int SourceAlign, int TargetAlign>
+  void writeAll(std::uint8_t* out, std::int32_t count) const;
 };
 
 }  // namespace marivel

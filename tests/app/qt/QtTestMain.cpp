@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/qt/Application.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Window tests need no display (test discovery runs without the tests' environment).
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Marivel"));
+  marivel::setUpApplication();
   return RUN_ALL_TESTS();
 }
