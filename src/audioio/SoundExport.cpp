@@ -13,6 +13,7 @@
 
 #include "audioio/Resampler.h"
 #include "wavefile/FileReplace.h"
+#include "wavefile/SampleCodec.h"
 
 namespace marivel {
 
@@ -40,8 +41,7 @@ int sndfileFormat(const ExportSettings& settings) {
 // the file's bits without rounding: 8 and 16 bits stay exact in every lossless format.
 std::int32_t fullScale(const std::uint8_t* sample, bool eightBit) {
   if (eightBit) return std::int32_t(std::uint32_t(sample[0] - 128) << 24);
-  const auto value = std::int16_t(std::uint16_t(sample[0] | sample[1] << 8));
-  return std::int32_t(std::uint32_t(value) << 16);
+  return std::int32_t(std::uint32_t(readSigned16(sample)) << 16);
 }
 
 std::vector<std::int32_t> fullScaleSamples(const WaveFormat& format, const std::uint8_t* bytes,

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "audioio/Resampler.h"
+#include "wavefile/SampleCodec.h"
 
 namespace marivel {
 
@@ -84,9 +85,8 @@ void quantize(const std::vector<double>& samples, std::size_t count, ImportedSou
     if (eightBit) {
       *out++ = std::uint8_t(int(value) + 128);
     } else {
-      const auto word = std::uint16_t(std::int16_t(value));
-      *out++ = std::uint8_t(word);
-      *out++ = std::uint8_t(word >> 8);
+      writeSigned16(out, std::int32_t(value));
+      out += 2;
     }
   }
 }
@@ -138,7 +138,7 @@ ImportResult importSoundFile(const std::string& path) {
         sound.cut ? std::size_t(rate) * ImportSecondsLimit : resampled.size(), resampled.size());
     quantize(resampled, count, sound);
     sound.sampleCount = std::int32_t(count);
-    sound.duration = float((long double)count / rate);
+    sound.duration = durationOf(count, rate);
   } catch (const std::exception& e) {
     result.reason = e.what();
     return result;

@@ -17,7 +17,8 @@
 #include "document/SoundDocument.h"
 #include "operations/DoublePrecision.h"
 #include "operations/NoiseGenerator.h"
-#include "operations/TypeHenkan.h"
+#include "operations/SampleConverter.h"
+#include "wavefile/SampleCodec.h"
 
 namespace marivel {
 
@@ -265,34 +266,12 @@ class CurveReader {
 
 // ---------------------------------------------------------------- sounds
 
-// The samples a sound really holds: never more than its bytes.
-std::int64_t samplesHeld(const SoundSlot& sound) {
-  const std::size_t align = sound.format.nBlockAlign;
-  if (align == 0 || !sound.bytes || sound.sampleCount <= 0) return 0;
-  return std::min<std::int64_t>(sound.sampleCount, std::int64_t(sound.bytes->size() / align));
-}
-
 // True when selStart..selEnd names samples of the sound; an empty sound has none.
 bool selects(const SoundSlot& sound, std::int64_t selStart, std::int64_t selEnd) {
-  return 1 <= selStart && selStart <= selEnd && selEnd <= samplesHeld(sound);
+  return 1 <= selStart && selStart <= selEnd && selEnd <= sound.heldSamples();
 }
 
 bool perSample(std::size_t align) { return align == 1 || align == 2; }
-
-// An 8-bit sample 0..255 or a signed 16-bit little-endian one.
-std::int32_t readSample(const std::uint8_t* at, std::size_t align) {
-  if (align == 1) return at[0];
-  return std::int16_t(std::uint16_t(at[0] | (at[1] << 8)));
-}
-
-void writeSample(std::uint8_t* at, std::size_t align, std::int32_t sample) {
-  at[0] = std::uint8_t(sample & 0xFF);
-  if (align == 2) at[1] = std::uint8_t((sample >> 8) & 0xFF);
-}
-
-float durationOf(std::int64_t samples, std::uint32_t rate) {
-  return rate != 0 ? float((long double)samples / rate) : 0.0f;
-}
 
 // A sound of the current format made of bytes holding samples samples.
 SoundSlot soundOf(const SoundSlot& current, ByteBlock bytes, std::int64_t samples) {
@@ -424,7 +403,7 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
                   const SoundSlot& mixing) {
   // The mixing sound at the same time offset from the selection's start, in the current
   // rate and width; silence where it has ended.
-  const SampleConverter converted(mixing.format, mixing.data(), std::int32_t(samplesHeld(mixing)),
+  const SampleConverter converted(mixing.format, mixing.data(), mixing.heldSamples(),
                                   current.format);
   return inPlacePass(
       current, inputs, 0, 0.01L, [&](float v, std::int32_t sample, std::int32_t offset, bool wide) {
@@ -446,7 +425,7 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
   if (!selects(current, inputs.selStart, inputs.selEnd)) return copyOfSound(current);
   const std::size_t align = current.format.nBlockAlign;
   const std::uint32_t rate = current.format.nSamplesPerSec;
-  const std::int64_t count = samplesHeld(current);
+  const std::int64_t count = current.heldSamples();
   const std::int64_t start = inputs.selStart;
   const std::int64_t end = inputs.selEnd;
   // The output buffer: 10 seconds, and never more than a sound's byte count can say.
@@ -513,7 +492,7 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
 SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd) {
   if (!selects(current, selStart, selEnd)) return copyOfSound(current);
   const std::size_t align = current.format.nBlockAlign;
-  const std::int64_t count = samplesHeld(current);
+  const std::int64_t count = current.heldSamples();
   const std::uint8_t* source = current.data();
   ByteBlock out(source, source + std::size_t(selStart - 1) * align);
   out.insert(out.end(), source + std::size_t(selEnd) * align, source + count * align);

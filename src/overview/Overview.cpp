@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "overview/IndexedBitmap.h"
+#include "wavefile/SampleCodec.h"
 
 namespace marivel {
 
@@ -114,11 +115,10 @@ void drawSamples(const SoundSlot& sound, const std::uint8_t* data, std::int64_t 
     }
     case 2: {
       const std::vector<Row> rows = rowsOfLevels<Row>(65536, height);
-      // The level is the signed little-endian sample plus 32768: its raw bits with the
-      // sign bit flipped.
+      // The level is the signed sample plus 32768: its raw bits with the sign bit flipped.
       drawBars<Row>(sound.sampleCount, size / 2, brightnessDivisor, width, height, bitmap,
                     [&](std::int64_t i) {
-                      const unsigned raw = data[2 * i] | unsigned(data[2 * i + 1]) << 8;
+                      const unsigned raw = std::uint16_t(readSigned16(data + 2 * i));
                       return int(rows[raw ^ 0x8000u]);
                     });
       break;

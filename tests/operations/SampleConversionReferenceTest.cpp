@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "operations/FormatConversion.h"
-#include "operations/TypeHenkan.h"
+#include "operations/SampleConverter.h"
 
 namespace marivel {
 namespace {
@@ -97,7 +97,7 @@ TEST(SampleConversionReference, EverySampleAgreesWithThePlainFormulas) {
     }
     for (int k = 0; k < 200; ++k) {
       const std::int32_t index = k < 100 ? k : std::int32_t(random() % 0x7FFFFFFFu);
-      ASSERT_EQ(TypeHenkan(source.format, source.data(), count, target, index),
+      ASSERT_EQ(convertSample(source.format, source.data(), count, target, index),
                 plainSample(source.format, source.data(), count, target, index))
           << "index " << index;
     }
@@ -120,7 +120,7 @@ TEST(SampleConversionReference, PositionsOnAndAroundTheMidpointsOfSinglesAgree) 
       const WaveFormat target = formatOf(44100, toAlign);
       const std::int64_t first = (std::int64_t(1) << 24) * 44100 / from - 64;
       for (std::int64_t index = first; index < first + 4096; ++index) {
-        ASSERT_EQ(TypeHenkan(source.format, source.data(), count, target, std::int32_t(index)),
+        ASSERT_EQ(convertSample(source.format, source.data(), count, target, std::int32_t(index)),
                   plainSample(source.format, source.data(), count, target, index))
             << from << " Hz, index " << index;
       }

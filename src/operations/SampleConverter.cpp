@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "operations/TypeHenkan.h"
+#include "operations/SampleConverter.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,6 +12,7 @@
 #endif
 
 #include "operations/DoublePrecision.h"
+#include "wavefile/SampleCodec.h"
 
 namespace marivel {
 
@@ -21,8 +22,7 @@ namespace {
 constexpr long double OffsetSilence = 32768.0L;
 
 std::int32_t signed16At(const std::uint8_t* samples, std::int64_t index) {
-  const std::uint8_t* p = samples + 2 * index;
-  return std::int16_t(std::uint16_t(p[0] | (p[1] << 8)));
+  return readSigned16(samples + 2 * index);
 }
 
 // A level 0..65535 of the offset scale in the target's encoding.
@@ -120,12 +120,11 @@ MARIVEL_HOT void store(std::uint8_t* out, std::int32_t i, std::int32_t value) {
   if constexpr (TargetAlign == 1) {
     out[i] = std::uint8_t(value);
   } else {
-    const auto word = std::uint16_t(value);
     if constexpr (std::endian::native == std::endian::little) {
+      const auto word = std::uint16_t(value);
       std::memcpy(out + 2 * std::size_t(i), &word, 2);
     } else {
-      out[2 * std::size_t(i)] = std::uint8_t(word & 0xFF);
-      out[2 * std::size_t(i) + 1] = std::uint8_t(word >> 8);
+      writeSigned16(out + 2 * std::size_t(i), value);
     }
   }
 }
@@ -234,9 +233,9 @@ void SampleConverter::write(std::uint8_t* out, std::int32_t count) const {
   if (targetAlign_ == 2) return writeAll<0, 2>(out, count);
 }
 
-std::int32_t TypeHenkan(const WaveFormat& source, const std::uint8_t* samples,
-                        std::int32_t sampleCount, const WaveFormat& target,
-                        std::int32_t targetIndex) {
+std::int32_t convertSample(const WaveFormat& source, const std::uint8_t* samples,
+                           std::int32_t sampleCount, const WaveFormat& target,
+                           std::int32_t targetIndex) {
   return SampleConverter(source, samples, sampleCount, target)(targetIndex);
 }
 

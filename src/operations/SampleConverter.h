@@ -12,12 +12,12 @@ namespace marivel {
 // the two neighbouring source samples: the target sample with 0-based number targetIndex,
 // 0..255 for a target block align of 1, -32768..32767 for 2, and 0 for any other. The
 // source is only read, and never outside its sampleCount samples.
-std::int32_t TypeHenkan(const WaveFormat& source, const std::uint8_t* samples,
-                        std::int32_t sampleCount, const WaveFormat& target,
-                        std::int32_t targetIndex);
+std::int32_t convertSample(const WaveFormat& source, const std::uint8_t* samples,
+                           std::int32_t sampleCount, const WaveFormat& target,
+                           std::int32_t targetIndex);
 
-// TypeHenkan for many indices of one source and target: what does not depend on the index
-// is worked out once. Gives exactly TypeHenkan's results. samples must hold sampleCount
+// convertSample for many indices of one source and target: what does not depend on the index
+// is worked out once. Gives exactly convertSample's results. samples must hold sampleCount
 // samples of the source's block align and outlive the converter, which only points at them.
 class SampleConverter {
  public:
