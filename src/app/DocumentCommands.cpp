@@ -105,14 +105,18 @@ void DocumentCommands::openAtStart(const std::string& path) {
   if (readIntoBuilt(path)) takeOverOpened(path);
 }
 
+MessageAnswer DocumentCommands::askAboutUnsaved(const char* caption, const char* question,
+                                                std::vector<MessageAnswer> buttons,
+                                                MessageIcon icon) {
+  platform_.beep();
+  return platform_.showMessage({caption, documentName() + question, std::move(buttons), icon});
+}
+
 bool DocumentCommands::askToSaveChanges() {
   if (preview_.document().saved()) return true;
-  platform_.beep();
-  const MessageAnswer answer = platform_.showMessage(
-      {"確認",
-       documentName() + "\r\rこのファイルは保存されていません。\r保存しますか？",
-       {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel},
-       MessageIcon::Question});
+  const MessageAnswer answer = askAboutUnsaved(
+      "確認", "\r\rこのファイルは保存されていません。\r保存しますか？",
+      {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}, MessageIcon::Question);
   switch (answer) {
     case MessageAnswer::Yes:
       // Going on after a cancelled or failed save would lose the changes.
@@ -166,13 +170,9 @@ void DocumentCommands::exit() { platform_.requestClose(); }
 
 bool DocumentCommands::mayClose() {
   if (preview_.document().saved()) return true;
-  platform_.beep();
-  const MessageAnswer answer = platform_.showMessage(
-      {"警告",
-       documentName() + "\r\rまだ保存されていません。\rこのまま終了しますか？",
-       {MessageAnswer::Yes, MessageAnswer::No},
-       MessageIcon::Exclamation});
-  return answer == MessageAnswer::Yes;
+  return askAboutUnsaved("警告", "\r\rまだ保存されていません。\rこのまま終了しますか？",
+                         {MessageAnswer::Yes, MessageAnswer::No},
+                         MessageIcon::Exclamation) == MessageAnswer::Yes;
 }
 
 void DocumentCommands::filesDropped(const std::vector<std::string>& paths) {
