@@ -3,9 +3,6 @@
 #include "app/CurveEditor.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +14,7 @@
 #include "curve/CurveFile.h"
 #include "curve/EditWindow.h"
 #include "curve/PeriodControl.h"
+#include "wavefile/FileReplace.h"
 
 namespace marivel {
 
@@ -198,22 +196,15 @@ void CurveEditor::loadCurve() {
 
 bool CurveEditor::saveCurveTo(const std::string& path) {
   const std::string text = curveFileText(curve_);
-  // Beside the target first, so that a failed write leaves an old file whole.
-  const std::string temporary = path + ".saving";
-  errno = 0;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), std::streamsize(text.size()));
-    out.close();
-    if (out && std::rename(temporary.c_str(), path.c_str()) == 0) {
-      curvePath_ = path;
-      return true;
-    }
+  // Through the one replace helper: a failed save leaves an old file whole.
+  const FileResult saved =
+      replaceFile(path, [&text](ByteSink& sink) { return sink.write(text.data(), text.size()); });
+  if (!saved.ok) {
+    reportSaveFailure(platform_, path, saved);
+    return false;
   }
-  const std::string reason = errno != 0 ? std::strerror(errno) : "書き込めません。";
-  std::remove(temporary.c_str());
-  reportSaveFailure(platform_, path, reason);
-  return false;
+  curvePath_ = path;
+  return true;
 }
 
 bool CurveEditor::loadCurveFrom(const std::string& path) {

@@ -144,6 +144,8 @@ const MainForm::Handler MainForm::handlers[] = {
     {.id = "Open1", .click = [](MainForm& f) { f.documents_.open(); }},
     {.id = "K1", .click = [](MainForm& f) { f.documents_.save(); }},
     {.id = "SaveAs1", .click = [](MainForm& f) { f.documents_.saveAs(); }},
+    {.id = "Import1", .click = [](MainForm& f) { f.importExport_.importChosenFile(); }},
+    {.id = "Export1", .click = [](MainForm& f) { f.importExport_.exportChosenFile(); }},
     {.id = "Exit1", .click = [](MainForm& f) { f.documents_.exit(); }},
     {.id = "Recent1", .enabled = [](const MainForm& f) { return !f.recent_.paths().empty(); }},
     recentFileHandler<0>("RecentFile1"),
@@ -209,6 +211,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       length_(controls_, preview_),
       conversion_(controls_, preview_),
       help_(platform, controls_),
+      importExport_(documents_, preview_, platform),
       playOnChange_(platform.settings()),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)) {}
 
@@ -216,6 +219,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
 
 void MainForm::start() {
   overview_.createBitmap();
+  documents_.start();
   preview_.freeCurrent();
   curve_.start();
   resetToNewSound();
@@ -448,8 +452,10 @@ void MainForm::testEdit(BuiltResult result, const PreviewCycle::Build& build) {
 void MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat,
                          std::string undoName) {
   const PreviewOutcome outcome = preview_.apply(result, build, withFormat, std::move(undoName));
+  const bool applied = outcome == PreviewOutcome::Done || outcome == PreviewOutcome::UndoTooLarge ||
+                       outcome == PreviewOutcome::UndoNoMemory;
+  if (applied) redrawOverview();
   reportPreviewOutcome(platform_, outcome, preview_);
-  if (outcome == PreviewOutcome::Done) redrawOverview();
 }
 
 void MainForm::playCurrent() {
@@ -540,12 +546,14 @@ StatusTexts MainForm::statusTexts() const {
   return texts;
 }
 
-void MainForm::undo() {
-  if (preview_.undo()) redrawOverview();
-}
+void MainForm::undo() { showHistoryStep(preview_.undo(), "元に戻せませんでした。"); }
 
-void MainForm::redo() {
-  if (preview_.redo()) redrawOverview();
+void MainForm::redo() { showHistoryStep(preview_.redo(), "やり直せませんでした。"); }
+
+void MainForm::showHistoryStep(PreviewOutcome outcome, const char* failed) {
+  if (outcome == PreviewOutcome::Done) redrawOverview();
+  if (outcome == PreviewOutcome::OutOfMemory)
+    showFailure(platform_, std::string("メモリが足りないため、") + failed);
 }
 
 }  // namespace marivel

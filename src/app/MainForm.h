@@ -14,6 +14,7 @@
 #include "app/DocumentCommands.h"
 #include "app/EditModes.h"
 #include "app/HelpCommands.h"
+#include "app/ImportExport.h"
 #include "app/OverviewPane.h"
 #include "app/Platform.h"
 #include "app/PlayCursor.h"
@@ -95,6 +96,8 @@ class MainForm {
   const RecentFiles& recentFiles() const { return recent_; }
   bool statusBarShown() const { return statusBarShown_; }
   StatusTexts statusTexts() const;
+  ImportExport& importExport() { return importExport_; }
+  const ImportExport& importExport() const { return importExport_; }
 
  private:
   struct Handler;
@@ -132,6 +135,7 @@ class MainForm {
   // The menu item of place Index (0-based) of the recent files.
   template <std::size_t Index>
   static constexpr Handler recentFileHandler(std::string_view id);
+  void showHistoryStep(PreviewOutcome outcome, const char* failed);
 
   Platform& platform_;
   std::vector<std::string> arguments_;
@@ -146,6 +150,7 @@ class MainForm {
   LengthChoice length_;
   ConversionChoice conversion_;
   HelpCommands help_;
+  ImportExport importExport_;
   PlayCursor cursor_;
   PlayOnChange playOnChange_;
   bool statusBarShown_;

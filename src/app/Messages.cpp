@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/Messages.h"
 
+#include "app/FileMessages.h"
+
 namespace marivel {
 
 void showFailure(Platform& platform, const std::string& text, MessageIcon icon) {
@@ -12,6 +14,16 @@ void showFailure(Platform& platform, const std::string& text, MessageIcon icon) 
 void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const PreviewCycle& preview) {
   switch (outcome) {
     case PreviewOutcome::Done:
+    case PreviewOutcome::Nothing:
+      return;
+    // The Apply has happened whole either way; only its undo step is missing.
+    case PreviewOutcome::UndoTooLarge:
+      showFailure(platform, "音が大きすぎるため、この適用は元に戻せません。",
+                  MessageIcon::Information);
+      return;
+    case PreviewOutcome::UndoNoMemory:
+      showFailure(platform, "メモリが足りないため、この適用は元に戻せません。",
+                  MessageIcon::Information);
       return;
     case PreviewOutcome::OutOfMemory:
       showFailure(platform, "メモリが足りないため、音を作れませんでした。");
@@ -19,7 +31,7 @@ void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const Prev
     case PreviewOutcome::ScratchUnwritable:
       showFailure(platform, preview.scratchPath() +
                                 "\r\r一時ファイルに書き込めないため、再生できません。\r" +
-                                preview.scratchError());
+                                describeFileFailure(preview.scratchFailure()));
       return;
   }
 }
@@ -63,8 +75,8 @@ void reportCurveFileFailure(Platform& platform, const std::string& path, CurveFi
   showFailure(platform, path + "\r\r" + why + where);
 }
 
-void reportSaveFailure(Platform& platform, const std::string& target, const std::string& reason) {
-  showFailure(platform, target + "\r\r保存できませんでした。\r" + reason);
+void reportSaveFailure(Platform& platform, const std::string& target, const FileResult& failure) {
+  showFailure(platform, target + "\r\r保存できませんでした。\r" + describeFileFailure(failure));
 }
 
 }  // namespace marivel

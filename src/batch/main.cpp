@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FailureSignals.h"
 #include "batch/BatchSession.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     std::cerr << "usage: marivel-batch SCRIPT [ARG ...]   (SCRIPT - reads standard input)\n";
     return 1;
   }
+  // A reader that closes the output early (| grep -q) stops no later line of the script.
+  marivel::ignoreSignalsOfFailedWrites();
   std::ios::sync_with_stdio(false);
   const std::string scriptPath = argv[1];
   const std::vector<std::string> arguments(argv + 2, argv + argc);

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "document/EditHistory.h"
 
-#include "document/SoundDocument.h"
+#include <new>
+#include <utility>
 
 namespace marivel {
 
@@ -12,26 +13,40 @@ std::size_t sizeOf(const SoundSlot& sound) { return sound.bytes ? sound.bytes->s
 
 }  // namespace
 
-void EditHistory::recordApply(const SoundSlot& before, std::string name) {
+UndoRecord EditHistory::recordApply(SoundSlot before, std::string name) {
   for (const Step& s : redo_) bytes_ -= sizeOf(s.sound);
   redo_.clear();
-  push(undo_, {copyOfSound(before), std::move(name)});
+  if (sizeOf(before) > maxBytes_) {
+    clear();
+    return UndoRecord::TooLarge;
+  }
+  try {
+    undo_.push_back({std::move(before), std::move(name)});
+  } catch (const std::bad_alloc&) {
+    clear();
+    return UndoRecord::NoMemory;
+  }
+  bytes_ += sizeOf(undo_.back().sound);
+  trim();
+  return UndoRecord::Recorded;
 }
 
-// A step taken from one side goes to the other with current, under the same name: undoing
-// "長さの適用" makes it the one to redo.
-std::optional<SoundSlot> EditHistory::undo(SoundSlot current) {
-  std::optional<Step> previous = take(undo_);
-  if (!previous) return std::nullopt;
-  push(redo_, {std::move(current), std::move(previous->name)});
-  return std::move(previous->sound);
-}
+bool EditHistory::undo(SoundSlot& current) { return exchange(undo_, redo_, current); }
 
-std::optional<SoundSlot> EditHistory::redo(SoundSlot current) {
-  std::optional<Step> next = take(redo_);
-  if (!next) return std::nullopt;
-  push(undo_, {std::move(current), std::move(next->name)});
-  return std::move(next->sound);
+bool EditHistory::redo(SoundSlot& current) { return exchange(redo_, undo_, current); }
+
+// The step goes to the other side with current under the same name: undoing "長さの適用"
+// makes it the one to redo.
+bool EditHistory::exchange(std::vector<Step>& from, std::vector<Step>& to, SoundSlot& current) {
+  if (from.empty()) return false;
+  // The only allocations, made before anything changes.
+  to.reserve(to.size() + 1);
+  std::string name = from.back().name;
+  bytes_ = bytes_ - sizeOf(from.back().sound) + sizeOf(current);
+  to.push_back({std::exchange(current, std::move(from.back().sound)), std::move(name)});
+  from.pop_back();
+  trim();
+  return true;
 }
 
 void EditHistory::clear() {
@@ -40,30 +55,15 @@ void EditHistory::clear() {
   bytes_ = 0;
 }
 
-void EditHistory::push(std::deque<Step>& side, Step step) {
-  bytes_ += sizeOf(step.sound);
-  side.push_back(std::move(step));
-  trim();
-}
-
-std::optional<EditHistory::Step> EditHistory::take(std::deque<Step>& side) {
-  if (side.empty()) return std::nullopt;
-  std::optional<Step> step(std::in_place);
-  std::swap(*step, side.back());
-  side.pop_back();
-  bytes_ -= sizeOf(step->sound);
-  return step;
-}
-
 void EditHistory::trim() {
   // The oldest undo step goes first; the redo side only holds what undo gave back.
   while ((undo_.size() + redo_.size() > maxSteps_ || bytes_ > maxBytes_) && !undo_.empty()) {
     bytes_ -= sizeOf(undo_.front().sound);
-    undo_.pop_front();
+    undo_.erase(undo_.begin());
   }
   while ((redo_.size() > maxSteps_ || bytes_ > maxBytes_) && !redo_.empty()) {
     bytes_ -= sizeOf(redo_.front().sound);
-    redo_.pop_front();
+    redo_.erase(redo_.begin());
   }
 }
 

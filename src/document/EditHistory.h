@@ -3,17 +3,23 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "document/SoundSlot.h"
 
 namespace marivel {
 
+// What became of the undo step of an Apply.
+enum class UndoRecord {
+  Recorded,
+  TooLarge,  // the sound alone is beyond the bound in bytes: the history is emptied
+  NoMemory,  // no memory to keep it: the history is emptied
+};
+
 // The current sounds before each Apply, for undo and redo, each with the name of the Apply
 // that replaced it ("長さの適用", ...). Bounded in steps and in bytes; the oldest steps go
-// first.
+// first. Steps are moved in and out, never copied.
 class EditHistory {
  public:
   static constexpr std::size_t DefaultMaxSteps = 64;
@@ -23,11 +29,14 @@ class EditHistory {
                        std::size_t maxBytes = DefaultMaxBytes)
       : maxSteps_(maxSteps), maxBytes_(maxBytes) {}
 
-  // Before an Apply named name: the sound it replaces. Clears the redo side.
-  void recordApply(const SoundSlot& before, std::string name);
-  // The sound to go back to, with current kept for redo; none when there is nothing.
-  std::optional<SoundSlot> undo(SoundSlot current);
-  std::optional<SoundSlot> redo(SoundSlot current);
+  // After an Apply named name: the sound it replaced. Clears the redo side. A step that
+  // cannot be kept empties the history, so that Undo never skips over it to an older sound.
+  UndoRecord recordApply(SoundSlot before, std::string name);
+  // Exchanges current with the sound to go back to (undo) or forward to (redo), keeping
+  // current on the other side; false, and nothing changed, when there is none. Throws
+  // std::bad_alloc with nothing changed.
+  bool undo(SoundSlot& current);
+  bool redo(SoundSlot& current);
   void clear();
 
   bool canUndo() const { return !undo_.empty(); }
@@ -45,12 +54,12 @@ class EditHistory {
     SoundSlot sound;
     std::string name;
   };
-  void push(std::deque<Step>& side, Step step);
-  std::optional<Step> take(std::deque<Step>& side);
+  bool exchange(std::vector<Step>& from, std::vector<Step>& to, SoundSlot& current);
   void trim();
 
-  std::deque<Step> undo_;
-  std::deque<Step> redo_;
+  // The newest step last.
+  std::vector<Step> undo_;
+  std::vector<Step> redo_;
   std::size_t maxSteps_;
   std::size_t maxBytes_;
   std::size_t bytes_ = 0;

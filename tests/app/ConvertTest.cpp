@@ -82,6 +82,24 @@ TEST_F(ConvertTest, ApplyTakesTheFormatAndMarksTheDocumentUnsaved) {
   EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
 }
 
+TEST_F(ConvertTest, UndoAndRedoOfAConversionTakeTheFormatBackAndForth) {
+  form->click("s2");
+  form->click("bit");
+  form->click("Button2");
+  ASSERT_EQ(current().format.nSamplesPerSec, 22050u);
+  form->menu("Undo1");
+  EXPECT_EQ(current().format, NewSoundFormat);
+  EXPECT_EQ(current().sampleCount, 11025);
+  EXPECT_EQ(control("Label5").caption, "11kHz");
+  EXPECT_EQ(control("Label7").caption, "8Bit");
+  EXPECT_EQ(work().format, NewSoundFormat) << "a later build starts from the format restored";
+  form->menu("Redo1");
+  EXPECT_EQ(current().format, (WaveFormat{1, 1, 22050, 44100, 2, 16, 0}));
+  EXPECT_EQ(current().sampleCount, 22050);
+  EXPECT_EQ(control("Label5").caption, "22kHz");
+  EXPECT_EQ(control("Label7").caption, "16Bit");
+}
+
 TEST_F(ConvertTest, TheOverviewLabelsShowTheNewFormat) {
   form->click("s2");
   form->click("bit");

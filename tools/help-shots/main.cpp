@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/qt/AboutBox.h"
+#include "app/qt/ExportDialog.h"
 #include "app/qt/MainWindow.h"
 
 namespace {
@@ -35,6 +36,14 @@ QPixmap aboutBox(MainWindow& window) {
   return picture;
 }
 
+QPixmap exportDialog(MainWindow& window) {
+  marivel::ExportDialog dialog({"書き出し", marivel::writableExportFormats(), {}, ""}, &window);
+  dialog.show();
+  const QPixmap picture = dialog.grab();
+  dialog.close();
+  return picture;
+}
+
 // Saves the pictures named as OUTDIR/<name>.png; 1 when one is unknown or cannot be written.
 int takeShots(MainWindow& window, const QString& outDir, const char* program,
               const std::vector<std::string>& names) {
@@ -49,6 +58,7 @@ int takeShots(MainWindow& window, const QString& outDir, const char* program,
       {"format", [&] { return window.control("GroupBox3")->grab(); }},
       {"info", [&] { return window.control("Panel1")->grab(); }},
       {"about", [&] { return aboutBox(window); }},
+      {"export", [&] { return exportDialog(window); }},
   };
   int status = 0;
   for (const std::string& name : names) {

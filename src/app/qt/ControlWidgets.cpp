@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,15 +44,10 @@ class CompactIndicatorStyle final : public QProxyStyle {
   }
 };
 
-// A label takes the mouse presses that land on it, as the group box must not see them.
-class Label final : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-  void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-};
+// Our face's letters reach the top row of their cell, which the designed face leaves empty
+// above its digits: a label writes its text one row lower and grows by that row, so that
+// its letters keep clear of the control above.
+constexpr int labelTopRow = 1;
 
 }  // namespace
 
@@ -64,10 +58,11 @@ ControlWidgets::ControlWidgets(MainForm& form, QWidget* clientArea, QObject* fil
     QWidget* widget = create(c, parent);
     widget->setObjectName(text(c.name));
     widget->setGeometry(c.left, c.top, c.width, c.height);
-    widget->setFocusPolicy(c.tabOrder >= 0 && c.kind != ControlKind::Panel &&
-                                   c.kind != ControlKind::GroupBox
-                               ? Qt::StrongFocus
-                               : Qt::NoFocus);
+    // Containers pass the focus on to their controls; the mixing-file panel takes it itself.
+    const bool container =
+        c.kind == ControlKind::GroupBox ||
+        (c.kind == ControlKind::Panel && dynamic_cast<ClickPanel*>(widget) == nullptr);
+    widget->setFocusPolicy(c.tabOrder >= 0 && !container ? Qt::StrongFocus : Qt::NoFocus);
     if (c.showHint && !c.hint.empty()) widget->setToolTip(text(c.hint));
     widget->installEventFilter(filter);
     widget->show();
@@ -100,8 +95,14 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
       panel->setLineWidth(name == "Panel2" ? 0 : 1);
       return panel;
     }
-    case ControlKind::Label:
-      return new Label(parent);
+    case ControlKind::Label: {
+      auto* label = new QLabel(parent);
+      label->setContentsMargins(0, labelTopRow, 0, 0);
+      // A label's box may lie over the edit window: presses go to what lies beneath. The
+      // group box still knows them for presses on a control (see GroupBox).
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return label;
+    }
     case ControlKind::Image:
       return new ImageView(
           name == "Image1" ? form_.overview().picture() : form_.curveEditor().picture(), mouse,
@@ -162,7 +163,7 @@ QWidget* ControlWidgets::createButton(const Control& c, QWidget* parent) {
 
 QWidget* ControlWidgets::createScrollBar(const Control& c, QWidget* parent) {
   const std::string name = c.name;
-  auto* bar = new QScrollBar(c.vertical ? Qt::Vertical : Qt::Horizontal, parent);
+  auto* bar = new ScrollBar(c.vertical ? Qt::Vertical : Qt::Horizontal, parent);
   bar->setRange(c.min, c.max);
   bar->setSingleStep(c.smallChange);
   bar->setPageStep(c.largeChange);
@@ -210,7 +211,7 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
       if (label->text() != text(c.caption)) {
         label->setText(text(c.caption));
         // Labels size themselves to their text from their left, top corner.
-        label->resize(std::max(label->sizeHint().width(), 1), c.height);
+        label->resize(std::max(label->sizeHint().width(), 1), c.height + labelTopRow);
       }
       break;
     }
@@ -231,7 +232,12 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
       static_cast<QScrollBar*>(widget)->setValue(c.position);
       break;
     case ControlKind::Panel:
-      if (auto* panel = dynamic_cast<ClickPanel*>(widget)) panel->setCaption(text(c.caption));
+      if (auto* panel = dynamic_cast<ClickPanel*>(widget)) {
+        panel->setCaption(text(c.caption));
+        // The caption is the file's name alone and may be cut: the tip tells the whole path.
+        const std::string& path = form_.editModes().mixFile();
+        panel->setToolTip(path.empty() ? text(c.hint) : text(path));
+      }
       break;
     case ControlKind::SpinEdit: {
       auto* spin = static_cast<PointCountEdit*>(widget);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdint>
@@ -20,6 +21,9 @@ namespace marivel {
 class ControlWidgets;
 class QtPlatform;
 class StatusPanel;
+
+// The key of PLAY, wherever the focus is.
+inline const QKeySequence PlayKey{Qt::CTRL | Qt::Key_P};
 
 // The main window: shows the state of MainForm and forwards the user's actions to it.
 class MainWindow final : public QMainWindow {
@@ -43,9 +47,11 @@ class MainWindow final : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void buildMenu();
+  void keepOnScreen();
   // Runs a user action on the logic, then shows the new state.
   template <class Action>
   void act(Action&& action);
@@ -66,6 +72,7 @@ class MainWindow final : public QMainWindow {
   std::uint64_t changesSeen_ = 0;
   int acting_ = 0;  // actions running, more than one inside a modal dialog's own loop
   bool closing_ = false;
+  bool framePlaced_ = false;
 };
 
 }  // namespace marivel

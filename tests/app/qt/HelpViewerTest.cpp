@@ -52,6 +52,18 @@ TEST_F(HelpViewerTest, KeepsOneWindowThatDoesNotHoldTheProgram) {
   EXPECT_FALSE(viewer.testAttribute(Qt::WA_QuitOnClose));
 }
 
+TEST_F(HelpViewerTest, ClosesWithEscapeAndControlW) {
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Escape, Qt::NoModifier},
+                                                            {Qt::Key_W, Qt::ControlModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    viewer.showTopic(21);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    browser.setFocus();
+    QTest::keyClick(&browser, key, modifiers);
+    EXPECT_FALSE(viewer.isVisible()) << QKeySequence(key | modifiers).toString().toStdString();
+  }
+}
+
 // Every picture that the help file shows was taken by the build.
 TEST_F(HelpViewerTest, EveryPictureOfTheHelpFileExists) {
   const QString path = QFile::decodeName(helpFilePath().c_str());

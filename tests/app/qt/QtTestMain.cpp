@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/qt/Application.h"
 #include "support/TempDir.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,6 @@ int main(int argc, char** argv) {
   const marivel::testing::TempDir config;
   ::setenv("XDG_CONFIG_HOME", config.dir().c_str(), 1);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Marivel"));
+  marivel::setUpApplication();
   return RUN_ALL_TESTS();
 }
