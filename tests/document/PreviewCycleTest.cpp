@@ -59,7 +59,8 @@ TEST_F(PreviewCycleTest, TestBuildsOncePlaysTheScratchFileAndStopsFirst) {
 }
 
 TEST_F(PreviewCycleTest, ApplyCommitsRecordsForUndoAndLeavesTheDocumentUnsaved) {
-  ASSERT_EQ(preview.apply(BuiltResult::CurveEdit, builder(3), false, "波形の適用"), PreviewOutcome::Done);
+  ASSERT_EQ(preview.apply(BuiltResult::CurveEdit, builder(3), false, "波形の適用"),
+            PreviewOutcome::Done);
   EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 3));
   EXPECT_FALSE(preview.document().saved());
   EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
@@ -77,7 +78,8 @@ TEST_F(PreviewCycleTest, ApplyCommitsRecordsForUndoAndLeavesTheDocumentUnsaved) 
 TEST_F(PreviewCycleTest, ABuildWithoutMemoryLeavesNothingBuiltAndPlaysNothing) {
   const PreviewCycle::Build failing = []() -> SoundSlot { throw std::bad_alloc(); };
   EXPECT_EQ(preview.test(BuiltResult::Length, failing), PreviewOutcome::OutOfMemory);
-  EXPECT_EQ(preview.apply(BuiltResult::Length, failing, false, "長さの適用"), PreviewOutcome::OutOfMemory);
+  EXPECT_EQ(preview.apply(BuiltResult::Length, failing, false, "長さの適用"),
+            PreviewOutcome::OutOfMemory);
   EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
   EXPECT_FALSE(preview.history().canUndo());
   EXPECT_TRUE(preview.document().saved());
