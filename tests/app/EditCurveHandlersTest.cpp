@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 // The edit curve, the edit window and the period control, driven as the user does.
-#include <fstream>
 #include <string>
 
 #include "curve/EditWindow.h"
 #include "curve/PeriodControl.h"
 #include "support/FormFixture.h"
+#include "wavefile/WaveWriter.h"
 
 namespace marivel {
 namespace {
@@ -327,15 +327,8 @@ TEST_F(EditCurveHandlers, FitToAShortSelectionStepsTheDecadeDown) {
 
 TEST_F(EditCurveHandlers, FitToASoundWithoutSamplesKeepsThePeriod) {
   // A PCM mono file whose data chunk is empty.
-  const std::string path = dir.dir() + "empty.wav";
-  {
-    std::ofstream file(path, std::ios::binary);
-    const unsigned char header[44] = {'R', 'I', 'F',  'F',  36,  0,   0,    0,    'W', 'A', 'V',
-                                      'E', 'f', 'm',  't',  ' ', 16,  0,    0,    0,   1,   0,
-                                      1,   0,   0x11, 0x2B, 0,   0,   0x11, 0x2B, 0,   0,   1,
-                                      0,   8,   0,    'd',  'a', 't', 'a',  0,    0,   0,   0};
-    file.write(reinterpret_cast<const char*>(header), sizeof header);
-  }
+  const std::string path = dir.file("empty.wav");
+  testing::writeFile(path, encodeWave(NewSoundFormat, nullptr, 0));
   start({path});
   ASSERT_EQ(current().sampleCount, 0);
   form->scroll("SBHensyu", 50);
