@@ -15,9 +15,6 @@ using Kind = PlatformEvent::Kind;
 
 class ConvertTest : public FormFixture {
  protected:
-  // Overwrites the scratch file, so that a later play shows whether it was rebuilt.
-  void spoilScratch() { writeFile(form->preview().scratchPath(), spoil); }
-  const std::vector<std::uint8_t> spoil = {'s', 'p', 'o', 'i', 'l'};
 };
 
 TEST_F(ConvertTest, TestBuildsOnceIntoTheScratchFileAndPlaysItTwice) {
@@ -35,8 +32,7 @@ TEST_F(ConvertTest, TestBuildsOnceIntoTheScratchFileAndPlaysItTwice) {
   form->click("Button1");
   const auto plays = platform->eventsOf(Kind::Play);
   ASSERT_EQ(plays.size(), 2u);
-  EXPECT_EQ(plays.back().sha256, sha256Hex(spoil.data(), spoil.size()))
-      << "the second Test must not build again";
+  EXPECT_EQ(plays.back().sha256, spoilHash()) << "the second Test must not build again";
 }
 
 TEST_F(ConvertTest, ChangingTheChoiceDiscardsTheBuiltResult) {
