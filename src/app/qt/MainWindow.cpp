@@ -78,8 +78,9 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   settleTimer_.setSingleShot(true);
   settleTimer_.setInterval(PlayOnChange::SettleMilliseconds);
   connect(&settleTimer_, &QTimer::timeout, this, [this] {
-    // Not inside another action (a dialog waiting for the user): after it.
-    if (acting_ > 0) return settleTimer_.start();
+    // Not inside another action (a dialog waiting for the user), nor while a button is held
+    // (a scroll bar's thumb being dragged): after it.
+    if (acting_ > 0 || QApplication::mouseButtons() != Qt::NoButton) return settleTimer_.start();
     act([this] { form_->changeSettled(); });
   });
   fitToClientArea();

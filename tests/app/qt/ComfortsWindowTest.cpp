@@ -136,6 +136,21 @@ TEST_F(ComfortsWindowTest, PlayOnChangeTestsTheLengthOnceTheScrollBarRests) {
   EXPECT_TRUE(window->platform().player().isPlaying());
 }
 
+TEST_F(ComfortsWindowTest, PlayOnChangeWaitsWhileAScrollBarsThumbIsHeld) {
+  window->menuAction("PlayOnChange1")->trigger();
+  auto* length = widget<QScrollBar>("SBlong");
+  const QPoint thumb(length->width() / 2, length->height() / 2);
+  QTest::mousePress(length, Qt::LeftButton, Qt::NoModifier, thumb);
+  QTest::mouseMove(length, thumb + QPoint(12, 0));
+  QTest::qWait(20);
+  ASSERT_NE(length->value(), 10) << "the thumb moved";
+  QTest::qWait(400);
+  EXPECT_EQ(window->form().document().builtResult(), BuiltResult::None) << "held";
+  QTest::mouseRelease(length, Qt::LeftButton, Qt::NoModifier, thumb + QPoint(12, 0));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return window->form().document().builtResult() == BuiltResult::Length; }, 2000));
+}
+
 TEST_F(ComfortsWindowTest, RecentFilesAreListedAndAMissingOneIsGreyedWhenTheMenuOpens) {
   QAction* first = window->menuAction("RecentFile1");
   ASSERT_NE(first, nullptr);
