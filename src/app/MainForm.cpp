@@ -539,8 +539,10 @@ StatusTexts MainForm::statusTexts() const {
   texts.selection =
       selectionReadout(markers_.marked(current.sampleCount), current.format.nSamplesPerSec);
   texts.period = periodReadout(curve_.period());
-  texts.pointer = pointReadout(pointUnderPointer_,
-                               pointUnderPointer_ ? curve_.curve().Points[*pointUnderPointer_] : 0);
+  // A point that a smaller point count has taken away is under the pointer no more.
+  const EditCurve& curve = curve_.curve();
+  if (pointUnderPointer_ && *pointUnderPointer_ < curve.PointCount)
+    texts.pointer = pointReadout(pointUnderPointer_, curve.Points[*pointUnderPointer_]);
   texts.playing = playingReadout(cursor_.seconds());
   texts.history = historyReadout(history.undoName(), history.redoName());
   return texts;

@@ -90,6 +90,13 @@ TEST_F(StatusBarTest, ThePeriodAndThePointUnderThePointer) {
   const int count = form->curveEditor().curve().PointCount;
   form->mouse("Image2", MouseAction::Move, curveColumn(7, count), 10, MouseButton::None);
   EXPECT_EQ(form->statusTexts().pointer, "点 7: 70");
+  form->mouse("Image2", MouseAction::Move, curveColumn(39, 40), 10, MouseButton::None);
+  EXPECT_EQ(form->statusTexts().pointer, "点 39: 70");
+  form->typePointCount("20");
+  form->focusChanged("");
+  EXPECT_EQ(form->statusTexts().pointer, "") << "point 39 is gone";
+  form->mouse("Image2", MouseAction::Move, curveColumn(7, 20), 10, MouseButton::None);
+  EXPECT_EQ(form->statusTexts().pointer, "点 7: 70");
   form->pointerLeft("Image2");
   EXPECT_EQ(form->statusTexts().pointer, "");
 }
