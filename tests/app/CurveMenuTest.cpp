@@ -48,6 +48,21 @@ TEST_F(CurveMenuTest, AShapeFillsTheCurrentPointCountDiscardsAndRedraws) {
   EXPECT_NE(points(), random);
 }
 
+TEST_F(CurveMenuTest, ARandomCurveTakesNothingFromTheNoiseEditsDraws) {
+  const auto noiseOfAFlatCurve = [this](bool randomFirst) {
+    start({});
+    form->saveCurveTo(dir.file("flat.mvcurve"));
+    if (randomFirst) {
+      form->menu("Random1");
+      form->loadCurveFrom(dir.file("flat.mvcurve"));
+    }
+    form->click("H4");
+    form->click("Button5");
+    return *current().bytes;
+  };
+  EXPECT_EQ(noiseOfAFlatCurve(true), noiseOfAFlatCurve(false));
+}
+
 TEST_F(CurveMenuTest, ASavedCurveLoadsBackWithItsPointCount) {
   setPointCount("5");
   form->menu("Triangle1");
