@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -149,6 +151,24 @@ TEST_F(ComfortsWindowTest, PlayOnChangeWaitsWhileAScrollBarsThumbIsHeld) {
   QTest::mouseRelease(length, Qt::LeftButton, Qt::NoModifier, thumb + QPoint(12, 0));
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return window->form().document().builtResult() == BuiltResult::Length; }, 2000));
+}
+
+TEST_F(ComfortsWindowTest, TheCurveMenuShapesTheCurveAndItsDialogsListCurveFiles) {
+  const std::string saved = dir.file("mine");
+  window->menuAction("Triangle1")->trigger();
+  EXPECT_EQ(window->form().curveEditor().curve().Points[20], 99);
+  onNext<QFileDialog>([&](QFileDialog* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("曲線を保存"));
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Curve File (*.mvcurve)")});
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("mvcurve"));
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      name->clearFocus();
+    dialog->selectFile(QString::fromStdString(saved));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  window->menuAction("SaveCurve1")->trigger();
+  EXPECT_TRUE(std::filesystem::exists(saved + ".mvcurve"));
 }
 
 TEST_F(ComfortsWindowTest, RecentFilesAreListedAndAMissingOneIsGreyedWhenTheMenuOpens) {
