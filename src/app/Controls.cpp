@@ -76,7 +76,8 @@ void addOverviewControls(std::deque<Control>& controls) {
 void addCurveGroup(std::deque<Control>& controls) {
   const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
   add(labelled(make("GroupBox1", K::GroupBox, F, 8, 132, 313, 181, 0, 3), "波形編集"));
-  add(make("Image2", K::Image, "GroupBox1", 40, 36, 255, 99, -1));
+  // The edit window comes in the tab order right after the mode buttons, for its point cursor.
+  add(make("Image2", K::Image, "GroupBox1", 40, 36, 255, 99, 12));
   add(make("Label1", K::Label, "GroupBox1", 8, 32, 24, 12, -1));
   add(make("Label2", K::Label, "GroupBox1", 8, 80, 33, 17, -1));
   add(make("Label3", K::Label, "GroupBox1", 8, 128, 18, 12, -1));
@@ -102,13 +103,13 @@ void addCurveGroup(std::deque<Control>& controls) {
   add(labelled(make("H4", K::RadioButton, "GroupBox1", 152, 16, 49, 17, 9, 12), "雑音"));
   add(labelled(make("H5", K::RadioButton, "GroupBox1", 200, 16, 49, 17, 10, 14), "削除"));
   add(labelled(make("H6", K::RadioButton, "GroupBox1", 248, 16, 57, 17, 11, 13), "ﾐｷｼﾝｸﾞ"));
-  add(upDown(make("UpDown1", K::UpDown, "GroupBox1", 296, 64, 16, 49, 12, 25), true, 100, 1));
-  add(upDown(make("UpDown2", K::UpDown, "GroupBox1", 136, 136, 57, 17, 13, 25), false, 100, 1));
-  add(upDown(make("UpDown3", K::UpDown, "GroupBox1", 280, 136, 16, 17, 14, 26), true, 99, 5));
-  add(labelled(make("Panel3", K::Panel, "GroupBox1", 40, 136, 89, 17, 15, 13), "",
+  add(upDown(make("UpDown1", K::UpDown, "GroupBox1", 296, 64, 16, 49, 13, 25), true, 100, 1));
+  add(upDown(make("UpDown2", K::UpDown, "GroupBox1", 136, 136, 57, 17, 14, 25), false, 100, 1));
+  add(upDown(make("UpDown3", K::UpDown, "GroupBox1", 280, 136, 16, 17, 15, 26), true, 99, 5));
+  add(labelled(make("Panel3", K::Panel, "GroupBox1", 40, 136, 89, 17, 16, 13), "",
                "ﾐｷｼﾝｸﾞするﾌｧｲﾙ"));
   add(labelled(make("H3", K::RadioButton, "GroupBox1", 104, 16, 49, 17, 5, 11), "高さ"));
-  Control spin = make("SpinEdit1", K::SpinEdit, "GroupBox1", 200, 136, 49, 21, 16, 33);
+  Control spin = make("SpinEdit1", K::SpinEdit, "GroupBox1", 200, 136, 49, 21, 17, 33);
   spin.min = 2;
   spin.max = 255;
   spin.position = 40;

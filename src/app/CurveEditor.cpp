@@ -52,9 +52,11 @@ void CurveEditor::resetForNewSound() {
   periodScale_ = 10;
   period_ = periodFromPosition(periodBar_.position, periodScale_);
   showPeriod(5);
+  cursorPoint_ = 0;
 }
 
 void CurveEditor::redraw() {
+  showCursorPoint();
   if (!overlayOn_) {
     drawEditWindow(picture_, curve_, nullptr);
     return;
@@ -76,14 +78,65 @@ void CurveEditor::fillFromPointer(int x, int y) {
 
 void CurveEditor::drawAtPointer(int x, int y) {
   const CurvePick pick = pointUnderPointer(curve_, x, y);
+  setPoint(pick.point, pick.value);
+}
+
+void CurveEditor::setPoint(int point, std::uint8_t value) {
   if (overlayOn_) {
     // The overlay lies under the curve, so the old segments cannot simply be blacked out.
-    curve_.Points[pick.point] = pick.value;
+    curve_.Points[point] = value;
     redraw();
   } else {
-    drawPointChange(picture_, curve_, pick.point, pick.value);
+    drawPointChange(picture_, curve_, point, value);
+    showCursorPoint();
   }
   preview_.discardBuilt();
+}
+
+CursorMarker CurveEditor::cursorMarker() const {
+  const int row = MaxPointValue - curve_.Points[cursorPoint_];
+  return {curveColumn(cursorPoint_, curve_.PointCount), std::min(row, EditWindowHeight - 1)};
+}
+
+void CurveEditor::pressCursorKey(CursorKey key) {
+  const int value = curve_.Points[cursorPoint_];
+  const auto select = [this](int point) {
+    cursorPoint_ = std::clamp(point, 0, curve_.PointCount - 1);
+    showCursorPoint();
+  };
+  const auto changeTo = [this, value](int wanted) {
+    wanted = std::clamp(wanted, 0, int(MaxPointValue));
+    if (wanted != value) setPoint(cursorPoint_, std::uint8_t(wanted));
+  };
+  switch (key) {
+    case CursorKey::Previous:
+      return select(cursorPoint_ - 1);
+    case CursorKey::Next:
+      return select(cursorPoint_ + 1);
+    case CursorKey::First:
+      return select(0);
+    case CursorKey::Last:
+      return select(curve_.PointCount - 1);
+    case CursorKey::Raise:
+      return changeTo(value + 1);
+    case CursorKey::Lower:
+      return changeTo(value - 1);
+    case CursorKey::RaiseTen:
+      return changeTo(value + 10);
+    case CursorKey::LowerTen:
+      return changeTo(value - 10);
+    case CursorKey::Top:
+      return changeTo(MaxPointValue);
+    case CursorKey::Bottom:
+      return changeTo(0);
+  }
+}
+
+void CurveEditor::showCursorPoint() {
+  cursorPoint_ = std::min(cursorPoint_, curve_.PointCount - 1);
+  controls_["Image2"].hint = "点 " + std::to_string(cursorPoint_ + 1) + "/" +
+                             std::to_string(curve_.PointCount) + ": " +
+                             std::to_string(curve_.Points[cursorPoint_]);
 }
 
 // Kept in the middle so that neither arrow ever meets a limit and every press clicks.

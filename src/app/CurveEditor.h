@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "app/Controls.h"
@@ -16,6 +17,26 @@
 namespace marivel {
 
 class OverviewPane;
+
+// The keys of the edit window's point cursor: select a point, or change its value.
+enum class CursorKey {
+  Previous,  // Left
+  Next,      // Right
+  First,     // Home
+  Last,      // End
+  Raise,     // Up: +1
+  Lower,     // Down: -1
+  RaiseTen,  // Shift+Up
+  LowerTen,  // Shift+Down
+  Top,       // PageUp: 99
+  Bottom,    // PageDown: 0
+};
+
+// Where the point cursor's marker stands in the edit window, in pixels.
+struct CursorMarker {
+  int x = 0;
+  int y = 0;
+};
 
 // The hand-drawn curve, its period and the edit window (Image2) that shows it, with the
 // overview laid under it while the overlay is on.
@@ -45,6 +66,18 @@ class CurveEditor {
   void fillFromPointer(int x, int y);
   // A drag over the edit window sets the point under the pointer.
   void drawAtPointer(int x, int y);
+  // Point (0 .. PointCount - 1) takes value (0..99) as a drag over it gives: the two
+  // segments at it redrawn (all of the window under the overlay), the built result discarded.
+  // Every edit of a single point goes through here.
+  void setPoint(int point, std::uint8_t value);
+
+  // The point cursor: shown while the edit window has the focus; its keys select a point
+  // or change the selected one. A key that would leave the range changes nothing.
+  void showCursor(bool shown) { cursorShown_ = shown; }
+  bool cursorShown() const { return cursorShown_; }
+  int cursorPoint() const { return cursorPoint_; }
+  CursorMarker cursorMarker() const;
+  void pressCursorKey(CursorKey key);
   void holdRaiseArrowsCentred();
   void raiseCurve(bool up);
   void holdShiftArrowsCentred();
@@ -60,6 +93,8 @@ class CurveEditor {
 
  private:
   void showPeriod(int significant);
+  // The selected point stays on the curve, and the edit window's hint says where it is.
+  void showCursorPoint();
 
   ControlTable& controls_;
   Platform& platform_;
@@ -75,6 +110,8 @@ class CurveEditor {
   float period_ = 0.001f;
   std::int32_t periodScale_ = 10;
   bool overlayOn_ = false;
+  bool cursorShown_ = false;
+  int cursorPoint_ = 0;
   RgbImage picture_;
 };
 

@@ -236,6 +236,13 @@ bool MainForm::mouse(std::string_view id, MouseAction action, int x, int y, Mous
   return true;
 }
 
+bool MainForm::key(std::string_view id, CursorKey key) {
+  if (id != "Image2") return false;
+  moveFocus("Image2");
+  curve_.pressCursorKey(key);
+  return true;
+}
+
 // ---------------------------------------------------------------- focus
 
 void MainForm::typePointCount(const std::string& text) {
@@ -248,6 +255,7 @@ void MainForm::focusChanged(std::string_view id) {
   if (focused_ == id) return;
   const bool leavingPointCount = focused_ == "SpinEdit1";
   focused_ = std::string(id);
+  curve_.showCursor(focused_ == "Image2");
   if (leavingPointCount) curve_.applyPointCount();
 }
 

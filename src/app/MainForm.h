@@ -47,6 +47,9 @@ class MainForm {
   // One press of an arrow of an up-down (up: the arrow that increases the position).
   bool upDown(std::string_view id, bool up);
   bool mouse(std::string_view id, MouseAction action, int x, int y, MouseButton button);
+  // A key of the edit window's point cursor; the focus moves to the edit window first.
+  // False when id is no control with such keys.
+  bool key(std::string_view id, CursorKey key);
   // The focus enters SpinEdit1 and its text becomes text.
   void typePointCount(const std::string& text);
   // The keyboard focus is now on control id (empty: none of ours). Leaving SpinEdit1

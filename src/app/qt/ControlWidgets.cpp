@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -11,7 +12,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/qt/Pictures.h"
@@ -55,6 +58,32 @@ class Label final : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
 };
 
+// The point cursor's keys of the edit window.
+std::optional<CursorKey> cursorKeyOf(const QKeyEvent& event) {
+  const bool shift = event.modifiers() & Qt::ShiftModifier;
+  if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return CursorKey::Previous;
+    case Qt::Key_Right:
+      return CursorKey::Next;
+    case Qt::Key_Home:
+      return CursorKey::First;
+    case Qt::Key_End:
+      return CursorKey::Last;
+    case Qt::Key_Up:
+      return shift ? CursorKey::RaiseTen : CursorKey::Raise;
+    case Qt::Key_Down:
+      return shift ? CursorKey::LowerTen : CursorKey::Lower;
+    case Qt::Key_PageUp:
+      return CursorKey::Top;
+    case Qt::Key_PageDown:
+      return CursorKey::Bottom;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 ControlWidgets::ControlWidgets(MainForm& form, QWidget* clientArea, QObject* filter, Act act)
@@ -64,11 +93,7 @@ ControlWidgets::ControlWidgets(MainForm& form, QWidget* clientArea, QObject* fil
     QWidget* widget = create(c, parent);
     widget->setObjectName(text(c.name));
     widget->setGeometry(c.left, c.top, c.width, c.height);
-    widget->setFocusPolicy(c.tabOrder >= 0 && c.kind != ControlKind::Panel &&
-                                   c.kind != ControlKind::GroupBox
-                               ? Qt::StrongFocus
-                               : Qt::NoFocus);
-    if (c.showHint && !c.hint.empty()) widget->setToolTip(text(c.hint));
+    widget->setFocusPolicy(focusPolicyOf(c));
     widget->installEventFilter(filter);
     widget->show();
     widgets_[c.name] = widget;
@@ -103,9 +128,8 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
     case ControlKind::Label:
       return new Label(parent);
     case ControlKind::Image:
-      return new ImageView(
-          name == "Image1" ? form_.overview().picture() : form_.curveEditor().picture(), mouse,
-          parent);
+      if (name == "Image2") return createEditWindow(mouse, parent);
+      return new ImageView(form_.overview().picture(), mouse, parent);
     case ControlKind::Bevel:
       return new BevelLine(parent);
     case ControlKind::GroupBox:
@@ -126,6 +150,34 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
     }
   }
   return new QWidget(parent);
+}
+
+Qt::FocusPolicy ControlWidgets::focusPolicyOf(const Control& c) {
+  if (c.tabOrder < 0 || c.kind == ControlKind::Panel || c.kind == ControlKind::GroupBox)
+    return Qt::NoFocus;
+  // A press in the edit window draws and gives the focus to Test; only Tab reaches it.
+  return c.kind == ControlKind::Image ? Qt::TabFocus : Qt::StrongFocus;
+}
+
+QWidget* ControlWidgets::createEditWindow(const MouseHandler& mouse, QWidget* parent) {
+  auto* view = new ImageView(form_.curveEditor().picture(), mouse, parent);
+  view->setKeys(
+      [this, view](const QKeyEvent& event) {
+        const std::optional<CursorKey> key = cursorKeyOf(event);
+        if (!key) return false;
+        act_([&] { form_.key("Image2", *key); });
+        // The selected point and its value beside the marker.
+        const CursorMarker at = form_.curveEditor().cursorMarker();
+        QToolTip::showText(view->mapToGlobal(QPoint(at.x + 8, at.y + 8)), view->toolTip(), view);
+        return true;
+      },
+      [this]() -> std::optional<QPoint> {
+        const CurveEditor& editor = form_.curveEditor();
+        if (!editor.cursorShown()) return std::nullopt;
+        const CursorMarker at = editor.cursorMarker();
+        return QPoint(at.x, at.y);
+      });
+  return view;
 }
 
 QWidget* ControlWidgets::createButton(const Control& c, QWidget* parent) {
@@ -244,6 +296,8 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
     default:
       break;
   }
+  const QString tip = c.showHint ? text(c.hint) : QString();
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
   if (c.kind != ControlKind::Label && c.kind != ControlKind::Image &&
       widget->geometry() != QRect(c.left, c.top, c.width, c.height)) {
     widget->setGeometry(c.left, c.top, c.width, c.height);

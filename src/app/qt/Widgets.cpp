@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +46,22 @@ void ImageView::paintEvent(QPaintEvent*) {
                        image_.height(), image_.width() * 4, QImage::Format_RGB32);
   QPainter painter(this);
   painter.drawImage(0, 0, picture);
+  if (!marker_) return;
+  if (const std::optional<QPoint> at = marker_()) {
+    // A square around the point in a colour the picture never uses.
+    painter.setPen(QColor(255, 255, 0));
+    painter.drawRect(at->x() - 3, at->y() - 3, 6, 6);
+  }
+}
+
+void ImageView::setKeys(KeyHandler onKey, MarkerSource marker) {
+  onKey_ = std::move(onKey);
+  marker_ = std::move(marker);
+}
+
+void ImageView::keyPressEvent(QKeyEvent* event) {
+  if (onKey_ && onKey_(*event)) return event->accept();
+  QWidget::keyPressEvent(event);
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) { forward(onMouse_, MouseAction::Down, event); }

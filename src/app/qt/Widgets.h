@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "app/MainForm.h"
 #include "canvas/RgbImage.h"
@@ -18,13 +19,21 @@ namespace marivel {
 // Mouse events of a control, in its own pixel coordinates.
 using MouseHandler = std::function<void(MouseAction, int x, int y, MouseButton)>;
 
-// Shows an RgbImage of the logic pixel for pixel and forwards the mouse.
+// A key pressed on a control; true when the control used it.
+using KeyHandler = std::function<bool(const QKeyEvent&)>;
+// Where a marker stands over a picture, if one is shown.
+using MarkerSource = std::function<std::optional<QPoint>()>;
+
+// Shows an RgbImage of the logic pixel for pixel and forwards the mouse, and the keys to
+// a view that has keys of its own, with its marker over the picture.
 class ImageView final : public QWidget {
  public:
   ImageView(const RgbImage& image, MouseHandler onMouse, QWidget* parent);
+  void setKeys(KeyHandler onKey, MarkerSource marker);
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -32,6 +41,8 @@ class ImageView final : public QWidget {
  private:
   const RgbImage& image_;
   MouseHandler onMouse_;
+  KeyHandler onKey_;
+  MarkerSource marker_;
 };
 
 // A group box whose own surface (outside its controls) reports presses and releases.
