@@ -104,10 +104,6 @@ void CurveEditor::pressCursorKey(CursorKey key) {
     cursorPoint_ = std::clamp(point, 0, curve_.PointCount - 1);
     showCursorPoint();
   };
-  const auto changeTo = [this, value](int wanted) {
-    wanted = std::clamp(wanted, 0, int(MaxPointValue));
-    if (wanted != value) setPoint(cursorPoint_, std::uint8_t(wanted));
-  };
   switch (key) {
     case CursorKey::Previous:
       return select(cursorPoint_ - 1);
@@ -118,25 +114,33 @@ void CurveEditor::pressCursorKey(CursorKey key) {
     case CursorKey::Last:
       return select(curve_.PointCount - 1);
     case CursorKey::Raise:
-      return changeTo(value + 1);
+      return setCursorValue(value + 1);
     case CursorKey::Lower:
-      return changeTo(value - 1);
+      return setCursorValue(value - 1);
     case CursorKey::RaiseTen:
-      return changeTo(value + 10);
+      return setCursorValue(value + 10);
     case CursorKey::LowerTen:
-      return changeTo(value - 10);
+      return setCursorValue(value - 10);
     case CursorKey::Top:
-      return changeTo(MaxPointValue);
+      return setCursorValue(MaxPointValue);
     case CursorKey::Bottom:
-      return changeTo(0);
+      return setCursorValue(0);
   }
+}
+
+void CurveEditor::setCursorValue(int value) {
+  value = std::clamp(value, 0, int(MaxPointValue));
+  if (value != curve_.Points[cursorPoint_]) setPoint(cursorPoint_, std::uint8_t(value));
+}
+
+std::string CurveEditor::cursorText() const {
+  return "点 " + std::to_string(cursorPoint_ + 1) + "/" + std::to_string(curve_.PointCount) + ": " +
+         std::to_string(curve_.Points[cursorPoint_]);
 }
 
 void CurveEditor::showCursorPoint() {
   cursorPoint_ = std::min(cursorPoint_, curve_.PointCount - 1);
-  controls_["Image2"].hint = "点 " + std::to_string(cursorPoint_ + 1) + "/" +
-                             std::to_string(curve_.PointCount) + ": " +
-                             std::to_string(curve_.Points[cursorPoint_]);
+  controls_["Image2"].hint = cursorText();
 }
 
 // Kept in the middle so that neither arrow ever meets a limit and every press clicks.

@@ -77,6 +77,10 @@ class CurveEditor {
   bool cursorShown() const { return cursorShown_; }
   int cursorPoint() const { return cursorPoint_; }
   CursorMarker cursorMarker() const;
+  // The selected point, counted from 1, and its value: "点 2/40: 50".
+  std::string cursorText() const;
+  // The selected point takes value (limited to 0..99) as a drag would give it.
+  void setCursorValue(int value);
   void pressCursorKey(CursorKey key);
   void holdRaiseArrowsCentred();
   void raiseCurve(bool up);

@@ -243,6 +243,11 @@ bool MainForm::key(std::string_view id, CursorKey key) {
   return true;
 }
 
+AccessibleValue MainForm::overviewValue() const {
+  const SoundSlot& sound = preview_.current();
+  return marivel::overviewValue(markers_.markedSamples(sound.sampleCount), sound);
+}
+
 // ---------------------------------------------------------------- focus
 
 void MainForm::typePointCount(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/CurveEditor.h"
 #include "app/DocumentCommands.h"
@@ -50,6 +51,8 @@ class MainForm {
   // A key of the edit window's point cursor; the focus moves to the edit window first.
   // False when id is no control with such keys.
   bool key(std::string_view id, CursorKey key);
+  // Assistive technology sets the value of the edit window's selected point.
+  void setSelectedPointValue(int value) { curve_.setCursorValue(value); }
   // The focus enters SpinEdit1 and its text becomes text.
   void typePointCount(const std::string& text);
   // The keyboard focus is now on control id (empty: none of ours). Leaving SpinEdit1
@@ -70,6 +73,9 @@ class MainForm {
   const SelectionMarkers& markers() const { return markers_; }
   const CurveEditor& curveEditor() const { return curve_; }
   const EditModes& editModes() const { return modes_; }
+  // What assistive technology reads as the values of the edit window and the overview.
+  AccessibleValue editWindowValue() const { return marivel::editWindowValue(curve_); }
+  AccessibleValue overviewValue() const;
   HelpCommands& help() { return help_; }
   const HelpCommands& help() const { return help_; }
 

@@ -16,7 +16,11 @@ SelectionMarkers::SelectionMarkers(ControlTable& controls)
     : left_(controls["Bevel1"]), right_(controls["Bevel2"]), image_(controls["Image1"]) {}
 
 void SelectionMarkers::updateSelection(std::int32_t sampleCount) {
-  selection_ = selectionFromMarkers(leftColumn(), rightColumn(), sampleCount, image_.width);
+  selection_ = markedSamples(sampleCount);
+}
+
+SampleRange SelectionMarkers::markedSamples(std::int32_t sampleCount) const {
+  return selectionFromMarkers(leftColumn(), rightColumn(), sampleCount, image_.width);
 }
 
 void SelectionMarkers::dragTo(int x) {

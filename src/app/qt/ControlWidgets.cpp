@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/qt/ControlWidgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -14,9 +15,11 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "app/qt/AccessibleValue.h"
 #include "app/qt/Pictures.h"
 #include "app/qt/Widgets.h"
 
@@ -129,7 +132,7 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
       return new Label(parent);
     case ControlKind::Image:
       if (name == "Image2") return createEditWindow(mouse, parent);
-      return new ImageView(form_.overview().picture(), mouse, parent);
+      return createOverview(mouse, parent);
     case ControlKind::Bevel:
       return new BevelLine(parent);
     case ControlKind::GroupBox:
@@ -177,6 +180,17 @@ QWidget* ControlWidgets::createEditWindow(const MouseHandler& mouse, QWidget* pa
         const CursorMarker at = editor.cursorMarker();
         return QPoint(at.x, at.y);
       });
+  exposeValue(view, QAccessible::Slider,
+              {[this] { return form_.editWindowValue(); },
+               [this](double value) {
+                 act_([&] { form_.setSelectedPointValue(int(std::lround(value))); });
+               }});
+  return view;
+}
+
+QWidget* ControlWidgets::createOverview(const MouseHandler& mouse, QWidget* parent) {
+  auto* view = new ImageView(form_.overview().picture(), mouse, parent);
+  exposeValue(view, QAccessible::Graphic, {[this] { return form_.overviewValue(); }, {}});
   return view;
 }
 
@@ -292,12 +306,16 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
     }
     case ControlKind::Image:
       widget->update();
+      announceValue(widget);
       break;
     default:
       break;
   }
   const QString tip = c.showHint ? text(c.hint) : QString();
   if (widget->toolTip() != tip) widget->setToolTip(tip);
+  const QString name = text(accessibleName(c)), description = text(accessibleDescription(c));
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
   if (c.kind != ControlKind::Label && c.kind != ControlKind::Image &&
       widget->geometry() != QRect(c.left, c.top, c.width, c.height)) {
     widget->setGeometry(c.left, c.top, c.width, c.height);

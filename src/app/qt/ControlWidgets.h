@@ -35,6 +35,7 @@ class ControlWidgets {
   QWidget* create(const Control& control, QWidget* parent);
   static Qt::FocusPolicy focusPolicyOf(const Control& control);
   QWidget* createEditWindow(const MouseHandler& mouse, QWidget* parent);
+  QWidget* createOverview(const MouseHandler& mouse, QWidget* parent);
   QWidget* createButton(const Control& control, QWidget* parent);
   QWidget* createScrollBar(const Control& control, QWidget* parent);
   void setTabOrder();
