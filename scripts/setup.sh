@@ -9,7 +9,7 @@ export MARIVEL_ROOT
 # Debian 12 packages: the tool chain, Qt 6, the Japanese font, tests, benchmarks, sound.
 MARIVEL_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+  qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins qt6-l10n-tools
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils

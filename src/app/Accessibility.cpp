@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/CurveEditor.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -20,24 +21,24 @@ struct ControlRole {
 // What the controls are whose caption and hint do not say it: without either, or with a
 // caption that only shows a value or can be empty.
 constexpr ControlRole roles[] = {
-    {"SpeedButton2", "右のマーカーを終わりへ"},
-    {"SpeedButton3", "左のマーカーを始めへ"},
-    {"Panel1", "現在のデータ"},
-    {"Panel2", "全体の波形"},
-    {"Image1", "全体の波形"},
-    {"Bevel1", "左のマーカー"},
-    {"Bevel2", "右のマーカー"},
-    {"Image2", "波形表示窓"},
-    {"Label1", "上端の目盛り"},
-    {"Label2", "中央の目盛り"},
-    {"Label3", "下端の目盛り"},
-    {"SBHensyu", "周期"},
-    {"UpDown1", "曲線を上下に動かす"},
-    {"UpDown2", "曲線を左右にずらす"},
-    {"UpDown3", "sinの振幅"},
-    {"SpinEdit1", "点の数"},
-    {"SBlong", "長さ"},
-    {"Panel3", "ﾐｷｼﾝｸﾞするﾌｧｲﾙ"},
+    {"SpeedButton2", MARIVEL_TEXT("右のマーカーを終わりへ")},
+    {"SpeedButton3", MARIVEL_TEXT("左のマーカーを始めへ")},
+    {"Panel1", MARIVEL_TEXT("現在のデータ")},
+    {"Panel2", MARIVEL_TEXT("全体の波形")},
+    {"Image1", MARIVEL_TEXT("全体の波形")},
+    {"Bevel1", MARIVEL_TEXT("左のマーカー")},
+    {"Bevel2", MARIVEL_TEXT("右のマーカー")},
+    {"Image2", MARIVEL_TEXT("波形表示窓")},
+    {"Label1", MARIVEL_TEXT("上端の目盛り")},
+    {"Label2", MARIVEL_TEXT("中央の目盛り")},
+    {"Label3", MARIVEL_TEXT("下端の目盛り")},
+    {"SBHensyu", MARIVEL_TEXT("周期")},
+    {"UpDown1", MARIVEL_TEXT("曲線を上下に動かす")},
+    {"UpDown2", MARIVEL_TEXT("曲線を左右にずらす")},
+    {"UpDown3", MARIVEL_TEXT("sinの振幅")},
+    {"SpinEdit1", MARIVEL_TEXT("点の数")},
+    {"SBlong", MARIVEL_TEXT("長さ")},
+    {"Panel3", MARIVEL_TEXT("ﾐｷｼﾝｸﾞするﾌｧｲﾙ")},
 };
 
 std::string_view roleOf(const Control& control) {
@@ -51,13 +52,13 @@ std::string seconds(double value) {
   char text[32];
   const auto end =
       std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 3).ptr;
-  return std::string(text, end) + "秒";
+  return std::string(text, end) + uiString("秒");
 }
 
 }  // namespace
 
 std::string accessibleName(const Control& control) {
-  if (const std::string_view role = roleOf(control); !role.empty()) return std::string(role);
+  if (const std::string_view role = roleOf(control); !role.empty()) return uiString(role);
   return control.caption.empty() ? control.hint : control.caption;
 }
 

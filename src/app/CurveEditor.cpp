@@ -9,6 +9,7 @@
 #include "app/OverviewPane.h"
 #include "curve/EditWindow.h"
 #include "curve/PeriodControl.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -134,8 +135,8 @@ void CurveEditor::setCursorValue(int value) {
 }
 
 std::string CurveEditor::cursorText() const {
-  return "点 " + std::to_string(cursorPoint_ + 1) + "/" + std::to_string(curve_.PointCount) + ": " +
-         std::to_string(curve_.Points[cursorPoint_]);
+  return uiString("点 ") + std::to_string(cursorPoint_ + 1) + "/" +
+         std::to_string(curve_.PointCount) + ": " + std::to_string(curve_.Points[cursorPoint_]);
 }
 
 void CurveEditor::showCursorPoint() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/Messages.h"
+#include "text/UiText.h"
 #include "wavefile/ProgramDir.h"
 #include "wavefile/WaveReader.h"
 
@@ -81,8 +82,8 @@ bool DocumentCommands::askToSaveChanges() {
   if (preview_.document().saved()) return true;
   platform_.beep();
   const MessageAnswer answer = platform_.showMessage(
-      {"確認",
-       documentPath_ + "\r\rこのファイルは保存されていません。\r保存しますか？",
+      {uiString("確認"),
+       documentPath_ + uiString("\r\rこのファイルは保存されていません。\r保存しますか？"),
        {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel},
        MessageIcon::Question});
   switch (answer) {
@@ -101,7 +102,7 @@ void DocumentCommands::newDocument() {
 }
 
 void DocumentCommands::open() {
-  if (askToSaveChanges() && chooseSoundFile("開く")) takeOverOpened(lastOpenPath_);
+  if (askToSaveChanges() && chooseSoundFile(uiString("開く"))) takeOverOpened(lastOpenPath_);
 }
 
 bool DocumentCommands::saveCurrentTo(const std::string& target) {
@@ -116,7 +117,7 @@ void DocumentCommands::save() {
 
 bool DocumentCommands::saveAs() {
   const std::optional<std::string> chosen =
-      platform_.runFileDialog({FileDialogKind::Save, "名前を付けて保存", documentPath_});
+      platform_.runFileDialog({FileDialogKind::Save, uiString("名前を付けて保存"), documentPath_});
   if (!chosen) return false;
   const std::string path = withDefaultExtension(*chosen);
   // A failed save has been reported; the document keeps its old path and stays unsaved.
@@ -132,11 +133,11 @@ void DocumentCommands::exit() { platform_.requestClose(); }
 bool DocumentCommands::mayClose() {
   if (preview_.document().saved()) return true;
   platform_.beep();
-  const MessageAnswer answer =
-      platform_.showMessage({"警告",
-                             documentPath_ + "\r\rまだ保存されていません。\rこのまま終了しますか？",
-                             {MessageAnswer::Yes, MessageAnswer::No},
-                             MessageIcon::Exclamation});
+  const MessageAnswer answer = platform_.showMessage(
+      {uiString("警告"),
+       documentPath_ + uiString("\r\rまだ保存されていません。\rこのまま終了しますか？"),
+       {MessageAnswer::Yes, MessageAnswer::No},
+       MessageIcon::Exclamation});
   return answer == MessageAnswer::Yes;
 }
 

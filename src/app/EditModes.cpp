@@ -7,6 +7,7 @@
 
 #include "app/DocumentCommands.h"
 #include "operations/NoiseGenerator.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -24,7 +25,7 @@ const std::array<EditModes::Mode, 6> EditModes::modes{{
     {"H2", "200%", "100%", "  0%", false, false, &EditModes::volume},
     {"H3", "200%", "100%", " 50%", false, false, &EditModes::pitch},
     {"H4", "100%", " 50%", "  0%", false, false, &EditModes::noise},
-    {"H5", "", "削除", "", false, false, &EditModes::deletion},
+    {"H5", "", MARIVEL_TEXT("削除"), "", false, false, &EditModes::deletion},
     {"H6", "100%", " 50%", "  0%", false, true, &EditModes::mixing},
 }};
 
@@ -44,7 +45,7 @@ void EditModes::selectMode(std::string_view id) {
   controls_["Label10"].visible = mode->volumeBar;
   controls_["Panel3"].visible = mode->mixingPanel;
   controls_["Label1"].caption = mode->top;
-  controls_["Label2"].caption = mode->middle;
+  controls_["Label2"].caption = uiText(mode->middle);
   controls_["Label3"].caption = mode->bottom;
   preview_.discardBuilt();
 }
@@ -62,7 +63,7 @@ void EditModes::volumeChanged() {
 }
 
 void EditModes::chooseMixFile() {
-  if (!documents_.chooseSoundFile("ミキシングするファイル")) return;
+  if (!documents_.chooseSoundFile(uiString("ミキシングするファイル"))) return;
   mixFile_ = documents_.lastOpenPath();
   controls_["Panel3"].caption = std::filesystem::path(mixFile_).filename().string();
 }

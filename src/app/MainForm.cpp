@@ -17,6 +17,7 @@ struct MainForm::Handler {
   std::string_view id;
   Action click = nullptr;                         // a click, or the menu command
   bool (*enabled)(const MainForm&) = nullptr;     // menu items that can be unavailable
+  bool (*checked)(const MainForm&) = nullptr;     // menu items with a check mark
   Action change = nullptr;                        // a scroll bar's position changed
   Action release = nullptr;                       // the dragged thumb was let go
   Action changing = nullptr;                      // an up-down, before its step
@@ -86,6 +87,12 @@ const MainForm::Handler MainForm::handlers[] = {
     {.id = "Redo1",
      .click = [](MainForm& f) { f.redo(); },
      .enabled = [](const MainForm& f) { return f.preview_.history().canRedo(); }},
+    {.id = "Japanese1",
+     .click = [](MainForm& f) { f.chooseLanguage(Language::Japanese); },
+     .checked = [](const MainForm& f) { return f.chosenLanguage_ == Language::Japanese; }},
+    {.id = "English1",
+     .click = [](MainForm& f) { f.chooseLanguage(Language::English); },
+     .checked = [](const MainForm& f) { return f.chosenLanguage_ == Language::English; }},
     {.id = "Contents1", .click = [](MainForm& f) { f.help_.showHelpContents(); }},
     {.id = "About1", .click = [](MainForm& f) { f.help_.showAbout(); }},
 };
@@ -109,7 +116,8 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       modes_(controls_, preview_, documents_),
       length_(controls_, preview_),
       conversion_(controls_, preview_),
-      help_(platform, controls_) {}
+      help_(platform, controls_),
+      chosenLanguage_(language()) {}
 
 // ---------------------------------------------------------------- start and close
 
@@ -189,6 +197,12 @@ bool MainForm::menu(std::string_view id) {
 bool MainForm::menuEnabled(std::string_view id) const {
   const Handler* handler = handlerFor(id);
   return handler == nullptr || handler->enabled == nullptr || handler->enabled(*this);
+}
+
+std::optional<bool> MainForm::menuChecked(std::string_view id) const {
+  const Handler* handler = handlerFor(id);
+  if (handler == nullptr || handler->checked == nullptr) return std::nullopt;
+  return handler->checked(*this);
 }
 
 bool MainForm::scroll(std::string_view id, int position) {
@@ -355,6 +369,18 @@ SoundSlot MainForm::buildCurveEdit() {
   const SampleRange selection = markers_.selection();
   const CurveEditInputs inputs{curve_.curve(), curve_.period(), selection.first, selection.last};
   return modes_.build(preview_.current(), inputs);
+}
+
+void MainForm::chooseLanguage(Language wanted) {
+  if (wanted == chosenLanguage_) return;
+  chosenLanguage_ = wanted;
+  platform_.rememberLanguage(wanted);
+  // In both languages: whoever chose the other one may not read this one.
+  platform_.showMessage({"Marivel",
+                         "次に起動したときから、この言語で表示します。\r"
+                         "Marivel shows this language from its next start.",
+                         {MessageAnswer::Ok},
+                         MessageIcon::Information});
 }
 
 void MainForm::undo() {

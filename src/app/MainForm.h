@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/SelectionMarkers.h"
 #include "app/SoundChoices.h"
 #include "document/PreviewCycle.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -40,6 +42,8 @@ class MainForm {
   bool click(std::string_view id);
   bool menu(std::string_view id);
   bool menuEnabled(std::string_view id) const;
+  // Whether a menu item with a check mark has it; none for an item without one.
+  std::optional<bool> menuChecked(std::string_view id) const;
   // The user moves a scroll bar; the position is limited to its range and the change
   // handler runs when it changed.
   bool scroll(std::string_view id, int position);
@@ -104,6 +108,8 @@ class MainForm {
   SoundSlot buildCurveEdit();
   void undo();
   void redo();
+  // The language for the next start, remembered by the platform.
+  void chooseLanguage(Language wanted);
 
   Platform& platform_;
   std::vector<std::string> arguments_;
@@ -120,6 +126,7 @@ class MainForm {
   std::string focused_;
   // One pointer drag at a time: over the overview, the edit window or its group box.
   bool dragging_ = false;
+  Language chosenLanguage_;
 };
 
 }  // namespace marivel

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/Messages.h"
 
+#include "text/UiText.h"
+
 namespace marivel {
 
 void showFailure(Platform& platform, const std::string& text, MessageIcon icon) {
@@ -14,11 +16,11 @@ void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const Prev
     case PreviewOutcome::Done:
       return;
     case PreviewOutcome::OutOfMemory:
-      showFailure(platform, "メモリが足りないため、音を作れませんでした。");
+      showFailure(platform, uiString("メモリが足りないため、音を作れませんでした。"));
       return;
     case PreviewOutcome::ScratchUnwritable:
       showFailure(platform, preview.scratchPath() +
-                                "\r\r一時ファイルに書き込めないため、再生できません。\r" +
+                                uiString("\r\r一時ファイルに書き込めないため、再生できません。\r") +
                                 preview.scratchError());
       return;
   }
@@ -29,19 +31,22 @@ void reportReadFailure(Platform& platform, WaveReadStatus status, const std::str
     case WaveReadStatus::Loaded:
       return;
     case WaveReadStatus::NotWave:
-      showFailure(platform, "このファイルは\rWAVEファイルではありません", MessageIcon::None);
+      showFailure(platform, uiString("このファイルは\rWAVEファイルではありません"),
+                  MessageIcon::None);
       return;
     case WaveReadStatus::UnsupportedFormat:
-      showFailure(platform, "この形式のファイルには\r対応しておりません", MessageIcon::None);
+      showFailure(platform, uiString("この形式のファイルには\r対応しておりません"),
+                  MessageIcon::None);
       return;
     case WaveReadStatus::OpenFailed:
       break;
   }
-  showFailure(platform, path + "\r\rファイルのオープンに失敗しました。", MessageIcon::None);
+  showFailure(platform, path + uiString("\r\rファイルのオープンに失敗しました。"),
+              MessageIcon::None);
 }
 
 void reportSaveFailure(Platform& platform, const std::string& target, const std::string& reason) {
-  showFailure(platform, target + "\r\r保存できませんでした。\r" + reason);
+  showFailure(platform, target + uiString("\r\r保存できませんでした。\r") + reason);
 }
 
 }  // namespace marivel

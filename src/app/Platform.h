@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/PreviewCycle.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -58,6 +59,8 @@ class Platform : public Playback {
   virtual void showAbout() = 0;
   // Asks the main window to close; the close query decides.
   virtual void requestClose() = 0;
+  // Keeps the language chosen for the next start.
+  virtual void rememberLanguage(Language language) = 0;
 };
 
 }  // namespace marivel

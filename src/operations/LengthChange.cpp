@@ -8,6 +8,8 @@
 #include <limits>
 #include <new>
 
+#include "text/UiText.h"
+
 namespace marivel {
 
 SoundSlot resizeSound(const SoundSlot& current, int lengthPosition) {
@@ -37,7 +39,7 @@ SoundSlot resizeSound(const SoundSlot& current, int lengthPosition) {
 std::string lengthCaption(int lengthPosition) {
   char text[64];
   std::snprintf(text, sizeof text, "%.15Lg", lengthPosition * 1.0L * 0.1L);
-  return std::string(text) + "秒";
+  return std::string(text) + uiString("秒");
 }
 
 }  // namespace marivel

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "text/UiText.h"
+
 namespace marivel {
 
 namespace {
@@ -100,25 +102,25 @@ std::vector<std::uint8_t> encodeWave(const WaveFormat& format, const std::uint8_
 FileResult writeWaveFile(const std::string& path, const WaveFormat& format,
                          const std::uint8_t* bytes, std::uint32_t byteCount) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return {false, describeErrno("書き込めません", path, errno)};
+  if (fd < 0) return {false, describeErrno(uiString("書き込めません"), path, errno)};
   FdSink sink(fd);
   const bool written = writeWave(sink, format, bytes, byteCount);
   const int writeError = written ? 0 : sink.error();
   const bool closed = ::close(fd) == 0;
-  if (!written) return {false, describeErrno("書き込めません", path, writeError)};
-  if (!closed) return {false, describeErrno("書き込めません", path, errno)};
+  if (!written) return {false, describeErrno(uiString("書き込めません"), path, writeError)};
+  if (!closed) return {false, describeErrno(uiString("書き込めません"), path, errno)};
   return {};
 }
 
 FileResult replaceFileWithCopy(const std::string& source, const std::string& target) {
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return {false, describeErrno("読み込めません", source, errno)};
+  if (in < 0) return {false, describeErrno(uiString("読み込めません"), source, errno)};
   std::string temporary = target + ".XXXXXX";
   const int out = ::mkstemp(temporary.data());
   if (out < 0) {
     const int error = errno;
     ::close(in);
-    return {false, describeErrno("書き込めません", target, error)};
+    return {false, describeErrno(uiString("書き込めません"), target, error)};
   }
   FdSink sink(out);
   int error = 0;
@@ -146,7 +148,7 @@ FileResult replaceFileWithCopy(const std::string& source, const std::string& tar
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
-    return {false, describeErrno("保存できません", target, error)};
+    return {false, describeErrno(uiString("保存できません"), target, error)};
   }
   return {};
 }

@@ -18,6 +18,7 @@
 
 #include "app/Menu.h"
 #include "app/qt/ControlWidgets.h"
+#include "app/qt/Language.h"
 #include "app/qt/QtPlatform.h"
 
 namespace marivel {
@@ -86,11 +87,16 @@ QWidget* MainWindow::clientArea() const { return centralWidget(); }
 
 void MainWindow::buildMenu() {
   std::map<std::string_view, QMenu*> menus;
+  const auto hasItems = [](std::string_view name) {
+    return std::any_of(MainMenuItems.begin(), MainMenuItems.end(),
+                       [name](const MenuItem& item) { return item.parent == name; });
+  };
   for (const MenuItem& item : MainMenuItems) {
-    const QString caption = QString::fromUtf8(item.caption.data(), int(item.caption.size()));
+    const QString caption = shownText(item.caption);
     const std::string name(item.name);
-    if (item.parent == "MainMenu1") {
-      QMenu* menu = menuBar()->addMenu(caption);
+    if (item.parent == "MainMenu1" || hasItems(item.name)) {
+      QMenu* menu = item.parent == "MainMenu1" ? menuBar()->addMenu(caption)
+                                               : menus.at(item.parent)->addMenu(caption);
       menu->setObjectName(text(name));
       menu->installEventFilter(this);
       menus[item.name] = menu;
@@ -108,6 +114,7 @@ void MainWindow::buildMenu() {
       action->setShortcuts(QKeySequence::listFromString(keys));
       action->setShortcutContext(Qt::WindowShortcut);
     }
+    action->setCheckable(form_->menuChecked(name).has_value());
     connect(action, &QAction::triggered, this, [this, name] { act([&] { form_->menu(name); }); });
     actions_[name] = action;
   }
@@ -117,7 +124,10 @@ void MainWindow::sync() {
   const QString caption = text(form_->documents().caption());
   if (windowTitle() != caption) setWindowTitle(caption);
   widgets_->sync();
-  for (const auto& [name, action] : actions_) action->setEnabled(form_->menuEnabled(name));
+  for (const auto& [name, action] : actions_) {
+    action->setEnabled(form_->menuEnabled(name));
+    if (const std::optional<bool> checked = form_->menuChecked(name)) action->setChecked(*checked);
+  }
 }
 
 void MainWindow::focusMoved(QWidget* now) {

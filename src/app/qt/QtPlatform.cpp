@@ -10,6 +10,7 @@
 
 #include "app/qt/AboutBox.h"
 #include "app/qt/HelpViewer.h"
+#include "app/qt/Language.h"
 #include "app/qt/MainWindow.h"
 
 namespace marivel {
@@ -109,5 +110,7 @@ void QtPlatform::showAbout() {
 }
 
 void QtPlatform::requestClose() { window_.close(); }
+
+void QtPlatform::rememberLanguage(Language language) { saveLanguage(language); }
 
 }  // namespace marivel

@@ -25,6 +25,7 @@ class QtPlatform final : public Platform {
   void showHelp(int topic) override;
   void showAbout() override;
   void requestClose() override;
+  void rememberLanguage(Language language) override;
 
   Player& player() { return player_; }
 

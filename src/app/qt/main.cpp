@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/qt/Language.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/ProgramIcon.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(marivel::programIcon());
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  marivel::installTranslations(marivel::startLanguage(arguments));
   marivel::MainWindow window(std::move(arguments));
   window.show();
   return QApplication::exec();

@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Marivel ヘルプ</source>
+        <translation>Marivel Help</translation>
+    </message>
+</context>
+<context>
+    <name>marivel</name>
+    <message>
+        <source>右のマーカーを終わりへ</source>
+        <translation>Right marker to the end</translation>
+    </message>
+    <message>
+        <source>左のマーカーを始めへ</source>
+        <translation>Left marker to the start</translation>
+    </message>
+    <message>
+        <source>現在のデータ</source>
+        <translation>Current sound</translation>
+    </message>
+    <message>
+        <source>全体の波形</source>
+        <translation>Whole sound</translation>
+    </message>
+    <message>
+        <source>左のマーカー</source>
+        <translation>Left marker</translation>
+    </message>
+    <message>
+        <source>右のマーカー</source>
+        <translation>Right marker</translation>
+    </message>
+    <message>
+        <source>波形表示窓</source>
+        <translation>Edit window</translation>
+    </message>
+    <message>
+        <source>上端の目盛り</source>
+        <translation>Top of the scale</translation>
+    </message>
+    <message>
+        <source>中央の目盛り</source>
+        <translation>Middle of the scale</translation>
+    </message>
+    <message>
+        <source>下端の目盛り</source>
+        <translation>Bottom of the scale</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>曲線を上下に動かす</source>
+        <translation>Raise or lower the curve</translation>
+    </message>
+    <message>
+        <source>曲線を左右にずらす</source>
+        <translation>Shift the curve left or right</translation>
+    </message>
+    <message>
+        <source>sinの振幅</source>
+        <translation>Sine amplitude</translation>
+    </message>
+    <message>
+        <source>点の数</source>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>ﾐｷｼﾝｸﾞするﾌｧｲﾙ</source>
+        <translation>File to mix in</translation>
+    </message>
+    <message>
+        <source>重ね表示</source>
+        <translation>Show the sound under the curve</translation>
+    </message>
+    <message>
+        <source>0.01秒</source>
+        <translation>0.01s</translation>
+    </message>
+    <message>
+        <source>現在のデータを再生</source>
+        <translation>Play the current sound</translation>
+    </message>
+    <message>
+        <source>波形編集</source>
+        <translation>Waveform edit</translation>
+    </message>
+    <message>
+        <source>周期(秒)</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>テスト</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>この編集内容を試す</source>
+        <translation>Try this edit</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>編集内容を決定</source>
+        <translation>Apply this edit</translation>
+    </message>
+    <message>
+        <source>周期を長さに合わせる</source>
+        <translation>Fit the period to the selection</translation>
+    </message>
+    <message>
+        <source>波形</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>波形表示窓にSINカーブを表示</source>
+        <translation>Fill the edit window with a sine curve</translation>
+    </message>
+    <message>
+        <source>雑音</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>ﾐｷｼﾝｸﾞ</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>形式変換</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>この形式を試す</source>
+        <translation>Try this format</translation>
+    </message>
+    <message>
+        <source>この形式に決定</source>
+        <translation>Apply this format</translation>
+    </message>
+    <message>
+        <source>長さ編集</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>この長さに決定</source>
+        <translation>Apply this length</translation>
+    </message>
+    <message>
+        <source>この長さを試す</source>
+        <translation>Try this length</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、音を作れませんでした。</source>
+        <translation>There is not enough memory to make the sound.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>一時ファイルに書き込めないため、再生できません。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>Cannot play: the scratch file cannot be written.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>このファイルは<byte value="xd"/>WAVEファイルではありません</source>
+        <translation>This file is<byte value="xd"/>not a WAVE file</translation>
+    </message>
+    <message>
+        <source>この形式のファイルには<byte value="xd"/>対応しておりません</source>
+        <translation>Files of this format<byte value="xd"/>are not supported</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>ファイルのオープンに失敗しました。</source>
+        <translation><byte value="xd"/><byte value="xd"/>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>保存できませんでした。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>The file could not be saved.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>書き込めません</source>
+        <translation>Cannot write</translation>
+    </message>
+    <message>
+        <source>読み込めません</source>
+        <translation>Cannot read</translation>
+    </message>
+    <message>
+        <source>保存できません</source>
+        <translation>Cannot save</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::CurveEditor</name>
+    <message>
+        <source>点 </source>
+        <translation>Point </translation>
+    </message>
+</context>
+<context>
+    <name>marivel::DocumentCommands</name>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>このファイルは保存されていません。<byte value="xd"/>保存しますか？</source>
+        <translation><byte value="xd"/><byte value="xd"/>This file has not been saved.<byte value="xd"/>Save it?</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>まだ保存されていません。<byte value="xd"/>このまま終了しますか？</source>
+        <translation><byte value="xd"/><byte value="xd"/>The file has not been saved yet.<byte value="xd"/>Exit anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::EditModes</name>
+    <message>
+        <source>削除</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>ミキシングするファイル</source>
+        <translation>File to mix in</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::HelpCommands</name>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>ヘルプファイルを読めないため、ヘルプを表示できません。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>Cannot show the help: the help file cannot be read.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>std</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ソース: Marivel リポジトリ (README 参照)</source>
+        <translation>Source: the Marivel repository (see README)</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+</context>
+</TS>
