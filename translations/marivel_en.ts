@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>音量</source>
-        <translation>Volume</translation>
+        <translation>Gain</translation>
     </message>
     <message>
         <source>波形表示窓にSINカーブを表示</source>

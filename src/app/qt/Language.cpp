@@ -45,13 +45,21 @@ void saveLanguage(Language language) {
 }
 
 void installTranslations(Language language) {
+  static QTranslator* english = nullptr;
   setLanguage(language);
+  if (english != nullptr) {
+    QApplication::removeTranslator(english);
+    delete english;
+    english = nullptr;
+  }
   if (language != Language::English) return;
-  auto* translator = new QTranslator(qApp);
-  if (translator->load(QStringLiteral(":/translations/marivel_en.qm")))
-    QApplication::installTranslator(translator);
-  else
-    delete translator;
+  english = new QTranslator(qApp);
+  if (english->load(QStringLiteral(":/translations/marivel_en.qm"))) {
+    QApplication::installTranslator(english);
+  } else {
+    delete english;
+    english = nullptr;
+  }
 }
 
 QString shownText(std::string_view japanese) {

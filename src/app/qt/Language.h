@@ -19,8 +19,8 @@ Language startLanguage(std::vector<std::string>& arguments);
 // Keeps the language chosen in the menu for the next start.
 void saveLanguage(Language language);
 
-// Has the Qt layer's own texts and Qt's dialogs speak the language; call once, after the
-// QApplication exists and before any window is made.
+// Has the logic and the Qt layer speak the language; call after the QApplication exists
+// and before any window is made (again to change it for the windows made after).
 void installTranslations(Language language);
 
 // A Japanese text of the logic as the window shows it, in the chosen language.
