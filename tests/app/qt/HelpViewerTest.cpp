@@ -14,6 +14,7 @@
 
 #include "app/HelpFile.h"
 #include "app/qt/HelpViewer.h"
+#include "text/UiText.h"
 
 namespace marivel::testing {
 namespace {
@@ -52,8 +53,17 @@ TEST_F(HelpViewerTest, KeepsOneWindowThatDoesNotHoldTheProgram) {
   EXPECT_FALSE(viewer.testAttribute(Qt::WA_QuitOnClose));
 }
 
-// Every picture that the help file shows was taken by the build.
-TEST_F(HelpViewerTest, EveryPictureOfTheHelpFileExists) {
+// Every picture that the help file of each language shows was taken by the build.
+class HelpPictures : public ::testing::TestWithParam<Language> {
+ protected:
+  void SetUp() override {
+    ::unsetenv("MARIVEL_HELP_FILE");
+    setLanguage(GetParam());
+  }
+  void TearDown() override { setLanguage(Language::Japanese); }
+};
+
+TEST_P(HelpPictures, EveryPictureOfTheHelpFileExists) {
   const QString path = QFile::decodeName(helpFilePath().c_str());
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -67,6 +77,9 @@ TEST_F(HelpViewerTest, EveryPictureOfTheHelpFileExists) {
   }
   EXPECT_GT(pictures, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpPictures,
+                         ::testing::Values(Language::Japanese, Language::English));
 
 }  // namespace
 }  // namespace marivel::testing
