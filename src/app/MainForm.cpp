@@ -377,8 +377,8 @@ void MainForm::chooseLanguage(Language wanted) {
   platform_.rememberLanguage(wanted);
   // In both languages: whoever chose the other one may not read this one.
   platform_.showMessage({"Marivel",
-                         "次に起動したときから、この言語で表示します。\r"
-                         "Marivel shows this language from its next start.",
+                         "表示の言語は、次に起動したときから変わります。\r"
+                         "The language changes when Marivel starts next.",
                          {MessageAnswer::Ok},
                          MessageIcon::Information});
 }

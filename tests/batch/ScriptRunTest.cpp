@@ -240,6 +240,21 @@ TEST_F(BatchRun, MouseEventsReachTheEditWindow) {
   EXPECT_THAT(states[1], Not(HasSubstr(R"("Points":[50,50,50,50,50,50,50,50,50,50,)")));
 }
 
+TEST_F(BatchRun, TheLanguageChosenIsKeptForTheNextStart) {
+  // Choosing the language in use again changes nothing and asks nothing.
+  const Output output =
+      run("menu Japanese1\nanswer ok\nmenu English1\nprint English1\nprint Japanese1\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  std::vector<std::string> lines;
+  for (const std::string& line : output.lines)
+    if (line.find(R"("event":"stop")") == std::string::npos) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], R"({"event":"language","language":"en"})");
+  EXPECT_THAT(lines[1], HasSubstr(R"("event":"message","caption":"Marivel")"));
+  EXPECT_THAT(lines[2], HasSubstr(R"("checked":true)"));
+  EXPECT_THAT(lines[3], HasSubstr(R"("checked":false)"));
+}
+
 TEST_F(BatchRun, KeysReachTheEditWindowsPointCursor) {
   const Output output =
       run("key Image2 Right\nkey Image2 PageUp\nkey Image2 shift+Down\nkey Image2 End\n"
