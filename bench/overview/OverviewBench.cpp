@@ -8,8 +8,8 @@
 #include <cstring>
 #include <random>
 
-#include "overview/Overview.h"
 #include "overview/IndexedBitmap.h"
+#include "overview/Overview.h"
 
 namespace marivel {
 namespace {

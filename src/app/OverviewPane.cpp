@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "overview/Overview.h"
 #include "overview/IndexedBitmap.h"
+#include "overview/Overview.h"
 
 namespace marivel {
 

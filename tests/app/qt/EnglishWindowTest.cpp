@@ -69,8 +69,8 @@ class EnglishWindow : public WindowFixture {
 
   void expectEnglish(QWidget* top) {
     for (const auto& [where, text] : textsOf(top)) {
-      if (!namesALanguage(text))
-        EXPECT_FALSE(hasJapanese(text)) << where.toStdString() << ": " << text.toStdString();
+      if (namesALanguage(text)) continue;
+      EXPECT_FALSE(hasJapanese(text)) << where.toStdString() << ": " << text.toStdString();
     }
   }
 };
