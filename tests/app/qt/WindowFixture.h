@@ -6,13 +6,30 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "app/qt/MainWindow.h"
 #include "support/TempDir.h"
 
 namespace marivel::testing {
+
+// Runs look on the first modal dialog of that type that opens, from the event loop the
+// dialog runs.
+template <class Dialog>
+void whenOpen(const std::function<void(Dialog&)>& look) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, look] {
+    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      look(*dialog);
+    }
+  });
+  timer->start(10);
+}
 
 // The real main window, shown on the offscreen platform, with its own program directory.
 class WindowFixture : public ::testing::Test {
