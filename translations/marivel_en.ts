@@ -294,8 +294,8 @@
 <context>
     <name>marivel::CurveEditor</name>
     <message>
-        <source>点 </source>
-        <translation>Point </translation>
+        <source>点 %1/%2: %3</source>
+        <translation>Point %1/%2: %3</translation>
     </message>
 </context>
 <context>

@@ -135,8 +135,9 @@ void CurveEditor::setCursorValue(int value) {
 }
 
 std::string CurveEditor::cursorText() const {
-  return uiString("点 ") + std::to_string(cursorPoint_ + 1) + "/" +
-         std::to_string(curve_.PointCount) + ": " + std::to_string(curve_.Points[cursorPoint_]);
+  return uiFormat("点 %1/%2: %3",
+                  {std::to_string(cursorPoint_ + 1), std::to_string(curve_.PointCount),
+                   std::to_string(curve_.Points[cursorPoint_])});
 }
 
 void CurveEditor::showCursorPoint() {

@@ -38,4 +38,20 @@ std::string_view uiText(std::string_view japanese) {
   return it->translation;
 }
 
+std::string uiFormat(std::string_view japanesePattern, std::initializer_list<std::string> values) {
+  const std::string_view pattern = uiText(japanesePattern);
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const std::size_t index = std::size_t(next - '1');
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+      text += values.begin()[index];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
 }  // namespace marivel

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,8 @@ std::string_view languageCode(Language language);
 // stays as it is.
 std::string_view uiText(std::string_view japanese);
 inline std::string uiString(std::string_view japanese) { return std::string(uiText(japanese)); }
+// A Japanese pattern in the chosen language with %1, %2, ... replaced by the values, so that
+// a translation can put them where its sentence needs them.
+std::string uiFormat(std::string_view japanesePattern, std::initializer_list<std::string> values);
 
 }  // namespace marivel

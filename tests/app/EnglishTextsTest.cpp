@@ -105,5 +105,26 @@ TEST_F(EnglishTexts, MessagesAndDialogsSpeakEnglish) {
   EXPECT_STREQ(buttonCaption(MessageAnswer::Yes), "&Yes");
 }
 
+struct FormatCase {
+  Language language;
+  const char* pattern;
+  std::initializer_list<std::string> values;
+  const char* expected;
+};
+
+TEST(UiFormat, PutsTheValuesWhereTheTranslatedPatternSays) {
+  const FormatCase cases[] = {
+      {Language::Japanese, "点 %1/%2: %3", {"2", "40", "50"}, "点 2/40: 50"},
+      {Language::English, "点 %1/%2: %3", {"2", "40", "50"}, "Point 2/40: 50"},
+      {Language::Japanese, "%2と%1", {"a", "b"}, "bとa"},
+      {Language::Japanese, "%1%1 %3 100%", {"x", "y"}, "xx %3 100%"},  // no third value
+  };
+  for (const FormatCase& c : cases) {
+    setLanguage(c.language);
+    EXPECT_EQ(uiFormat(c.pattern, c.values), c.expected) << c.pattern;
+  }
+  setLanguage(Language::Japanese);
+}
+
 }  // namespace
 }  // namespace marivel
