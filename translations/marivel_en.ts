@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <source>形式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>16ビット</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>24ビット</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>ビット数</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>そのまま</source>
+        <translation>As it is</translation>
+    </message>
+    <message>
+        <source>サンプリング周波数</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <source>品質 (0〜10)</source>
+        <translation>Quality (0 to 10)</translation>
+    </message>
+    <message>
+        <source>書き出す(&amp;E)…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>戻る</source>
@@ -283,12 +322,36 @@
         <translation>Cannot write</translation>
     </message>
     <message>
-        <source>読み込めません</source>
-        <translation>Cannot read</translation>
-    </message>
-    <message>
         <source>保存できません</source>
         <translation>Cannot save</translation>
+    </message>
+    <message>
+        <source>リンク先をたどれません</source>
+        <translation>Cannot follow the link</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>ハードリンクで複数の名前を持つファイルです</source>
+        <translation>a file with several names (hard links)</translation>
+    </message>
+    <message>
+        <source>取り込み(&amp;I)…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <source>書き出し(&amp;E)…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>音が大きすぎるため、この適用は元に戻せません。</source>
+        <translation>The sound is too large: this Apply cannot be undone.</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、この適用は元に戻せません。</source>
+        <translation>There is not enough memory: this Apply cannot be undone.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +387,10 @@
         <source><byte value="xd"/><byte value="xd"/>まだ保存されていません。<byte value="xd"/>このまま終了しますか？</source>
         <translation><byte value="xd"/><byte value="xd"/>The file has not been saved yet.<byte value="xd"/>Exit anyway?</translation>
     </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>メモリが足りないため、ファイルを開けませんでした。</source>
+        <translation><byte value="xd"/><byte value="xd"/>There is not enough memory to open the file.</translation>
+    </message>
 </context>
 <context>
     <name>marivel::EditModes</name>
@@ -344,6 +411,32 @@
     </message>
 </context>
 <context>
+    <name>marivel::ImportExport</name>
+    <message>
+        <source>取り込み</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>書き出せませんでした。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>The sound could not be exported.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>marivel::MainForm</name>
+    <message>
+        <source>メモリが足りないため、元に戻せませんでした。</source>
+        <translation>There is not enough memory to undo.</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、やり直せませんでした。</source>
+        <translation>There is not enough memory to redo.</translation>
+    </message>
+</context>
+<context>
     <name>std</name>
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報</source>
@@ -356,6 +449,54 @@
     <message>
         <source>秒</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>%1ビット</source>
+        <translation>%1-bit samples</translation>
+    </message>
+    <message>
+        <source>%1ビット浮動小数点</source>
+        <translation>%1-bit floating-point samples</translation>
+    </message>
+    <message>
+        <source>圧縮された音</source>
+        <translation>compressed sound</translation>
+    </message>
+    <message>
+        <source>%1チャンネルをモノラルにまとめました。</source>
+        <translation>Mixed %1 channels down to mono.</translation>
+    </message>
+    <message>
+        <source>サンプリング周波数を%1Hzから%2Hzにしました。</source>
+        <translation>Changed the sampling rate from %1 Hz to %2 Hz.</translation>
+    </message>
+    <message>
+        <source>%1を%2ビットにしました。</source>
+        <translation>Converted %1 to %2 bits.</translation>
+    </message>
+    <message>
+        <source>最初の%1秒だけを取り込みました。</source>
+        <translation>Imported only the first %1 seconds.</translation>
+    </message>
+    <message>
+        <source>%1個のサンプルが範囲を超えたため、端の値にしました。</source>
+        <translation>%1 samples beyond the range were set to its ends.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>次のように変えて取り込みました。</source>
+        <translation><byte value="xd"/><byte value="xd"/>Imported with these changes:</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>音が入っていないため、取り込めませんでした。</source>
+        <translation><byte value="xd"/><byte value="xd"/>Not imported: the file holds no sound.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>取り込めませんでした。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>The file could not be imported.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>%1 から取り込み</source>
+        <translation>%1 (imported)</translation>
     </message>
 </context>
 </TS>

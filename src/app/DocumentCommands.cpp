@@ -3,6 +3,7 @@
 #include "app/DocumentCommands.h"
 
 #include <filesystem>
+#include <new>
 #include <utility>
 
 #include "app/Messages.h"
@@ -14,8 +15,8 @@ namespace marivel {
 
 namespace {
 
-// A typed name without extension gets the dialog's default one, as the desktop's own save
-// dialog does; a scripted choice comes without it.
+// A typed name without extension gets the dialogs' default one, in every file dialog; the
+// desktop's dialog may leave that to us, and a scripted choice always does.
 std::string withDefaultExtension(const std::string& path) {
   return std::filesystem::path(path).has_extension() ? path : path + ".wav";
 }
@@ -30,15 +31,25 @@ DocumentCommands::DocumentCommands(Platform& platform, PreviewCycle& preview,
       resetToNewSound_(std::move(resetToNewSound)),
       showOpened_(std::move(showOpened)) {}
 
-void DocumentCommands::startNewDocument() {
+void DocumentCommands::start() {
   programDir_ = programDirectory();
-  preview_.setScratchPath(scratchPathIn(programDir_));
+  preview_.takeScratchFile(programDir_);
+}
+
+void DocumentCommands::startNewDocument() {
   documentPath_ = programDir_ + "NewFile.wav";
   caption_ = documentPath_;
 }
 
 std::optional<SoundSlot> DocumentCommands::readSoundFile(const std::string& path) {
-  WaveReadResult read = readWaveFile(path);
+  WaveReadResult read;
+  try {
+    read = readWaveFile(path);
+  } catch (const std::bad_alloc&) {
+    showFailure(platform_,
+                path + uiString("\r\rメモリが足りないため、ファイルを開けませんでした。"));
+    return std::nullopt;
+  }
   if (read.formatAccepted) preview_.discardBuilt();
   if (read.status != WaveReadStatus::Loaded) {
     reportReadFailure(platform_, read.status, path);
@@ -63,15 +74,33 @@ bool DocumentCommands::chooseSoundFile(const std::string& title) {
   const std::optional<std::string> chosen =
       platform_.runFileDialog({FileDialogKind::Open, title, lastOpenPath_});
   if (!chosen) return false;
-  lastOpenPath_ = *chosen;
+  lastOpenPath_ = withDefaultExtension(*chosen);
   return readIntoBuilt(lastOpenPath_);
 }
 
 void DocumentCommands::takeOverOpened(const std::string& path) {
-  preview_.openHeld();
-  showOpened_();
+  takeBuiltAsDocument();
   caption_ = "Marivel " + path;
   documentPath_ = path;
+}
+
+void DocumentCommands::takeBuiltAsDocument() {
+  preview_.openHeld();
+  showOpened_();
+}
+
+void DocumentCommands::adoptSoundWithoutPath(SoundSlot sound, std::string name) {
+  preview_.discardBuilt();
+  preview_.holdBuilt(std::move(sound));
+  takeBuiltAsDocument();
+  preview_.setSaved(false);
+  documentPath_.clear();
+  untitledName_ = std::move(name);
+  caption_ = "Marivel " + untitledName_;
+}
+
+const std::string& DocumentCommands::documentName() const {
+  return documentPath_.empty() ? untitledName_ : documentPath_;
 }
 
 void DocumentCommands::openAtStart(const std::string& path) {
@@ -83,7 +112,7 @@ bool DocumentCommands::askToSaveChanges() {
   platform_.beep();
   const MessageAnswer answer = platform_.showMessage(
       {uiString("確認"),
-       documentPath_ + uiString("\r\rこのファイルは保存されていません。\r保存しますか？"),
+       documentName() + uiString("\r\rこのファイルは保存されていません。\r保存しますか？"),
        {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel},
        MessageIcon::Question});
   switch (answer) {
@@ -107,12 +136,19 @@ void DocumentCommands::open() {
 
 bool DocumentCommands::saveCurrentTo(const std::string& target) {
   const FileResult saved = preview_.saveCurrentTo(target);
-  if (!saved.ok) reportSaveFailure(platform_, target, saved.error);
-  return saved.ok;
+  if (saved.ok) return true;
+  ++failedSaves_;
+  reportSaveFailure(platform_, target, saved);
+  return false;
 }
 
 void DocumentCommands::save() {
-  if (saveCurrentTo(documentPath_)) preview_.setSaved(true);
+  // A document without a path of its own is never written over another file unasked.
+  if (documentPath_.empty()) {
+    saveAs();
+  } else if (saveCurrentTo(documentPath_)) {
+    preview_.setSaved(true);
+  }
 }
 
 bool DocumentCommands::saveAs() {
@@ -135,7 +171,7 @@ bool DocumentCommands::mayClose() {
   platform_.beep();
   const MessageAnswer answer = platform_.showMessage(
       {uiString("警告"),
-       documentPath_ + uiString("\r\rまだ保存されていません。\rこのまま終了しますか？"),
+       documentName() + uiString("\r\rまだ保存されていません。\rこのまま終了しますか？"),
        {MessageAnswer::Yes, MessageAnswer::No},
        MessageIcon::Exclamation});
   return answer == MessageAnswer::Yes;

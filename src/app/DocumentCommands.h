@@ -21,13 +21,16 @@ class DocumentCommands {
   DocumentCommands(Platform& platform, PreviewCycle& preview, std::function<void()> resetToNewSound,
                    std::function<void()> showOpened);
 
+  // Empty while the document has no path of its own (an imported sound).
   const std::string& documentPath() const { return documentPath_; }
   const std::string& caption() const { return caption_; }
   const std::string& programDir() const { return programDir_; }
   // The file last chosen in the open dialog (its initial file name next time).
   const std::string& lastOpenPath() const { return lastOpenPath_; }
 
-  // The paths of a new document: NewFile.wav and the scratch file in the program's directory.
+  // At start-up: the program's directory and its scratch file.
+  void start();
+  // The path of a new document: NewFile.wav in the program's directory.
   void startNewDocument();
   // Opens the file named on the command line.
   void openAtStart(const std::string& path);
@@ -41,6 +44,13 @@ class DocumentCommands {
   // The window may close: saved, or the user says to close all the same.
   bool mayClose();
   void filesDropped(const std::vector<std::string>& paths);
+  // Saves that failed since the start (each was reported to the user).
+  int failedSaves() const { return failedSaves_; }
+  // The save question when the document is unsaved: true when the user may go on.
+  bool askToSaveChanges();
+  // The sound becomes the current one as a changed document with no path yet, shown by name
+  // in the caption and the save questions; Save then asks for a path.
+  void adoptSoundWithoutPath(SoundSlot sound, std::string name);
 
   // A sound read from path; on a refusal the user is told why. Reading past the format
   // check discards what was built.
@@ -49,9 +59,12 @@ class DocumentCommands {
   bool chooseSoundFile(const std::string& title);
 
  private:
-  bool askToSaveChanges();
   bool readIntoBuilt(const std::string& path);
   void takeOverOpened(const std::string& path);
+  // The built sound becomes the document: committed with its format, shown, no undo.
+  void takeBuiltAsDocument();
+  // The path, or the name of a document that has none yet.
+  const std::string& documentName() const;
   bool saveCurrentTo(const std::string& target);
 
   Platform& platform_;
@@ -60,7 +73,9 @@ class DocumentCommands {
   std::function<void()> showOpened_;
   std::string programDir_;
   std::string documentPath_;
+  std::string untitledName_;
   std::string lastOpenPath_;
+  int failedSaves_ = 0;
   std::string caption_ = "Marivel";
 };
 

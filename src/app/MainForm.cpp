@@ -80,6 +80,8 @@ const MainForm::Handler MainForm::handlers[] = {
     {.id = "Open1", .click = [](MainForm& f) { f.documents_.open(); }},
     {.id = "K1", .click = [](MainForm& f) { f.documents_.save(); }},
     {.id = "SaveAs1", .click = [](MainForm& f) { f.documents_.saveAs(); }},
+    {.id = "Import1", .click = [](MainForm& f) { f.importExport_.importChosenFile(); }},
+    {.id = "Export1", .click = [](MainForm& f) { f.importExport_.exportChosenFile(); }},
     {.id = "Exit1", .click = [](MainForm& f) { f.documents_.exit(); }},
     {.id = "Undo1",
      .click = [](MainForm& f) { f.undo(); },
@@ -117,12 +119,14 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       length_(controls_, preview_),
       conversion_(controls_, preview_),
       help_(platform, controls_),
+      importExport_(documents_, preview_, platform),
       chosenLanguage_(language()) {}
 
 // ---------------------------------------------------------------- start and close
 
 void MainForm::start() {
   overview_.createBitmap();
+  documents_.start();
   preview_.freeCurrent();
   curve_.start();
   resetToNewSound();
@@ -328,8 +332,10 @@ void MainForm::testEdit(BuiltResult result, const PreviewCycle::Build& build) {
 
 void MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat) {
   const PreviewOutcome outcome = preview_.apply(result, build, withFormat);
+  const bool applied = outcome == PreviewOutcome::Done || outcome == PreviewOutcome::UndoTooLarge ||
+                       outcome == PreviewOutcome::UndoNoMemory;
+  if (applied) redrawOverview();
   reportPreviewOutcome(platform_, outcome, preview_);
-  if (outcome == PreviewOutcome::Done) redrawOverview();
 }
 
 void MainForm::playCurrent() {
@@ -384,11 +390,16 @@ void MainForm::chooseLanguage(Language wanted) {
 }
 
 void MainForm::undo() {
-  if (preview_.undo()) redrawOverview();
+  showHistoryStep(preview_.undo(), MARIVEL_TEXT("メモリが足りないため、元に戻せませんでした。"));
 }
 
 void MainForm::redo() {
-  if (preview_.redo()) redrawOverview();
+  showHistoryStep(preview_.redo(), MARIVEL_TEXT("メモリが足りないため、やり直せませんでした。"));
+}
+
+void MainForm::showHistoryStep(PreviewOutcome outcome, std::string_view outOfMemory) {
+  if (outcome == PreviewOutcome::Done) redrawOverview();
+  if (outcome == PreviewOutcome::OutOfMemory) showFailure(platform_, uiString(outOfMemory));
 }
 
 }  // namespace marivel

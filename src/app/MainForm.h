@@ -15,6 +15,7 @@
 #include "app/DocumentCommands.h"
 #include "app/EditModes.h"
 #include "app/HelpCommands.h"
+#include "app/ImportExport.h"
 #include "app/OverviewPane.h"
 #include "app/Platform.h"
 #include "app/SelectionMarkers.h"
@@ -82,6 +83,8 @@ class MainForm {
   AccessibleValue overviewValue() const;
   HelpCommands& help() { return help_; }
   const HelpCommands& help() const { return help_; }
+  ImportExport& importExport() { return importExport_; }
+  const ImportExport& importExport() const { return importExport_; }
 
  private:
   struct Handler;
@@ -108,6 +111,8 @@ class MainForm {
   SoundSlot buildCurveEdit();
   void undo();
   void redo();
+  // outOfMemory: the Japanese message for a step the memory did not allow.
+  void showHistoryStep(PreviewOutcome outcome, std::string_view outOfMemory);
   // The language for the next start, remembered by the platform.
   void chooseLanguage(Language wanted);
 
@@ -123,6 +128,7 @@ class MainForm {
   LengthChoice length_;
   ConversionChoice conversion_;
   HelpCommands help_;
+  ImportExport importExport_;
   std::string focused_;
   // One pointer drag at a time: over the overview, the edit window or its group box.
   bool dragging_ = false;

@@ -17,13 +17,17 @@ struct MenuItem {
   int helpContext;
 };
 
-// MainMenu1 in its order. The Edit and View menus and the shortcuts other than F1 are ours.
-inline constexpr std::array<MenuItem, 18> MainMenuItems{{
+// MainMenu1 in its order. The Edit and View menus, Import, Export and the shortcuts other than
+// F1 are ours.
+inline constexpr std::array<MenuItem, 21> MainMenuItems{{
     {"File1", "MainMenu1", MARIVEL_TEXT("ﾌｧｲﾙ(&F)"), "", 0},
     {"New1", "File1", MARIVEL_TEXT("新規作成(&N)"), "Ctrl+N", 19},
     {"Open1", "File1", MARIVEL_TEXT("開く(&O)"), "Ctrl+O", 20},
     {"K1", "File1", MARIVEL_TEXT("上書き保存(&S)"), "Ctrl+S", 21},
     {"SaveAs1", "File1", MARIVEL_TEXT("名前を付けて保存(&A)"), "Ctrl+Shift+S", 22},
+    {"N3", "File1", "-", "", 0},
+    {"Import1", "File1", MARIVEL_TEXT("取り込み(&I)…"), "Ctrl+I", 39},
+    {"Export1", "File1", MARIVEL_TEXT("書き出し(&E)…"), "Ctrl+E", 40},
     {"N1", "File1", "-", "", 0},
     {"Exit1", "File1", MARIVEL_TEXT("終了(&X)"), "Ctrl+Q", 24},
     {"Edit1", "MainMenu1", MARIVEL_TEXT("編集(&E)"), "", 0},

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/Messages.h"
 
+#include "app/FileMessages.h"
 #include "text/UiText.h"
 
 namespace marivel {
@@ -14,6 +15,16 @@ void showFailure(Platform& platform, const std::string& text, MessageIcon icon) 
 void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const PreviewCycle& preview) {
   switch (outcome) {
     case PreviewOutcome::Done:
+    case PreviewOutcome::Nothing:
+      return;
+    // The Apply has happened whole either way; only its undo step is missing.
+    case PreviewOutcome::UndoTooLarge:
+      showFailure(platform, uiString("音が大きすぎるため、この適用は元に戻せません。"),
+                  MessageIcon::Information);
+      return;
+    case PreviewOutcome::UndoNoMemory:
+      showFailure(platform, uiString("メモリが足りないため、この適用は元に戻せません。"),
+                  MessageIcon::Information);
       return;
     case PreviewOutcome::OutOfMemory:
       showFailure(platform, uiString("メモリが足りないため、音を作れませんでした。"));
@@ -21,7 +32,7 @@ void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const Prev
     case PreviewOutcome::ScratchUnwritable:
       showFailure(platform, preview.scratchPath() +
                                 uiString("\r\r一時ファイルに書き込めないため、再生できません。\r") +
-                                preview.scratchError());
+                                describeFileFailure(preview.scratchFailure()));
       return;
   }
 }
@@ -45,8 +56,9 @@ void reportReadFailure(Platform& platform, WaveReadStatus status, const std::str
               MessageIcon::None);
 }
 
-void reportSaveFailure(Platform& platform, const std::string& target, const std::string& reason) {
-  showFailure(platform, target + uiString("\r\r保存できませんでした。\r") + reason);
+void reportSaveFailure(Platform& platform, const std::string& target, const FileResult& failure) {
+  showFailure(platform,
+              target + uiString("\r\r保存できませんでした。\r") + describeFileFailure(failure));
 }
 
 }  // namespace marivel

@@ -14,13 +14,14 @@ namespace marivel {
 void showFailure(Platform& platform, const std::string& text,
                  MessageIcon icon = MessageIcon::Error);
 
-// Tells the user why a Test or an Apply did nothing; a finished one says nothing.
+// Tells the user why a Test or an Apply did nothing, or that an Apply cannot be undone; a
+// finished one says nothing.
 void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const PreviewCycle& preview);
 
 // Tells the user why path could not be read as a sound.
 void reportReadFailure(Platform& platform, WaveReadStatus status, const std::string& path);
 
 // Tells the user that target could not be saved, and why.
-void reportSaveFailure(Platform& platform, const std::string& target, const std::string& reason);
+void reportSaveFailure(Platform& platform, const std::string& target, const FileResult& failure);
 
 }  // namespace marivel

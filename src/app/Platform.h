@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audioio/SoundExport.h"
 #include "document/PreviewCycle.h"
 #include "text/UiText.h"
 
@@ -24,12 +25,26 @@ struct MessageRequest {
   MessageIcon icon = MessageIcon::None;
 };
 
-enum class FileDialogKind { Open, Save };
+enum class FileDialogKind { Open, Save, Export };
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;
   std::string title;
-  std::string fileName;  // the initial file name
+  std::string fileName;       // the initial file name
+  bool anyAudioFile = false;  // Open: every audio file, not only WAV files
+};
+
+// The export dialog: a format among those offered, its options, then the file.
+struct ExportDialogRequest {
+  std::string title;
+  std::vector<ExportFormat> formats;
+  ExportSettings settings;  // the initial choice
+  std::string fileName;     // the initial file name, without extension
+};
+
+struct ExportChoice {
+  std::string path;
+  ExportSettings settings;
 };
 
 struct ScreenPoint {
@@ -46,8 +61,12 @@ class Platform : public Playback {
  public:
   virtual void beep() = 0;
   virtual MessageAnswer showMessage(const MessageRequest& request) = 0;
+  // A box that only informs, with an OK button; nothing waits on its answer.
+  virtual void showNotice(const MessageRequest& request) = 0;
   // The chosen path, or none when the dialog was cancelled.
   virtual std::optional<std::string> runFileDialog(const FileDialogRequest& request) = 0;
+  // The chosen file and settings, or none when cancelled.
+  virtual std::optional<ExportChoice> runExportDialog(const ExportDialogRequest& request) = 0;
   // The top-left corner of the main window's outer frame on the screen.
   virtual ScreenPoint windowFrameOrigin() = 0;
   virtual void setCursorPos(ScreenPoint point) = 0;

@@ -3,6 +3,7 @@
 #include "app/ScriptedPlatform.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -63,6 +64,29 @@ MessageAnswer ScriptedPlatform::showMessage(const MessageRequest& request) {
   event.answer = answer;
   record(std::move(event));
   return answer;
+}
+
+void ScriptedPlatform::showNotice(const MessageRequest& request) {
+  PlatformEvent event(PlatformEvent::Kind::Message);
+  event.message = request;
+  event.answer = MessageAnswer::Ok;
+  record(std::move(event));
+}
+
+std::optional<ExportChoice> ScriptedPlatform::runExportDialog(const ExportDialogRequest& request) {
+  const std::optional<std::string> path =
+      runFileDialog({FileDialogKind::Export, request.title, request.fileName});
+  if (!path) return std::nullopt;
+  std::string extension = std::filesystem::path(*path).extension().string();
+  if (!extension.empty()) extension.erase(0, 1);
+  const std::optional<ExportFormat> format = exportFormatNamed(extension);
+  if (!format ||
+      std::find(request.formats.begin(), request.formats.end(), *format) == request.formats.end()) {
+    throw UnansweredDialog("the export dialog offers no format for \"" + *path + "\"");
+  }
+  ExportChoice choice{*path, request.settings};
+  choice.settings.format = *format;
+  return choice;
 }
 
 std::optional<std::string> ScriptedPlatform::runFileDialog(const FileDialogRequest& request) {

@@ -63,7 +63,12 @@ class ScriptedPlatform final : public Platform {
   void stop() override;
   void beep() override;
   MessageAnswer showMessage(const MessageRequest& request) override;
+  // Recorded as a message answered with OK, without taking a queued answer.
+  void showNotice(const MessageRequest& request) override;
   std::optional<std::string> runFileDialog(const FileDialogRequest& request) override;
+  // Answered by the next queued choice: the file, whose extension names the format; the
+  // format's options stay as the dialog offered them.
+  std::optional<ExportChoice> runExportDialog(const ExportDialogRequest& request) override;
   ScreenPoint windowFrameOrigin() override { return frameOrigin; }
   void setCursorPos(ScreenPoint point) override;
   void setFocus(const std::string& controlName) override { focus_ = controlName; }

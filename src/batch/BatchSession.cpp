@@ -2,25 +2,23 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "batch/BatchSession.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <ostream>
 
+#include "app/ImportExport.h"
 #include "app/Menu.h"
 #include "batch/Json.h"
 #include "batch/PngWriter.h"
 #include "batch/Printing.h"
 #include "batch/ScriptWords.h"
 #include "overview/IndexedBitmap.h"
+#include "wavefile/FileReplace.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::batch {
@@ -29,35 +27,15 @@ namespace {
 
 std::string quoted(const std::string& word) { return "\"" + word + "\""; }
 
-// Writes bytes to a temporary file beside path and renames it over path, so that a failed
-// write never leaves a half-written file or destroys the old one.
-void writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-  int error = 0;
-  const std::uint8_t* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0 && error == 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-    } else {
-      p += n;
-      left -= std::size_t(n);
-    }
-  }
-  // The usual permissions of a new file, not mkstemp's private 0600.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (error == 0 && ::fchmod(fd, 0666 & ~mask) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
-  }
+// Replaces path with what write(sink) writes; a failed write leaves the old file whole and
+// nothing beside it.
+void writeFileReplacing(const std::string& path, const std::function<bool(ByteSink&)>& write) {
+  const FileResult written = replaceFile(path, write);
+  if (written.ok) return;
+  const std::string reason = written.refusal == FileRefusal::None
+                                 ? std::strerror(written.errorNumber)
+                                 : "not a single regular file";
+  throw std::runtime_error("cannot write " + written.path + ": " + reason);
 }
 
 // The keys of the edit window's point cursor by their script names.
@@ -73,14 +51,19 @@ constexpr CursorKeyName cursorKeys[] = {
     {"PageUp", CursorKey::Top},        {"PageDown", CursorKey::Bottom},
 };
 
-std::vector<std::uint8_t> waveBytes(const SoundSlot& sound) {
-  return encodeWave(sound.format, sound.data(), sound.heldBytes());
+// The sound as a WAV file, written straight from its bytes.
+void writeWaveReplacing(const std::string& path, const SoundSlot& sound) {
+  writeFileReplacing(path, [&sound](ByteSink& sink) {
+    return writeWave(sink, sound.format, sound.data(), sound.writtenByteCount());
+  });
 }
 
-std::vector<std::uint8_t> pngBytes(const RgbImage& picture, const std::string& name) {
-  std::optional<std::vector<std::uint8_t>> png = encodePng(picture);
+void writePngReplacing(const std::string& path, const RgbImage& picture, const std::string& name) {
+  const std::optional<std::vector<std::uint8_t>> png = encodePng(picture);
   if (!png) throw std::runtime_error(name + " holds no picture");
-  return *png;
+  writeFileReplacing(path, [&png](ByteSink& sink) {
+    return png->empty() || sink.write(png->data(), png->size());
+  });
 }
 
 }  // namespace
@@ -112,6 +95,9 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"help", 2, 2, "help NAME", &BatchSession::help},
     {"print", 2, 2, "print NAME|state", &BatchSession::print},
     {"dump", 3, 3, "dump current|work|Image1|Image2|OverviewBitmap PATH", &BatchSession::dump},
+    {"import", 2, 2, "import PATH", &BatchSession::importFile},
+    {"export", 3, 5, "export PATH wav [16|24 [44100|48000]] | flac | ogg|opus|mp3 [0-10]",
+     &BatchSession::exportFile},
 };
 
 BatchSession::BatchSession(std::vector<std::string> arguments, std::ostream& out)
@@ -306,13 +292,13 @@ void BatchSession::dump(const Words& words) {
   const std::string& what = words[1];
   const std::string& path = words[2];
   if (what == "current") {
-    writeFileReplacing(path, waveBytes(form_.document().current()));
+    writeWaveReplacing(path, form_.document().current());
   } else if (what == "work") {
-    writeFileReplacing(path, waveBytes(form_.document().built()));
+    writeWaveReplacing(path, form_.document().built());
   } else if (what == "Image1") {
-    writeFileReplacing(path, pngBytes(form_.overview().picture(), what));
+    writePngReplacing(path, form_.overview().picture(), what);
   } else if (what == "Image2") {
-    writeFileReplacing(path, pngBytes(form_.curveEditor().picture(), what));
+    writePngReplacing(path, form_.curveEditor().picture(), what);
   } else if (what == "OverviewBitmap") {
     // Through its colour table, as the window draws it.
     const IndexedPicture picture = form_.overview().bitmap().picture();
@@ -320,20 +306,56 @@ void BatchSession::dump(const Words& words) {
       throw std::runtime_error(what + " holds no picture");
     RgbImage drawn(picture.width, picture.height, Black);
     drawn.drawIndexed(picture, 0, 0);
-    writeFileReplacing(path, pngBytes(drawn, what));
+    writePngReplacing(path, drawn, what);
   } else {
     throw ScriptError("usage: dump current|work|Image1|Image2|OverviewBitmap PATH");
   }
 }
 
+void BatchSession::importFile(const Words& words) { form_.importExport().importFile(words[1]); }
+
+void BatchSession::exportFile(const Words& words) {
+  const std::optional<ExportFormat> format = exportFormatNamed(words[2]);
+  if (!format) throw ScriptError("no export format named " + quoted(words[2]));
+  const std::vector<ExportFormat> writable = writableExportFormats();
+  if (std::find(writable.begin(), writable.end(), *format) == writable.end()) {
+    throw ScriptError("this build cannot write " + words[2]);
+  }
+  ExportSettings settings;
+  settings.format = *format;
+  const ExportOptions options = exportOptionsOf(*format);
+  const std::size_t optionCount = words.size() - 3;
+  const std::size_t allowed = options.bits + options.rate + options.quality;
+  if (optionCount > allowed)
+    throw ScriptError(words[2] + " takes at most " + std::to_string(allowed) + " option(s)");
+  std::size_t next = 3;
+  if (options.bits && next < words.size()) {
+    settings.bits = number(words[next++]);
+    if (settings.bits != 16 && settings.bits != 24) throw ScriptError("bits are 16 or 24");
+  }
+  if (options.rate && next < words.size()) {
+    settings.rate = std::uint32_t(number(words[next++]));
+    if (settings.rate != 44100 && settings.rate != 48000) {
+      throw ScriptError("the rate is 44100 or 48000");
+    }
+  }
+  if (options.quality && next < words.size()) {
+    settings.quality = number(words[next++]);
+    if (settings.quality < 0 || settings.quality > 10) throw ScriptError("quality is 0 to 10");
+  }
+  form_.importExport().exportTo(words[1], settings);
+}
+
 int runScript(std::istream& script, std::vector<std::string> arguments, std::ostream& out,
               std::ostream& err) {
   int lineNumber = 0;
+  int failedSaves = 0;
   const auto fail = [&](int status, const char* what) {
     out.flush();
     err << "marivel-batch: line " << lineNumber << ": " << what << '\n';
     return status;
   };
+  int failedTransfers = 0;  // imports and exports
   try {
     BatchSession session(std::move(arguments), out);
     std::string line;
@@ -344,15 +366,27 @@ int runScript(std::istream& script, std::vector<std::string> arguments, std::ost
     if (script.bad()) return fail(1, "cannot read the script");
     // A script of answers alone still starts the program.
     if (!session.closed()) session.start();
+    failedSaves = session.form().documents().failedSaves();
+    failedTransfers = session.form().importExport().failures();
   } catch (const ScriptError& e) {
     return fail(2, e.what());
   } catch (const UnansweredDialog& e) {
     return fail(2, e.what());
+  } catch (const std::bad_alloc&) {
+    return fail(1, "not enough memory");
   } catch (const std::exception& e) {
     return fail(1, e.what());
   }
   out.flush();
   if (!out) return fail(1, "cannot write the output");
+  if (failedSaves > 0) {
+    err << "marivel-batch: " << (failedSaves == 1 ? "a save" : "saves") << " failed\n";
+  }
+  if (failedTransfers > 0) {
+    err << "marivel-batch: "
+        << (failedTransfers == 1 ? "an import or export" : "imports or exports") << " failed\n";
+  }
+  if (failedSaves > 0 || failedTransfers > 0) return 1;
   return 0;
 }
 

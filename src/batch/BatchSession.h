@@ -64,6 +64,8 @@ class BatchSession {
   void help(const Words& words);
   void print(const Words& words);
   void dump(const Words& words);
+  void importFile(const Words& words);
+  void exportFile(const Words& words);
 
   std::ostream& out_;
   ScriptedPlatform platform_;

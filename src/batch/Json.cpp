@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "batch/Json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -95,9 +96,11 @@ std::string jsonQuoted(std::string_view text) {
 
 std::string jsonFloat(float value) {
   if (!std::isfinite(value)) return "null";
+  // Nine digits read back the same float; the point whatever the C locale says.
   char digits[32];
-  std::snprintf(digits, sizeof digits, "%.9g", double(value));
-  return digits;
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, double(value), std::chars_format::general, 9);
+  return std::string(digits, end.ptr);
 }
 
 JsonObject& JsonObject::member(std::string_view key, std::string_view json) {

@@ -44,10 +44,22 @@ std::string messageLine(const PlatformEvent& event) {
       .str();
 }
 
+const char* dialogKindName(FileDialogKind kind) {
+  switch (kind) {
+    case FileDialogKind::Open:
+      return "open";
+    case FileDialogKind::Save:
+      return "save";
+    case FileDialogKind::Export:
+      return "export";
+  }
+  return "open";
+}
+
 std::string dialogLine(const PlatformEvent& event) {
   JsonObject line;
   line.text("event", "dialog")
-      .text("kind", event.dialog.kind == FileDialogKind::Open ? "open" : "save")
+      .text("kind", dialogKindName(event.dialog.kind))
       .text("title", event.dialog.title);
   if (event.choice) {
     line.text("answer", *event.choice);

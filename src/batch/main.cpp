@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FailureSignals.h"
 #include "batch/BatchSession.h"
 #include "text/UiText.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
                  "--lang en first: the English texts)\n";
     return 1;
   }
+  // A reader that closes the output early (| grep -q) stops no later line of the script.
+  marivel::ignoreSignalsOfFailedWrites();
   std::ios::sync_with_stdio(false);
   const std::string scriptPath = argv[first];
   const std::vector<std::string> arguments(argv + first + 1, argv + argc);

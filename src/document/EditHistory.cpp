@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "document/EditHistory.h"
 
-#include "document/SoundDocument.h"
+#include <new>
+#include <utility>
 
 namespace marivel {
 
@@ -12,22 +13,38 @@ std::size_t sizeOf(const SoundSlot& sound) { return sound.bytes ? sound.bytes->s
 
 }  // namespace
 
-void EditHistory::recordApply(const SoundSlot& before) {
+UndoRecord EditHistory::recordApply(SoundSlot before) {
   for (const SoundSlot& s : redo_) bytes_ -= sizeOf(s);
   redo_.clear();
-  push(undo_, copyOfSound(before));
+  if (sizeOf(before) > maxBytes_) {
+    clear();
+    return UndoRecord::TooLarge;
+  }
+  try {
+    undo_.push_back(std::move(before));
+  } catch (const std::bad_alloc&) {
+    clear();
+    return UndoRecord::NoMemory;
+  }
+  bytes_ += sizeOf(undo_.back());
+  trim();
+  return UndoRecord::Recorded;
 }
 
-std::optional<SoundSlot> EditHistory::undo(SoundSlot current) {
-  std::optional<SoundSlot> previous = take(undo_);
-  if (previous) push(redo_, std::move(current));
-  return previous;
-}
+bool EditHistory::undo(SoundSlot& current) { return exchange(undo_, redo_, current); }
 
-std::optional<SoundSlot> EditHistory::redo(SoundSlot current) {
-  std::optional<SoundSlot> next = take(redo_);
-  if (next) push(undo_, std::move(current));
-  return next;
+bool EditHistory::redo(SoundSlot& current) { return exchange(redo_, undo_, current); }
+
+bool EditHistory::exchange(std::vector<SoundSlot>& from, std::vector<SoundSlot>& to,
+                           SoundSlot& current) {
+  if (from.empty()) return false;
+  // The only allocation, made before anything changes.
+  to.reserve(to.size() + 1);
+  bytes_ = bytes_ - sizeOf(from.back()) + sizeOf(current);
+  to.push_back(std::exchange(current, std::move(from.back())));
+  from.pop_back();
+  trim();
+  return true;
 }
 
 void EditHistory::clear() {
@@ -36,30 +53,15 @@ void EditHistory::clear() {
   bytes_ = 0;
 }
 
-void EditHistory::push(std::deque<SoundSlot>& side, SoundSlot sound) {
-  bytes_ += sizeOf(sound);
-  side.push_back(std::move(sound));
-  trim();
-}
-
-std::optional<SoundSlot> EditHistory::take(std::deque<SoundSlot>& side) {
-  if (side.empty()) return std::nullopt;
-  std::optional<SoundSlot> sound(std::in_place);
-  std::swap(*sound, side.back());
-  side.pop_back();
-  bytes_ -= sizeOf(*sound);
-  return sound;
-}
-
 void EditHistory::trim() {
   // The oldest undo step goes first; the redo side only holds what undo gave back.
   while ((undo_.size() + redo_.size() > maxSteps_ || bytes_ > maxBytes_) && !undo_.empty()) {
     bytes_ -= sizeOf(undo_.front());
-    undo_.pop_front();
+    undo_.erase(undo_.begin());
   }
   while ((redo_.size() > maxSteps_ || bytes_ > maxBytes_) && !redo_.empty()) {
     bytes_ -= sizeOf(redo_.front());
-    redo_.pop_front();
+    redo_.erase(redo_.begin());
   }
 }
 

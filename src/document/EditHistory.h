@@ -3,15 +3,21 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
-#include <optional>
+#include <vector>
 
 #include "document/SoundSlot.h"
 
 namespace marivel {
 
+// What became of the undo step of an Apply.
+enum class UndoRecord {
+  Recorded,
+  TooLarge,  // the sound alone is beyond the bound in bytes: the history is emptied
+  NoMemory,  // no memory to keep it: the history is emptied
+};
+
 // The current sounds before each Apply, for undo and redo. Bounded in steps and in bytes;
-// the oldest steps go first.
+// the oldest steps go first. Steps are moved in and out, never copied.
 class EditHistory {
  public:
   static constexpr std::size_t DefaultMaxSteps = 64;
@@ -21,26 +27,29 @@ class EditHistory {
                        std::size_t maxBytes = DefaultMaxBytes)
       : maxSteps_(maxSteps), maxBytes_(maxBytes) {}
 
-  // Before an Apply: the sound it replaces. Clears the redo side.
-  void recordApply(const SoundSlot& before);
-  // The sound to go back to, with current kept for redo; none when there is nothing.
-  std::optional<SoundSlot> undo(SoundSlot current);
-  std::optional<SoundSlot> redo(SoundSlot current);
+  // After an Apply: the sound it replaced. Clears the redo side. A step that cannot be kept
+  // empties the history, so that Undo never skips over it to an older sound.
+  UndoRecord recordApply(SoundSlot before);
+  // Exchanges current with the sound to go back to (undo) or forward to (redo), keeping
+  // current on the other side; false, and nothing changed, when there is none. Throws
+  // std::bad_alloc with nothing changed.
+  bool undo(SoundSlot& current);
+  bool redo(SoundSlot& current);
   void clear();
 
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
   std::size_t undoSteps() const { return undo_.size(); }
   std::size_t redoSteps() const { return redo_.size(); }
-  std::size_t heldBytes() const { return bytes_; }
+  std::size_t writtenByteCount() const { return bytes_; }
 
  private:
-  void push(std::deque<SoundSlot>& side, SoundSlot sound);
-  std::optional<SoundSlot> take(std::deque<SoundSlot>& side);
+  bool exchange(std::vector<SoundSlot>& from, std::vector<SoundSlot>& to, SoundSlot& current);
   void trim();
 
-  std::deque<SoundSlot> undo_;
-  std::deque<SoundSlot> redo_;
+  // The newest step last.
+  std::vector<SoundSlot> undo_;
+  std::vector<SoundSlot> redo_;
   std::size_t maxSteps_;
   std::size_t maxBytes_;
   std::size_t bytes_ = 0;

@@ -5,10 +5,25 @@
 #include <new>
 #include <optional>
 
+#include "wavefile/FileReplace.h"
+#include "wavefile/ScratchFile.h"
+#include "wavefile/WaveWriter.h"
+
 namespace marivel {
 
 PreviewCycle::PreviewCycle(Playback& playback)
     : playback_(playback), document_([this] { playback_.stop(); }) {}
+
+PreviewCycle::~PreviewCycle() = default;
+
+const std::string& PreviewCycle::scratchPath() const {
+  static const std::string none;
+  return scratch_ ? scratch_->path() : none;
+}
+
+void PreviewCycle::takeScratchFile(const std::string& programDir) {
+  scratch_ = std::make_unique<ScratchFile>(programDir);
+}
 
 PreviewOutcome PreviewCycle::build(BuiltResult result, const Build& build) {
   document_.discardBuilt();
@@ -29,8 +44,12 @@ PreviewOutcome PreviewCycle::test(BuiltResult result, const Build& make) {
     if (const PreviewOutcome built = build(result, make); built != PreviewOutcome::Done)
       return built;
   }
-  if (!scratchWritten_) return PreviewOutcome::ScratchUnwritable;
-  playback_.play(scratchPath_);
+  if (!scratchWritten_) {
+    // Nothing counts as built: the next Test or PLAY builds and writes again.
+    document_.discardBuilt();
+    return PreviewOutcome::ScratchUnwritable;
+  }
+  playback_.play(scratchPath());
   return PreviewOutcome::Done;
 }
 
@@ -39,53 +58,66 @@ PreviewOutcome PreviewCycle::apply(BuiltResult result, const Build& make, bool w
     if (const PreviewOutcome built = build(result, make); built != PreviewOutcome::Done)
       return built;
   }
-  history_.recordApply(document_.current());
-  commitBuilt(withFormat);
+  // The replaced sound goes to the history as it is, without a copy: nothing can run out of
+  // memory half-way through the Apply.
+  const SoundSlot& current = document_.current();
+  SoundSlot before{std::nullopt, current.format, current.sampleCount, current.byteCount,
+                   current.duration};
+  document_.commitBuilt(withFormat);
+  before.bytes = document_.takeBuiltBytes();
+  document_.discardBuilt();
+  document_.setSaved(false);
+  switch (history_.recordApply(std::move(before))) {
+    case UndoRecord::Recorded:
+      break;
+    case UndoRecord::TooLarge:
+      return PreviewOutcome::UndoTooLarge;
+    case UndoRecord::NoMemory:
+      return PreviewOutcome::UndoNoMemory;
+  }
   return PreviewOutcome::Done;
 }
 
-void PreviewCycle::commitBuilt(bool withFormat) {
-  document_.commitBuilt(withFormat);
+PreviewOutcome PreviewCycle::undo() { return stepHistory(&EditHistory::undo); }
+
+PreviewOutcome PreviewCycle::redo() { return stepHistory(&EditHistory::redo); }
+
+PreviewOutcome PreviewCycle::stepHistory(bool (EditHistory::*step)(SoundSlot&)) {
+  // The same road as an Apply with the format: the sound changes, the built one is
+  // discarded, the document unsaved.
+  try {
+    if (!document_.exchangeCurrent([&](SoundSlot& current) { return (history_.*step)(current); }))
+      return PreviewOutcome::Nothing;
+  } catch (const std::bad_alloc&) {
+    return PreviewOutcome::OutOfMemory;
+  }
   document_.discardBuilt();
   document_.setSaved(false);
-}
-
-bool PreviewCycle::undo() { return restore(history_.undo(copyOfSound(document_.current()))); }
-
-bool PreviewCycle::redo() { return restore(history_.redo(copyOfSound(document_.current()))); }
-
-bool PreviewCycle::restore(std::optional<SoundSlot> sound) {
-  if (!sound) return false;
-  // The same road as an Apply with the format.
-  document_.holdBuilt(std::move(*sound));
-  commitBuilt(true);
-  return true;
+  return PreviewOutcome::Done;
 }
 
 void PreviewCycle::openHeld() {
   document_.commitBuilt(true);
   document_.discardBuilt();
   document_.setSaved(true);
+  // Undo never reaches back into another file.
   history_.clear();
 }
 
 FileResult PreviewCycle::writeScratch(const SoundSlot& sound) {
-  const FileResult written =
-      writeWaveFile(scratchPath_, sound.format, sound.data(), sound.heldBytes());
-  scratchWritten_ = written.ok;
-  scratchError_ = written.error;
-  return written;
+  scratchFailure_ = scratch_->write(sound.format, sound.data(), sound.writtenByteCount());
+  scratchWritten_ = scratchFailure_.ok;
+  return scratchFailure_;
 }
 
 FileResult PreviewCycle::saveCurrentTo(const std::string& target) {
-  const FileResult written = writeScratch(document_.current());
-  if (!written.ok) {
-    // Nothing usable is in the scratch file: never copy an older sound to the target.
-    document_.setBuiltResult(BuiltResult::None);
-    return written;
-  }
-  document_.setBuiltResult(BuiltResult::PlayCopy);
-  return replaceFileWithCopy(scratchPath_, target);
+  const SoundSlot& sound = document_.current();
+  // The scratch file holds the saved sound too, ready to play; the save itself writes the
+  // document's own bytes, never a file another program may be rewriting.
+  document_.setBuiltResult(writeScratch(sound).ok ? BuiltResult::PlayCopy : BuiltResult::None);
+  return replaceFile(target, [&sound](ByteSink& sink) {
+    return writeWave(sink, sound.format, sound.data(), sound.writtenByteCount());
+  });
 }
 
 }  // namespace marivel

@@ -3,14 +3,16 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "document/EditHistory.h"
 #include "document/SoundDocument.h"
-#include "wavefile/WaveWriter.h"
+#include "wavefile/FileResult.h"
 
 namespace marivel {
+
+class ScratchFile;
 
 // Playback as the preview cycle needs it; the desktop or a script provides it.
 class Playback {
@@ -22,11 +24,14 @@ class Playback {
   virtual void stop() = 0;
 };
 
-// How a Test or an Apply ended; the caller tells the user about a failure.
+// How a Test, an Apply, an Undo or a Redo ended; the caller tells the user about the rest.
 enum class PreviewOutcome {
   Done,
-  OutOfMemory,        // nothing was built
+  Nothing,            // Undo or Redo with no step to take
+  OutOfMemory,        // nothing was built or changed
   ScratchUnwritable,  // built, but the scratch file does not hold it: nothing to play
+  UndoTooLarge,       // applied, but the sound is beyond the history's bound: no undo
+  UndoNoMemory,       // applied, but no memory for its undo step
 };
 
 // Test, Apply and the discard of what was built, over the document, the scratch file that
@@ -37,24 +42,28 @@ class PreviewCycle {
   using Build = std::function<SoundSlot()>;
 
   explicit PreviewCycle(Playback& playback);
+  ~PreviewCycle();
 
   const SoundDocument& document() const { return document_; }
   const SoundSlot& current() const { return document_.current(); }
   const EditHistory& history() const { return history_; }
-  const std::string& scratchPath() const { return scratchPath_; }
-  // Why the scratch file does not hold the built sound (empty when it does).
-  const std::string& scratchError() const { return scratchError_; }
-  void setScratchPath(std::string path) { scratchPath_ = std::move(path); }
+  // The scratch file of this program (empty before start-up).
+  const std::string& scratchPath() const;
+  // Why the scratch file does not hold the built sound.
+  const FileResult& scratchFailure() const { return scratchFailure_; }
+  // Takes this program's scratch file in the program directory (ending with a separator).
+  void takeScratchFile(const std::string& programDir);
 
   // Stops playback, builds unless result is built already, and plays the scratch file.
   PreviewOutcome test(BuiltResult result, const Build& build);
   // Builds unless result is built already, then the built sound becomes the current one
-  // (with its format when withFormat), recorded for undo; the document is unsaved.
+  // (with its format when withFormat); the replaced one goes to the history as it is, and
+  // the document is unsaved.
   PreviewOutcome apply(BuiltResult result, const Build& build, bool withFormat);
   void discardBuilt() { document_.discardBuilt(); }
-  // Undo and Redo: false when there is nothing to take back or bring again.
-  bool undo();
-  bool redo();
+  // The current sound and a step of the history change places.
+  PreviewOutcome undo();
+  PreviewOutcome redo();
 
   // A new document: no sound, nothing built, no history; its first sound comes from an
   // Apply of the length to emptyCurrent().
@@ -64,26 +73,26 @@ class PreviewCycle {
   void clearHistory() { history_.clear(); }
   void setSaved(bool saved) { document_.setSaved(saved); }
   // A sound read from a file waits in the built slot until openHeld() takes it over as
-  // the document's sound: with its format, saved, and no undo back into another file.
+  // the document's sound: with its format, nothing built, saved, and no undo back into
+  // another file.
   void holdBuilt(SoundSlot sound) { document_.holdBuilt(std::move(sound)); }
   void openHeld();
 
-  // Writes the current sound to the scratch file and copies that over target.
+  // Writes the current sound to target (and to the scratch file, ready to play).
   FileResult saveCurrentTo(const std::string& target);
 
  private:
   PreviewOutcome build(BuiltResult result, const Build& build);
+  PreviewOutcome stepHistory(bool (EditHistory::*step)(SoundSlot&));
   FileResult writeScratch(const SoundSlot& sound);
-  void commitBuilt(bool withFormat);
-  bool restore(std::optional<SoundSlot> sound);
 
   Playback& playback_;
   SoundDocument document_;
   EditHistory history_;
-  std::string scratchPath_;
+  std::unique_ptr<ScratchFile> scratch_;
   // False while the scratch file does not hold the sound that was last built.
   bool scratchWritten_ = false;
-  std::string scratchError_;
+  FileResult scratchFailure_;
 };
 
 }  // namespace marivel

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "document/SoundSlot.h"
 
@@ -37,6 +39,11 @@ class SoundDocument {
   void emptyCurrent();
   // The sound goes when the window closes.
   void freeCurrent() { current_.bytes.reset(); }
+  // The bytes the built slot holds (after a commit: the old current ones), leaving none.
+  std::optional<ByteBlock> takeBuiltBytes() { return std::exchange(built_.bytes, std::nullopt); }
+  // Lets step change the current sound in place (an undo step exchanged with it); its
+  // result is passed on.
+  bool exchangeCurrent(const std::function<bool(SoundSlot&)>& step) { return step(current_); }
 
  private:
   std::function<void()> stopPlayback_;

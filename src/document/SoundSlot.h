@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,15 +23,17 @@ struct SoundSlot {
   float duration = 0.0f;       // seconds
 
   bool hasBytes() const { return bytes.has_value(); }
-  const std::uint8_t* data() const { return bytes ? bytes->data() : nullptr; }
-  std::uint8_t* data() { return bytes ? bytes->data() : nullptr; }
-
-  // The counts are trusted only as far as the block goes: a slot whose counts disagree
-  // with its bytes is never read beyond them.
-  std::uint32_t heldBytes() const {
+  // The sample bytes a file of this sound holds: never more than the block has, whatever
+  // the counts say.
+  std::uint32_t writtenByteCount() const {
     const std::size_t held = bytes ? bytes->size() : 0;
     return std::uint32_t(std::min<std::size_t>(held, std::size_t(std::max(byteCount, 0))));
   }
+  const std::uint8_t* data() const { return bytes ? bytes->data() : nullptr; }
+  std::uint8_t* data() { return bytes ? bytes->data() : nullptr; }
+
+  // The whole samples the block holds: a slot whose counts disagree with its bytes is never
+  // read beyond them.
   std::int32_t heldSamples() const {
     if (!bytes || format.nBlockAlign == 0) return 0;
     const std::size_t whole = bytes->size() / format.nBlockAlign;

@@ -6,227 +6,42 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "document/SoundDocument.h"
+#include "operations/CurveSampling.h"
+#include "operations/DoublePrecision.h"
 #include "operations/NoiseGenerator.h"
-#include "operations/TypeHenkan.h"
+#include "operations/SampleConverter.h"
+#include "wavefile/SampleCodec.h"
 
 namespace marivel {
 
 namespace {
 
-// ---------------------------------------------------------------- extended precision
-// The formulas step by step. They decide every result: the quicker double-precision forms
-// below are used only where they are shown to give the same values.
-
-// Truncated toward zero, then clamped to lo..hi (lo <= 0 <= hi); a value beyond the range
-// never reaches the integer conversion.
-std::int32_t truncClamped(long double x, std::int32_t lo, std::int32_t hi) {
-  if (!(x > lo)) return lo;
-  if (x >= hi) return hi;
-  return std::int32_t(x);
-}
-
-// The fractional part of t / period for a time t >= 0. Far beyond any real sound, and
-// without a positive period, the phase is taken as 0.
-long double phaseOf(long double t, float period) {
-  const long double cycles = t / period;
-  if (!(cycles >= 0 && cycles < 0x1p63L)) return 0.0L;
-  return cycles - std::trunc(cycles);
-}
-
-// The curve's value at 0 <= phase < 1. Rounded to single, the position can reach
-// PointCount, which the modulo turns into point 0.
-long double curveValue(const EditCurve& curve, long double phase) {
-  const int count = curve.PointCount;
-  const float position = float(phase * count);
-  const int k = int(position);
-  const float frac = float(position - k);
-  const int cur = curve.Points[std::size_t(k % count)];
-  const int next = curve.Points[std::size_t((k + 1 + count) % count)];
-  return (next - cur) * (long double)frac + cur;
-}
-
-// (offset / rate) stored as single, for offsets 0 .. 2^31 - 1.
-class SampleClock {
- public:
-  explicit SampleClock(std::uint32_t rate) : rate_(rate), perSample_(1.0 / rate) {}
-
-  float secondsAt(std::int64_t offset) const {
-    // With the reciprocal the quotient is off by 2^-52 of itself at most. Below 2^24 samples
-    // and 2^26 per second no quotient of whole numbers is the midpoint between two singles,
-    // nor within 2^-51 of one, so it rounds to the single of the exact quotient.
-    if (offset < (1 << 24) && rate_ < (1u << 26)) return float(double(offset) * perSample_);
-    // Below 2^29 the double quotient, off by 2^-53, lands on a midpoint only if it is one.
-    if (rate_ < (1u << 29)) return float(double(offset) / rate_);
-    return float((long double)offset / rate_);
-  }
-
- private:
-  std::uint32_t rate_;
-  double perSample_;
-};
-
-// ---------------------------------------------------------------- the double-precision forms
-// Each computes a result in double with a bound on its distance from the extended one, and
-// gives it only when the rounding or truncation that follows cannot tell the two apart. They
-// are always inlined: an optional returned through memory would stall every sample.
-#define MARIVEL_HOT [[gnu::always_inline]] inline
-
-// The single that every value within bound of y rounds to, if there is one.
-MARIVEL_HOT std::optional<float> singleWithin(double y, double bound) {
-  // The single of y itself is the result; the checks stay off its path, compared as bits
-  // in one test.
-  const float nearest = float(y);
-  const auto bits = std::bit_cast<std::uint32_t>(nearest);
-  if ((std::bit_cast<std::uint32_t>(float(y - bound)) ^ bits) |
-      (std::bit_cast<std::uint32_t>(float(y + bound)) ^ bits))
-    return std::nullopt;
-  return nearest;
-}
-
-// The same for a bound of 2^-50 of y, for y = 0 or at least 2^-100 in size: that is within
-// 8 units of y's last place, so y decides unless the 29 bits below a single's last one lie
-// within 16 of the half.
-MARIVEL_HOT std::optional<float> singleNear(double y) {
-  const auto below = std::uint32_t(std::bit_cast<std::uint64_t>(y)) & 0x1FFFFFFFu;
-  if (below - ((1u << 28) - 16) < 32) return std::nullopt;
-  return float(y);
-}
-
-// The curve read at increasing times t: (value - shift) x scale stored as single, where
-// value is the curve's value at the phase of t.
-class CurveReader {
- public:
-  CurveReader(const EditCurve& curve, float period, int shift, long double scale)
-      : periodsPerSecond(1.0 / period),
-        curve_(curve),
-        period_(period),
-        count_(curve.PointCount),
-        shift_(shift),
-        scale_(scale),
-        scaleDouble_(double(scale)),
-        valueItself_(shift == 0 && scale == 1) {
-    // Each point and the step to the next, ready for the interpolation.
-    for (int k = 0; k <= count_; ++k) {
-      const int cur = curve.Points[std::size_t(k % count_)];
-      from_[std::size_t(k)] = cur;
-      rise_[std::size_t(k)] = curve.Points[std::size_t((k + 1) % count_)] - cur;
-    }
-  }
-
-  // cycles: t / period in double, no less than at the call before, within 2^-50 of the
-  // extended quotient relatively; exact() gives t in extended precision.
-  template <class ExactTime>
-  float at(double cycles, ExactTime exact) {
-    return at(cycles, cycles * count_, exact);
-  }
-
-  // The same with positions, cycles x PointCount found apart, as close to the exact product
-  // as the cycles are to the exact quotient (within 2^-50 relatively), or rounded from them.
-  template <class ExactTime>
-  float at(double cycles, double positions, ExactTime exact) {
-    if (const std::optional<float> quick = quickly(cycles, positions)) return *quick;
-    return float((curveValue(curve_, phaseOf(exact(), period_)) - shift_) * scale_);
-  }
-
-  const double periodsPerSecond;
-
- private:
-  MARIVEL_HOT std::optional<float> quickly(double cycles, double positions) {
-    // At least twice the distance between these cycles and the extended ones.
-    const double cyclesError = cycles * 0x1p-49;
-    // Under a positive period the cycles never decrease, so neither does their lower end:
-    // only the upper one can leave the period.
-    if (!(cycles + cyclesError < wholeEnd_)) {
-      if (!(periodsPerSecond > 0 && cycles >= 0 && cycles < 0x1p44)) return std::nullopt;
-      const double whole = std::floor(cycles - cyclesError);
-      if (std::floor(cycles + cyclesError) != whole) return std::nullopt;  // at a period's end
-      wholePositions_ = whole * count_;                                    // exact below 2^52
-      wholeEnd_ = whole + 1;
-    }
-    // The whole periods are the extended ones too, their positions are taken away exactly,
-    // and the phase differs by the cycles' error (which leaves room for the positions'
-    // rounding).
-    const double scaled = positions - wholePositions_;
-    const std::optional<float> position =
-        singleWithin(scaled, count_ * cyclesError + scaled * 0x1p-50);
-    if (!position) return std::nullopt;
-    // The whole part of scaled, while the position is still being rounded; a position rounded
-    // up to the next point gives frac = 1 and the same value.
-    const auto k = std::size_t(int(scaled));
-    const float frac = *position - float(k);
-    // From a position of 2^-23 on, frac has no bit below 2^-46, and the value (below 2^7) is
-    // exact in double; so it is at position 0. Its factor is then 0 or at least 2^-60.
-    if (!(*position >= 0x1p-23f || *position == 0)) return std::nullopt;
-    const double value = rise_[k] * double(frac) + from_[k];
-    if (valueItself_) return float(value);
-    return singleNear((value - shift_) * scaleDouble_);
-  }
-
-  const EditCurve& curve_;
-  float period_;
-  int count_;
-  int shift_;
-  long double scale_;
-  double scaleDouble_;
-  bool valueItself_;
-  // The positions of the whole periods before the last time read, and their end; none read
-  // yet.
-  double wholePositions_ = 0;
-  double wholeEnd_ = -std::numeric_limits<double>::infinity();
-  // Indexed by the position's whole part, 0..count_ (count_ is point 0 again).
-  std::array<double, 256> from_{};
-  std::array<double, 256> rise_{};
-};
-
-// x, exact and of a sample's size, truncated and clamped to lo..hi: the clamp on whole
-// numbers needs no branch the samples decide.
-MARIVEL_HOT std::int32_t truncClampedExact(double x, std::int32_t lo, std::int32_t hi) {
-  return std::int32_t(std::clamp<std::int64_t>(std::int64_t(x), lo, hi));
-}
-
-// The same for an x within bound of the extended value, when no whole number lies between.
-MARIVEL_HOT std::optional<std::int32_t> truncClampedWithin(double x, double bound, std::int32_t lo,
-                                                           std::int32_t hi) {
-  if (!(std::fabs(x) < 0x1p52)) return std::nullopt;
-  const auto low = std::int64_t(x - bound);
-  if (low != std::int64_t(x + bound)) return std::nullopt;
-  return std::int32_t(std::clamp<std::int64_t>(low, lo, hi));
-}
+using quick::singleNear;
+using quick::singleWithin;
+using quick::truncClampedExact;
+using quick::truncClampedWithin;
+using sampling::CurveReader;
+using sampling::phaseOf;
+using sampling::SampleClock;
+using sampling::truncClamped;
 
 // ---------------------------------------------------------------- sounds
 
-// The samples a sound really holds: never more than its bytes.
-std::int64_t samplesHeld(const SoundSlot& sound) {
-  const std::size_t align = sound.format.nBlockAlign;
-  if (align == 0 || !sound.bytes || sound.sampleCount <= 0) return 0;
-  return std::min<std::int64_t>(sound.sampleCount, std::int64_t(sound.bytes->size() / align));
-}
-
 // True when selStart..selEnd names samples of the sound; an empty sound has none.
 bool selects(const SoundSlot& sound, std::int64_t selStart, std::int64_t selEnd) {
-  return 1 <= selStart && selStart <= selEnd && selEnd <= samplesHeld(sound);
+  return 1 <= selStart && selStart <= selEnd && selEnd <= sound.heldSamples();
 }
 
 bool perSample(std::size_t align) { return align == 1 || align == 2; }
-
-// An 8-bit sample 0..255 or a signed 16-bit little-endian one.
-std::int32_t readSample(const std::uint8_t* at, std::size_t align) {
-  if (align == 1) return at[0];
-  return std::int16_t(std::uint16_t(at[0] | (at[1] << 8)));
-}
-
-void writeSample(std::uint8_t* at, std::size_t align, std::int32_t sample) {
-  at[0] = std::uint8_t(sample & 0xFF);
-  if (align == 2) at[1] = std::uint8_t((sample >> 8) & 0xFF);
-}
-
-float durationOf(std::int64_t samples, std::uint32_t rate) {
-  return rate != 0 ? float((long double)samples / rate) : 0.0f;
-}
 
 // A sound of the current format made of bytes holding samples samples.
 SoundSlot soundOf(const SoundSlot& current, ByteBlock bytes, std::int64_t samples) {
@@ -259,13 +74,18 @@ SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, i
   std::array<float, Block> factors;
   for (std::int32_t begin = 0; begin < selected; begin += Block) {
     const std::int32_t n = std::min(Block, selected - begin);
-    for (std::int32_t i = 0; i < n; ++i) {
-      const float t = clock.secondsAt(begin + i);
-      factors[std::size_t(i)] =
-          curve.at(t * curve.periodsPerSecond, [t] { return (long double)t; });
-    }
+    curve.atOffsets(clock, begin, n, factors.data());
     std::uint8_t* at = first + std::size_t(begin) * align;
-    if (align == 2) {
+    if (align == 2 && std::endian::native == std::endian::little) {
+      // The samples of the block as numbers, so that a simple mode's loop can be vectorised.
+      std::array<std::int16_t, Block> samples;
+      std::memcpy(samples.data(), at, std::size_t(n) * 2);
+      for (std::int32_t i = 0; i < n; ++i) {
+        samples[std::size_t(i)] = std::int16_t(
+            newSample(factors[std::size_t(i)], samples[std::size_t(i)], begin + i, true));
+      }
+      std::memcpy(at, samples.data(), std::size_t(n) * 2);
+    } else if (align == 2) {
       for (std::int32_t i = 0; i < n; ++i, at += 2)
         writeSample(at, 2, newSample(factors[std::size_t(i)], readSample(at, 2), begin + i, true));
     } else {
@@ -288,11 +108,30 @@ float stepFor(float f) {
   return float(0.0001L * fl * fl + 0.005L * fl + 0.5L);
 }
 
+// The end of the pitch edit: the samples after the selection follow the last placed one
+// (output sample j, 1-based), within the buffer's limit.
+SoundSlot withPitchTail(const SoundSlot& current, ByteBlock out, std::int64_t j, std::int64_t end,
+                        std::int64_t limit) {
+  const std::size_t align = current.format.nBlockAlign;
+  const std::uint8_t* source = current.data();
+  std::int64_t tail = current.heldSamples() - end;
+  if (j + tail > limit) tail = limit - j;
+  const auto placed = std::size_t(std::max<std::int64_t>(j - 1, 0));
+  out.resize((placed + tail) * align);
+  std::copy_n(source + end * align, tail * align, out.data() + placed * align);
+  j += tail;
+  // The last placed sample is not part of the result, nor is the sample after the
+  // selection's start; a sound of two samples or fewer can come out empty, never shorter.
+  const std::int64_t samples = std::max<std::int64_t>(j - 2, 0);
+  out.resize(std::size_t(samples) * align);
+  return soundOf(current, std::move(out), samples);
+}
+
 }  // namespace
 
-long double CurveValue(const EditCurve& curve, long double phase) {
+long double curveValue(const EditCurve& curve, long double phase) {
   // Only a phase outside 0..1 could reach past the points; it is taken as phase 0.
-  return curveValue(curve, phase >= 0 && phase < 1 ? phase : 0);
+  return sampling::curveValueAt(curve, phase >= 0 && phase < 1 ? phase : 0);
 }
 
 long double samplePhase(std::int32_t offset, std::uint32_t rate, float period) {
@@ -353,7 +192,7 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
                   const SoundSlot& mixing) {
   // The mixing sound at the same time offset from the selection's start, in the current
   // rate and width; silence where it has ended.
-  const SampleConverter converted(mixing.format, mixing.data(), std::int32_t(samplesHeld(mixing)),
+  const SampleConverter converted(mixing.format, mixing.data(), mixing.heldSamples(),
                                   current.format);
   return inPlacePass(
       current, inputs, 0, 0.01L, [&](float v, std::int32_t sample, std::int32_t offset, bool wide) {
@@ -370,11 +209,12 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
       });
 }
 
-SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
+[[gnu::target_clones("avx2", "default")]] SoundSlot pitchEdit(const SoundSlot& current,
+                                                              const CurveEditInputs& inputs) {
   if (!selects(current, inputs.selStart, inputs.selEnd)) return copyOfSound(current);
   const std::size_t align = current.format.nBlockAlign;
   const std::uint32_t rate = current.format.nSamplesPerSec;
-  const std::int64_t count = samplesHeld(current);
+  const std::int64_t count = current.heldSamples();
   const std::int64_t start = inputs.selStart;
   const std::int64_t end = inputs.selEnd;
   // The output buffer: 10 seconds, and never more than a sound's byte count can say.
@@ -424,24 +264,13 @@ SoundSlot pitchEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
       }
     }
   }
-  // The tail follows the last placed sample.
-  std::int64_t tail = count - end;
-  if (j + tail > limit) tail = limit - j;
-  const auto placed = std::size_t(std::max<std::int64_t>(j - 1, 0));
-  out.resize((placed + tail) * align);
-  std::copy_n(source + end * align, tail * align, out.data() + placed * align);
-  j += tail;
-  // The last placed sample is not part of the result, nor is the sample after the
-  // selection's start; a sound of two samples or fewer can come out empty, never shorter.
-  const std::int64_t samples = std::max<std::int64_t>(j - 2, 0);
-  out.resize(std::size_t(samples) * align);
-  return soundOf(current, std::move(out), samples);
+  return withPitchTail(current, std::move(out), j, end, limit);
 }
 
 SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd) {
   if (!selects(current, selStart, selEnd)) return copyOfSound(current);
   const std::size_t align = current.format.nBlockAlign;
-  const std::int64_t count = samplesHeld(current);
+  const std::int64_t count = current.heldSamples();
   const std::uint8_t* source = current.data();
   ByteBlock out(source, source + std::size_t(selStart - 1) * align);
   out.insert(out.end(), source + std::size_t(selEnd) * align, source + count * align);
@@ -453,7 +282,5 @@ SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32
   }
   return soundOf(current, std::move(out), samples);
 }
-
-#undef MARIVEL_HOT
 
 }  // namespace marivel

@@ -23,7 +23,7 @@ struct CurveEditInputs {
 
 // The curve's value (0..99) at phase 0 <= phase < 1, interpolated between neighbouring
 // points of the closed curve.
-long double CurveValue(const EditCurve& curve, long double phase);
+long double curveValue(const EditCurve& curve, long double phase);
 
 // The phase of the sample offset samples after the first selected one.
 long double samplePhase(std::int32_t offset, std::uint32_t rate, float period);

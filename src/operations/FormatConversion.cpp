@@ -6,21 +6,9 @@
 #include <limits>
 #include <new>
 
-#include "operations/TypeHenkan.h"
+#include "operations/SampleConverter.h"
 
 namespace marivel {
-
-namespace {
-
-// The samples whose bytes are all there: a slot whose counts disagree with its block is
-// never read beyond the block.
-std::int32_t readableSamples(const SoundSlot& sound) {
-  if (!sound.bytes || sound.format.nBlockAlign == 0) return 0;
-  const std::size_t whole = sound.bytes->size() / sound.format.nBlockAlign;
-  return std::int32_t(std::min<std::size_t>(std::size_t(std::max(sound.sampleCount, 0)), whole));
-}
-
-}  // namespace
 
 SoundSlot convertFormat(const SoundSlot& current, std::uint32_t targetRate, bool sixteenBit) {
   SoundSlot work;
@@ -31,7 +19,7 @@ SoundSlot convertFormat(const SoundSlot& current, std::uint32_t targetRate, bool
   work.format.nBlockAlign = align;
   work.format.wBitsPerSample = sixteenBit ? 16 : 8;
 
-  const SampleConverter sampleAt(current.format, current.data(), readableSamples(current),
+  const SampleConverter sampleAt(current.format, current.data(), current.heldSamples(),
                                  work.format);
   // An opened file of a very low rate could ask for more than a 32-bit byte count holds.
   const long double scaled = (long double)std::max(current.sampleCount, 0) * sampleAt.ratio();
@@ -40,19 +28,10 @@ SoundSlot convertFormat(const SoundSlot& current, std::uint32_t targetRate, bool
   const auto count = std::int32_t(scaled);  // not negative: the conversion truncates
   work.sampleCount = count;
   work.byteCount = count * align;
-  work.duration = float((long double)count / targetRate);
+  work.duration = durationOf(count, targetRate);
   work.bytes = ByteBlock(std::size_t(work.byteCount));
 
-  std::uint8_t* out = work.bytes->data();
-  if (sixteenBit) {
-    for (std::int32_t i = 0; i < count; ++i) {
-      const auto word = std::uint16_t(sampleAt(i));
-      out[2 * std::size_t(i)] = std::uint8_t(word & 0xFF);
-      out[2 * std::size_t(i) + 1] = std::uint8_t(word >> 8);
-    }
-  } else {
-    for (std::int32_t i = 0; i < count; ++i) out[i] = std::uint8_t(sampleAt(i));
-  }
+  sampleAt.write(work.bytes->data(), count);
   return work;
 }
 

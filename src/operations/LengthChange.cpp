@@ -3,8 +3,8 @@
 #include "operations/LengthChange.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <new>
 
@@ -37,9 +37,11 @@ SoundSlot resizeSound(const SoundSlot& current, int lengthPosition) {
 }
 
 std::string lengthCaption(int lengthPosition) {
+  // Written without the C locale, which may use a decimal comma.
   char text[64];
-  std::snprintf(text, sizeof text, "%.15Lg", lengthPosition * 1.0L * 0.1L);
-  return std::string(text) + uiString("秒");
+  const auto end = std::to_chars(text, text + sizeof text, lengthPosition * 1.0L * 0.1L,
+                                 std::chars_format::general, 15);
+  return std::string(text, end.ptr) + uiString("秒");
 }
 
 }  // namespace marivel

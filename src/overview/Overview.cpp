@@ -3,14 +3,14 @@
 #include "overview/Overview.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "overview/IndexedBitmap.h"
 #include "text/UiText.h"
+#include "wavefile/SampleCodec.h"
 
 namespace marivel {
 
@@ -19,11 +19,14 @@ namespace {
 // The row of every level 0 .. levels - 1 of one sample width, by the extended formula, so
 // that the loop over the samples only looks rows up. The product only grows with the level,
 // so each run of equal rows is found by bisection instead of evaluating every level.
-std::vector<std::int32_t> rowsOfLevels(int levels, int height) {
+// Rows fit a byte for the overviews the window shows, and the table of 65536 levels then
+// stays in the nearest caches.
+template <class Row>
+std::vector<Row> rowsOfLevels(int levels, int height) {
   const long double scale = 1.0L / (levels - 1);
   const long double bottom = height - 1;
   const auto cut = [&](int level) { return std::int32_t(level * scale * bottom); };
-  std::vector<std::int32_t> rows(static_cast<std::size_t>(levels));
+  std::vector<Row> rows(static_cast<std::size_t>(levels));
   for (int from = 0; from < levels;) {
     const std::int32_t value = cut(from);
     int lo = from, hi = levels - 1;  // cut(lo) == value; the run ends at or before hi
@@ -34,7 +37,7 @@ std::vector<std::int32_t> rowsOfLevels(int levels, int height) {
       else
         hi = mid - 1;
     }
-    std::fill(rows.begin() + from, rows.begin() + lo + 1, (height - 1) - value);
+    std::fill(rows.begin() + from, rows.begin() + lo + 1, Row((height - 1) - value));
     from = lo + 1;
   }
   return rows;
@@ -42,7 +45,7 @@ std::vector<std::int32_t> rowsOfLevels(int levels, int height) {
 
 // Runs the columns over the samples. rowOf(index) gives the row of the sample at 0-based
 // index; only indices below readable are asked for.
-template <typename RowOf>
+template <typename Row, typename RowOf>
 void drawBars(std::int32_t sampleCount, std::int64_t readable, float brightnessDivisor, int width,
               int height, IndexedBitmap& bitmap, const RowOf& rowOf) {
   const IndexedPicture geometry = bitmap.picture();
@@ -53,6 +56,10 @@ void drawBars(std::int32_t sampleCount, std::int64_t readable, float brightnessD
   const std::int64_t lastReadable = std::min<std::int64_t>(sampleCount, readable);
 
   TurnCounter turns;
+  // A column's rows, then the turns and the extremes over them in loops without a chain
+  // from one sample to the next (the turns only compare neighbours).
+  std::vector<Row> rows;
+  std::vector<std::uint8_t> lower;
   std::int64_t first = 1;
   for (int x = 0; x < width; ++x) {
     const bool inBitmap = x < geometry.width;
@@ -62,11 +69,29 @@ void drawBars(std::int32_t sampleCount, std::int64_t readable, float brightnessD
     // The quotient first: the last column ends exactly with the last sample.
     const auto last = std::int64_t((long double)x / (width - 1) * span) + 1;
     const std::int64_t to = std::min(last, lastReadable);
-    for (std::int64_t i = std::max<std::int64_t>(first, 1); i <= to; ++i) {
-      const int row = rowOf(i - 1);
-      turns.add(row);
-      highest = std::max(highest, row);
-      lowest = std::min(lowest, row);
+    const std::int64_t from = std::max<std::int64_t>(first, 1);
+    if (from <= to) {
+      const auto n = std::size_t(to - from + 1);
+      // rows[0] is the row before the column's first, lower[0] the direction before it.
+      rows.resize(n + 1);
+      lower.resize(n + 1);
+      // No row lies below height - 1, so a start above it compares the same from there.
+      rows[0] = Row(std::clamp(turns.previous, 0, height - 1));
+      lower[0] = turns.falling;
+      for (std::size_t j = 0; j < n; ++j) rows[j + 1] = Row(rowOf(from - 1 + std::int64_t(j)));
+      Row high = Row(highest), low = Row(lowest);
+      for (std::size_t j = 1; j <= n; ++j) {
+        lower[j] = rows[j] > rows[j - 1];
+        high = std::max(high, rows[j]);
+        low = std::min(low, rows[j]);
+      }
+      highest = high;
+      lowest = low;
+      int changes = 0;
+      for (std::size_t j = 1; j <= n; ++j) changes += lower[j] != lower[j - 1];
+      turns.changes = changes;
+      turns.previous = rows[n];
+      turns.falling = lower[n] != 0;
     }
     const std::uint8_t colour = barColourIndex(turns.changes, brightnessDivisor);
     if (inBitmap) {
@@ -75,6 +100,35 @@ void drawBars(std::int32_t sampleCount, std::int64_t readable, float brightnessD
       }
     }
     first = last;
+  }
+}
+
+// The bars of the sound's samples, by their width, with rows of type Row.
+template <class Row>
+void drawSamples(const SoundSlot& sound, const std::uint8_t* data, std::int64_t size,
+                 float brightnessDivisor, int width, int height, IndexedBitmap& bitmap) {
+  switch (sound.format.nBlockAlign) {
+    case 1: {
+      const std::vector<Row> rows = rowsOfLevels<Row>(256, height);
+      drawBars<Row>(sound.sampleCount, size, brightnessDivisor, width, height, bitmap,
+                    [&](std::int64_t i) { return int(rows[data[i]]); });
+      break;
+    }
+    case 2: {
+      const std::vector<Row> rows = rowsOfLevels<Row>(65536, height);
+      // The level is the signed sample plus 32768: its raw bits with the sign bit flipped.
+      drawBars<Row>(sound.sampleCount, size / 2, brightnessDivisor, width, height, bitmap,
+                    [&](std::int64_t i) {
+                      const unsigned raw = std::uint16_t(readSigned16(data + 2 * i));
+                      return int(rows[raw ^ 0x8000u]);
+                    });
+      break;
+    }
+    default:
+      // Samples of other widths are not decoded: all of them lie on row 0.
+      drawBars<Row>(sound.sampleCount, sound.sampleCount, brightnessDivisor, width, height, bitmap,
+                    [](std::int64_t) { return 0; });
+      break;
   }
 }
 
@@ -107,30 +161,10 @@ void drawOverview(const SoundSlot& sound, float brightnessDivisor, IndexedBitmap
   if (bitmap.bits() != nullptr) {
     const std::uint8_t* data = sound.data();
     const std::int64_t size = sound.bytes ? std::int64_t(sound.bytes->size()) : 0;
-    switch (sound.format.nBlockAlign) {
-      case 1: {
-        const std::vector<std::int32_t> rows = rowsOfLevels(256, height);
-        drawBars(sound.sampleCount, size, brightnessDivisor, width, height, bitmap,
-                 [&](std::int64_t i) { return rows[data[i]]; });
-        break;
-      }
-      case 2: {
-        const std::vector<std::int32_t> rows = rowsOfLevels(65536, height);
-        // The level is the signed little-endian sample plus 32768: its raw bits with the
-        // sign bit flipped.
-        drawBars(sound.sampleCount, size / 2, brightnessDivisor, width, height, bitmap,
-                 [&](std::int64_t i) {
-                   const unsigned raw = data[2 * i] | unsigned(data[2 * i + 1]) << 8;
-                   return rows[raw ^ 0x8000u];
-                 });
-        break;
-      }
-      default:
-        // Samples of other widths are not decoded: all of them lie on row 0.
-        drawBars(sound.sampleCount, sound.sampleCount, brightnessDivisor, width, height, bitmap,
-                 [](std::int64_t) { return 0; });
-        break;
-    }
+    if (height <= 256)
+      drawSamples<std::uint8_t>(sound, data, size, brightnessDivisor, width, height, bitmap);
+    else
+      drawSamples<std::int32_t>(sound, data, size, brightnessDivisor, width, height, bitmap);
   }
   image.drawIndexed(bitmap.picture(), -1, -1);
 }
@@ -154,11 +188,14 @@ std::string durationDigits(float seconds) {
   int exponent = 1;
   if (value != 0) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.17Le", std::fabs(value));
-    for (const char* p = text; *p != 'e'; ++p) {
+    const auto end = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                   std::chars_format::scientific, 17);
+    const char* e = std::find(text, end.ptr, 'e');
+    for (const char* p = text; p != e; ++p) {
       if (*p >= '0' && *p <= '9') digits.push_back(*p - '0');
     }
-    exponent = std::atoi(std::strchr(text, 'e') + 1) + 2;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end.ptr, exponent);
+    exponent += 2;
   }
   // Digits kept, d0 included: the significant ones, and none past the last decimal.
   const int kept = std::max(std::min(precision + 1, exponent + decimals), 0);

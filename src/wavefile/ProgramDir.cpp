@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -18,26 +19,65 @@ std::string withSeparator(std::string dir) {
   return dir;
 }
 
-std::string userDataDirectory() {
-  std::string base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
-    base = xdg;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    base = std::string(home) + "/.local/share";
-  } else {
-    base = "/tmp";
-  }
-  const std::string dir = withSeparator(base) + "marivel/";
-  std::error_code ignored;
-  std::filesystem::create_directories(dir, ignored);
-  return dir;
+// Other users could put links or files of theirs in a directory they may write, unless its
+// sticky bit keeps them from replacing what is ours.
+bool othersMayReplaceFilesIn(const struct stat& info) {
+  return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0;
+}
+
+// A directory of this user's own that nobody else may write.
+bool isPrivateDirectory(const std::string& dir) {
+  struct stat info {};
+  return ::lstat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+         (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Makes dir (mode 0700 when new) and tells whether it is private.
+bool makePrivateDirectory(const std::string& dir) {
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  return isPrivateDirectory(dir);
+}
+
+// The last resort, when no per-user directory can be had: one of this user's own under the
+// temporary directory, made afresh when the usual name is taken by someone else.
+std::string privateTemporaryDirectory() {
+  std::error_code error;
+  std::string base = std::filesystem::temp_directory_path(error).string();
+  if (error || base.empty()) base = "/tmp";
+  const std::string dir = withSeparator(base) + "marivel-" + std::to_string(::geteuid());
+  if (makePrivateDirectory(dir)) return withSeparator(dir);
+  std::string fresh = dir + "-XXXXXX";
+  if (::mkdtemp(fresh.data()) != nullptr) return withSeparator(fresh);
+  return withSeparator(dir);
+}
+
+bool othersMayReplaceFilesIn(const std::string& dir) {
+  struct stat info {};
+  return ::stat(dir.c_str(), &info) == 0 && othersMayReplaceFilesIn(info);
 }
 
 }  // namespace
 
+std::string userDataDirectory() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+    base = std::string(home) + "/.local/share";
+  } else {
+    return privateTemporaryDirectory();
+  }
+  std::error_code ignored;
+  std::filesystem::create_directories(base, ignored);
+  const std::string dir = withSeparator(base) + "marivel";
+  if (makePrivateDirectory(dir)) return withSeparator(dir);
+  return privateTemporaryDirectory();
+}
+
 std::string programDirectory() {
   if (const char* dir = std::getenv("MARIVEL_PROGRAM_DIR"); dir != nullptr && *dir != '\0') {
-    return withSeparator(dir);
+    if (!othersMayReplaceFilesIn(dir)) return withSeparator(dir);
+    return userDataDirectory();
   }
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -46,7 +86,8 @@ std::string programDirectory() {
     // An installed program (bin/ beside share/marivel/) keeps its files per user, even
     // where it could write beside itself.
     const bool installed = std::filesystem::exists(dir.parent_path() / "share" / "marivel", error);
-    if (!installed && ::access(dir.c_str(), W_OK) == 0) return withSeparator(dir.string());
+    if (!installed && ::access(dir.c_str(), W_OK) == 0 && !othersMayReplaceFilesIn(dir.string()))
+      return withSeparator(dir.string());
   }
   return userDataDirectory();
 }

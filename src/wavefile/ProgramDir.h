@@ -9,11 +9,15 @@ namespace marivel {
 // The program's directory with its trailing separator: MARIVEL_PROGRAM_DIR when set, else
 // the directory of the executable when it is writable (a build tree, a portable copy) and
 // not an installed bin/ beside share/marivel/, else the per-user data directory
-// $XDG_DATA_HOME/marivel/, created on demand. The scratch file
-// and NewFile.wav live there.
+// $XDG_DATA_HOME/marivel/ (or ~/.local/share/marivel/), created on demand. The scratch file
+// and NewFile.wav live there. A directory that other users may write (without the sticky
+// bit that keeps them from replacing our files) is never taken; without a per-user
+// directory a private one (mode 0700) under the temporary directory is used.
 std::string programDirectory();
 
-// The scratch file: programDir followed by "tmp.wav".
-inline std::string scratchPathIn(const std::string& programDir) { return programDir + "tmp.wav"; }
+// The per-user data directory that an installed program uses: $XDG_DATA_HOME/marivel/ or
+// ~/.local/share/marivel/ (mode 0700 when made), else a private one of this user's under
+// the temporary directory.
+std::string userDataDirectory();
 
 }  // namespace marivel

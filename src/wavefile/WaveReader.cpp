@@ -115,7 +115,7 @@ void readSamples(ByteSource& source, std::uint64_t offset, std::uint32_t declare
     return;
   }
   result.sampleCount = std::int32_t(kept / format.nBlockAlign);
-  result.duration = float((long double)result.sampleCount / format.nSamplesPerSec);
+  result.duration = durationOf(result.sampleCount, format.nSamplesPerSec);
   result.status = WaveReadStatus::Loaded;
 }
 

@@ -7,22 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "wavefile/ByteSink.h"
+#include "wavefile/FileResult.h"
 #include "wavefile/WaveFormat.h"
 
 namespace marivel {
-
-// Where the writer puts its bytes; write() returns false when not all bytes went out.
-class ByteSink {
- public:
-  virtual ~ByteSink() = default;
-  virtual bool write(const void* data, std::size_t size) = 0;
-};
-
-// The outcome of a file operation; error is a sentence for the user when ok is false.
-struct FileResult {
-  bool ok = true;
-  std::string error;
-};
 
 // Size in bytes of the file written for byteCount sample bytes: 44, the samples, and a pad
 // byte after an odd count.
@@ -43,9 +32,5 @@ std::vector<std::uint8_t> encodeWave(const WaveFormat& format, const std::uint8_
 // Creates or truncates path and writes the file there.
 FileResult writeWaveFile(const std::string& path, const WaveFormat& format,
                          const std::uint8_t* bytes, std::uint32_t byteCount);
-
-// Replaces target with a copy of source: the copy goes to a temporary file beside the target
-// and is renamed over it, so a failed copy leaves the old target whole.
-FileResult replaceFileWithCopy(const std::string& source, const std::string& target);
 
 }  // namespace marivel

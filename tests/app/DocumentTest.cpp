@@ -104,6 +104,20 @@ TEST_F(DocumentTest, OpenAsksBeforeTheDialogAndOpensTheChoice) {
   EXPECT_EQ(form->documents().lastOpenPath(), c);
 }
 
+TEST_F(DocumentTest, OpenDialogsAddTheDefaultExtensionToATypedName) {
+  const std::string path = writeSound("take.wav");
+  platform->queueChoice(dir.file("take"));
+  form->menu("Open1");
+  EXPECT_EQ(form->documents().caption(), "Marivel " + path);
+  EXPECT_EQ(current().format, Mono16);
+  form->click("H6");
+  platform->queueChoice(dir.file("take"));
+  form->click("Panel3");
+  EXPECT_EQ(form->editModes().mixFile(), path);
+  EXPECT_EQ(form->controls()["Panel3"].caption, "take.wav");
+  EXPECT_EQ(count(Kind::Message), 0u) << "nothing failed to open";
+}
+
 TEST_F(DocumentTest, OpenSavedThenCancelledKeepsTheSavedDocument) {
   openChangedDocument();
   platform->queueAnswer(Answer::Yes);

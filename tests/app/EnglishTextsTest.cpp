@@ -8,6 +8,7 @@
 #include "app/Accessibility.h"
 #include "app/Menu.h"
 #include "support/FormFixture.h"
+#include "support/SoundFiles.h"
 #include "text/UiText.h"
 
 namespace marivel {
@@ -103,6 +104,26 @@ TEST_F(EnglishTexts, MessagesAndDialogsSpeakEnglish) {
     titles.push_back(event.dialog.title);
   EXPECT_THAT(titles, ::testing::ElementsAre("Open", "Open", "Save As", "File to mix in"));
   EXPECT_STREQ(buttonCaption(MessageAnswer::Yes), "&Yes");
+}
+
+TEST_F(EnglishTexts, AnImportTellsItsChangesInEnglish) {
+  const std::string path = dir.file("take.wav");
+  ASSERT_TRUE(testing::writeSoundFile(
+      path, SF_FORMAT_WAV | SF_FORMAT_PCM_24, 2, 48000,
+      testing::frames(4800, 2, [](std::size_t f, int) { return testing::sine(500, 48000, f); })));
+  platform->queueChoice(path);
+  platform->queueAnswer(MessageAnswer::Ok);
+  form->menu("Import1");
+  ASSERT_EQ(platform->eventsOf(PlatformEvent::Kind::Dialog).size(), 1u);
+  EXPECT_EQ(platform->eventsOf(PlatformEvent::Kind::Dialog)[0].dialog.title, "Import");
+  const std::vector<PlatformEvent> notices = platform->eventsOf(PlatformEvent::Kind::Message);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].message.text, path +
+                                         "\r\rImported with these changes:"
+                                         "\rMixed 2 channels down to mono."
+                                         "\rChanged the sampling rate from 48000 Hz to 44100 Hz."
+                                         "\rConverted 24-bit samples to 16 bits.");
+  EXPECT_EQ(form->documents().caption(), "Marivel " + path + " (imported)");
 }
 
 struct FormatCase {

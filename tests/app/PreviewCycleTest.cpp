@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Sha256.h"
+#include "support/FileSizeLimit.h"
 #include "support/FormFixture.h"
 #include "wavefile/WaveWriter.h"
 
@@ -107,17 +108,36 @@ TEST_F(PreviewCycleTest, ANewDocumentHasTheLengthTheScrollBarShows) {
   EXPECT_TRUE(form->document().saved());
 }
 
-TEST_F(PreviewCycleTest, AScratchFileThatCannotBeWrittenIsReportedInsteadOfPlayed) {
-  std::filesystem::remove(scratch());
-  std::filesystem::create_directory(scratch());  // nothing can be written there now
+// A scratch write that fails (here beyond a file size limit, as on a full disk) is reported
+// instead of played, and leaves nothing that counts as built: once the file can be written
+// again the same Test builds, writes and plays.
+TEST_F(PreviewCycleTest, AFailedScratchWriteIsReportedAndTheNextTestWritesAgain) {
+  form->scroll("SBlong", 2);
   platform->queueAnswer(MessageAnswer::Ok);
-  form->click("Button9");
+  {
+    FileSizeLimit limit(1000);
+    form->click("Button9");
+  }
   EXPECT_EQ(count(Kind::Play), 0u);
   ASSERT_EQ(count(Kind::Message), 1u);
   EXPECT_NE(platform->eventsOf(Kind::Message)[0].message.text.find(scratch()), std::string::npos);
+  EXPECT_EQ(state(), BuiltResult::None);
+
+  form->click("Button9");
+  const ByteBlock silence(2205, 128);
+  ASSERT_EQ(count(Kind::Play), 1u);
+  EXPECT_EQ(lastPlayedHash(), hashOf(encodeWave(NewSoundFormat, silence.data(), 2205)));
+  EXPECT_EQ(count(Kind::Message), 1u);
+}
+
+TEST_F(PreviewCycleTest, AnApplyWhoseScratchWriteFailedStillCommits) {
   form->scroll("SBlong", 2);
-  form->click("Button7");
-  EXPECT_EQ(current().sampleCount, 2205) << "Apply still commits what was built";
+  {
+    FileSizeLimit limit(1000);
+    form->click("Button7");
+  }
+  EXPECT_EQ(current().sampleCount, 2205);
+  EXPECT_EQ(count(Kind::Message), 0u);
 }
 
 TEST_F(PreviewCycleTest, AFailedSaveIsReportedAndKeepsTheDocumentUnsaved) {
@@ -134,15 +154,18 @@ TEST_F(PreviewCycleTest, AFailedSaveIsReportedAndKeepsTheDocumentUnsaved) {
   EXPECT_TRUE(std::filesystem::is_directory(form->documents().documentPath()));
 }
 
-TEST_F(PreviewCycleTest, AFailedScratchWriteNeverSavesAnOlderSound) {
+// The save writes the document's own bytes: whatever the scratch file holds meanwhile (another
+// program may be rewriting a file of that name) never reaches the saved file.
+TEST_F(PreviewCycleTest, ASaveWritesTheDocumentsOwnBytes) {
   form->scroll("SBlong", 3);
   form->click("Button7");
-  std::filesystem::remove(scratch());
-  std::filesystem::create_directory(scratch());
-  platform->queueAnswer(MessageAnswer::Ok);
+  spoilScratch();
   form->menu("K1");
-  EXPECT_FALSE(std::filesystem::exists(form->documents().documentPath()));
-  EXPECT_FALSE(form->document().saved());
+  const ByteBlock silence(3307, 128);
+  EXPECT_EQ(readFile(form->documents().documentPath()),
+            encodeWave(NewSoundFormat, silence.data(), 3307));
+  EXPECT_TRUE(form->document().saved());
+  EXPECT_EQ(state(), BuiltResult::PlayCopy);
 }
 
 TEST_F(PreviewCycleTest, UndoAndRedoRestoreTheSoundBeforeAndAfterAnApply) {

@@ -6,7 +6,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
+#include "support/CommaLocale.h"
+#include "support/SoundFiles.h"
 #include "support/TempDir.h"
 #include "wavefile/WaveWriter.h"
 
@@ -25,8 +29,8 @@ class BatchProgram : public ::testing::Test {
  protected:
   // Runs the program through the shell with its own program directory; stderr goes to a
   // file of that directory.
-  Ran runProgram(const std::string& arguments) const {
-    const std::string command = "MARIVEL_PROGRAM_DIR='" + dir.dir() +
+  Ran runProgram(const std::string& arguments, const std::string& environment = "") const {
+    const std::string command = environment + " MARIVEL_PROGRAM_DIR='" + dir.dir() +
                                 "' '" MARIVEL_BATCH_PROGRAM "' " + arguments + " 2>'" +
                                 dir.file("err.txt") + "'";
     Ran ran;
@@ -107,11 +111,47 @@ TEST_F(BatchProgram, SpeaksJapaneseUnlessAskedForEnglish) {
   }
 }
 
+TEST_F(BatchProgram, KeepsTheDecimalPointUnderADecimalCommaLocale) {
+  if (!CommaLocale::failure().empty()) GTEST_SKIP() << CommaLocale::failure();
+  writeText("script.txt", "scroll SBlong 25\nclick Button7\nprint Label9\nprint state\n");
+  const Ran ran =
+      runProgram("'" + dir.file("script.txt") + "'", std::string("LC_ALL=") + CommaLocale::name);
+  EXPECT_EQ(err(), "");
+  EXPECT_THAT(ran.out, HasSubstr(R"("caption":"2.5秒")"));
+  EXPECT_THAT(ran.out, HasSubstr(R"("duration":2.4999547})"));
+}
+
 TEST_F(BatchProgram, WithoutAScriptSaysHowToCallIt) {
   const Ran ran = runProgram("");
   EXPECT_EQ(ran.status, 1);
   EXPECT_EQ(ran.out, "");
   EXPECT_THAT(err(), HasSubstr("usage: marivel-batch SCRIPT"));
+}
+
+// The README's one-line loop converts a folder, names with blanks too.
+TEST_F(BatchProgram, TheShellLoopConvertsAFolder) {
+  const std::filesystem::path folder = dir.file("takes");
+  std::filesystem::create_directory(folder);
+  const std::pair<const char*, std::size_t> takes[] = {{"one.wav", 4800}, {"take two.wav", 9600}};
+  for (const auto& [name, count] : takes) {
+    ASSERT_TRUE(
+        writeSoundFile((folder / name).string(), SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 48000,
+                       frames(count, 2, [](std::size_t f, int) { return sine(440, 48000, f); })));
+  }
+  const std::string program = MARIVEL_BATCH_PROGRAM;
+  const std::string command =
+      "cd '" + folder.string() + "' && export MARIVEL_PROGRAM_DIR='" + dir.dir() + "' PATH='" +
+      std::filesystem::path(program).parent_path().string() + "':\"$PATH\" && " +
+      R"(for f in *.wav; do printf 'import "%s"\nexport "%s" ogg 6\n' "$f" "${f%.*}.ogg" | marivel-batch -; done >/dev/null)";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const auto& [name, count] : takes) {
+    const std::string ogg = (folder / std::filesystem::path(name).stem()).string() + ".ogg";
+    const ReadBack back = readSoundFile(ogg);
+    ASSERT_TRUE(back.ok) << ogg;
+    EXPECT_EQ(back.info.channels, 1);
+    EXPECT_EQ(back.info.samplerate, 44100);
+    EXPECT_EQ(back.samples.size(), count * 44100 / 48000) << ogg;
+  }
 }
 
 }  // namespace

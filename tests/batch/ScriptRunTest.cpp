@@ -5,9 +5,29 @@
 
 #include "BatchRunFixture.h"
 #include "app/Sha256.h"
+#include "support/CommaLocale.h"
+#include "support/SoundFiles.h"
 
 namespace marivel::batch {
 namespace {
+
+TEST_F(BatchRun, NumbersKeepTheDecimalPointUnderADecimalCommaLocale) {
+  if (!testing::CommaLocale::failure().empty()) GTEST_SKIP() << testing::CommaLocale::failure();
+  const testing::InCommaLocale comma;
+  char probe[8];
+  std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+  ASSERT_STREQ(probe, "2,5") << "the locale in force writes a comma";
+  const Output out =
+      run("scroll SBlong 25\nclick Button7\nprint Label9\nprint Label12\n"
+          "print Label14\nprint state\n");
+  EXPECT_THAT(lineWith(out, "Label9"), HasSubstr(R"("caption":"2.5秒")"));
+  EXPECT_THAT(lineWith(out, "Label12"), HasSubstr(R"("caption":"2.50秒")"));
+  EXPECT_THAT(lineWith(out, "Label14"), HasSubstr(R"("caption":"0.00100秒")"));
+  const std::string state = lineWith(out, "\"state\"");
+  EXPECT_THAT(state, HasSubstr(R"("Period":0.00100000005,)"));
+  EXPECT_THAT(state, HasSubstr(R"("duration":2.4999547})"));
+  EXPECT_THAT(state, HasSubstr(R"("BrightnessDivisor":1.73205078,)"));
+}
 
 // ---------------------------------------------------------------- exit codes
 
@@ -269,6 +289,70 @@ TEST_F(BatchRun, KeysReachTheEditWindowsPointCursor) {
   std::string points = R"("Points":[50,89)";
   for (int i = 2; i < 39; ++i) points += ",50";
   EXPECT_THAT(printed[1], HasSubstr(points + ",49]"));
+}
+
+// Import and export: a 48 kHz stereo take in, Ogg, FLAC, MP3 and a 24-bit WAV out, the
+// notice as a message, and a failure that lets the script go on and ends with status 1.
+TEST_F(BatchRun, ImportsAndExportsOtherAudioFiles) {
+  const std::string take = dir.file("take.wav");
+  ASSERT_TRUE(testing::writeSoundFile(
+      take, SF_FORMAT_WAV | SF_FORMAT_PCM_24, 2, 48000,
+      testing::frames(24000, 2, [](std::size_t f, int) { return testing::sine(440, 48000, f); })));
+  const Output output =
+      run("import {dir}take.wav\n"
+          "export {dir}take.ogg ogg 3\n"
+          "export {dir}take.flac flac\n"
+          "export {dir}take48.wav wav 24 48000\n"
+          "print state\n");
+  EXPECT_EQ(output.status, 0) << output.err;
+  EXPECT_THAT(lineWith(output, "\"event\":\"message\""),
+              HasSubstr("2チャンネルをモノラルにまとめました。"));
+  EXPECT_THAT(lineWith(output, "\"state\""), HasSubstr("\"DocumentPath\":\"\""));
+  struct Expected {
+    const char* name;
+    int rate;
+    std::size_t frames;
+  };
+  for (const Expected& e : {Expected{"take.ogg", 44100, 22050}, Expected{"take.flac", 44100, 22050},
+                            Expected{"take48.wav", 48000, 24000}}) {
+    const testing::ReadBack back = testing::readSoundFile(dir.file(e.name));
+    ASSERT_TRUE(back.ok) << e.name;
+    EXPECT_EQ(back.info.samplerate, e.rate) << e.name;
+    EXPECT_EQ(back.samples.size(), e.frames) << e.name;
+  }
+  EXPECT_EQ(testing::readSoundFile(dir.file("take48.wav")).info.format,
+            SF_FORMAT_WAV | SF_FORMAT_PCM_24);
+}
+
+TEST_F(BatchRun, AFailedImportOrExportIsToldAndEndsWithStatusOne) {
+  writeFile(dir.file("notes.txt"), std::vector<std::uint8_t>(100, 'z'));
+  const Output output =
+      run("import {dir}notes.txt\n"
+          "export {dir}absent/out.flac flac\n"
+          "print Label5\n");
+  EXPECT_EQ(output.status, 1);
+  EXPECT_THAT(output.err, HasSubstr("imports or exports failed"));
+  EXPECT_THAT(output.all, HasSubstr("取り込めませんでした。"));
+  EXPECT_THAT(output.all, HasSubstr("書き出せませんでした。"));
+  // The script went on to its end.
+  EXPECT_THAT(lineWith(output, "Label5"), HasSubstr("11kHz"));
+}
+
+TEST_F(BatchRun, ExportOptionsAreChecked) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"export {dir}a.aiff aiff", "no export format named \"aiff\""},
+      {"export {dir}a.wav wav 8", "bits are 16 or 24"},
+      {"export {dir}a.wav wav 16 22050", "the rate is 44100 or 48000"},
+      {"export {dir}a.ogg ogg 11", "quality is 0 to 10"},
+      {"export {dir}a.flac flac 5", "flac takes at most 0 option(s)"},
+      {"export {dir}a.ogg ogg 5 5", "ogg takes at most 1 option(s)"},
+      {"export {dir}a.wav", "usage: export PATH"},
+  };
+  for (const auto& [script, error] : cases) {
+    const Output output = run(script);
+    EXPECT_EQ(output.status, 2) << script;
+    EXPECT_THAT(output.err, HasSubstr(error)) << script;
+  }
 }
 
 }  // namespace

@@ -15,43 +15,53 @@ TEST(EditHistoryTest, UndoAndRedoWalkBackAndForth) {
   EXPECT_FALSE(history.canUndo());
   history.recordApply(soundOf(3, 1));
   history.recordApply(soundOf(3, 2));
-  std::optional<SoundSlot> back = history.undo(soundOf(3, 3));
-  ASSERT_TRUE(back);
-  EXPECT_EQ((*back->bytes)[0], 2);
+  SoundSlot current = soundOf(3, 3);
+  ASSERT_TRUE(history.undo(current));
+  EXPECT_EQ((*current.bytes)[0], 2);
   ASSERT_TRUE(history.canRedo());
-  std::optional<SoundSlot> forth = history.redo(*back);
-  ASSERT_TRUE(forth);
-  EXPECT_EQ((*forth->bytes)[0], 3);
+  ASSERT_TRUE(history.redo(current));
+  EXPECT_EQ((*current.bytes)[0], 3);
   EXPECT_FALSE(history.canRedo());
+  EXPECT_FALSE(history.redo(current));
+  EXPECT_EQ((*current.bytes)[0], 3) << "nothing to redo changes nothing";
   EXPECT_EQ(history.undoSteps(), 2u);
 }
 
 TEST(EditHistoryTest, ANewApplyClearsTheRedoSide) {
   EditHistory history;
   history.recordApply(soundOf(1, 1));
-  ASSERT_TRUE(history.undo(soundOf(1, 2)));
+  SoundSlot current = soundOf(1, 2);
+  ASSERT_TRUE(history.undo(current));
   history.recordApply(soundOf(1, 1));
   EXPECT_FALSE(history.canRedo());
-  EXPECT_EQ(history.heldBytes(), 1u);
+  EXPECT_EQ(history.writtenByteCount(), 1u);
 }
 
 TEST(EditHistoryTest, DropsTheOldestStepsBeyondItsBounds) {
   EditHistory bySteps(4, 1000);
   for (std::uint8_t i = 0; i < 6; ++i) bySteps.recordApply(soundOf(1, i));
   EXPECT_EQ(bySteps.undoSteps(), 4u);
-  std::optional<SoundSlot> oldest;
   SoundSlot now = soundOf(1, 99);
-  while (std::optional<SoundSlot> step = bySteps.undo(now)) {
-    oldest = step;
-    now = *step;
+  while (bySteps.undo(now)) {
   }
-  ASSERT_TRUE(oldest);
-  EXPECT_EQ((*oldest->bytes)[0], 2) << "steps 0 and 1 were dropped";
+  EXPECT_EQ((*now.bytes)[0], 2) << "steps 0 and 1 were dropped";
 
   EditHistory byBytes(64, 10);
   for (std::uint8_t i = 0; i < 5; ++i) byBytes.recordApply(soundOf(4, i));
   EXPECT_EQ(byBytes.undoSteps(), 2u);
-  EXPECT_LE(byBytes.heldBytes(), 10u);
+  EXPECT_LE(byBytes.writtenByteCount(), 10u);
+}
+
+// A step beyond the bound in bytes cannot be kept: the history says so and is emptied, so
+// that Undo never jumps over the missing step to an older sound.
+TEST(EditHistoryTest, AStepBeyondTheBoundEmptiesTheHistoryAndSaysSo) {
+  EditHistory history(64, 10);
+  EXPECT_EQ(history.recordApply(soundOf(4, 1)), UndoRecord::Recorded);
+  EXPECT_EQ(history.recordApply(soundOf(11, 2)), UndoRecord::TooLarge);
+  EXPECT_FALSE(history.canUndo());
+  EXPECT_EQ(history.writtenByteCount(), 0u);
+  EXPECT_EQ(history.recordApply(soundOf(10, 3)), UndoRecord::Recorded);
+  EXPECT_EQ(history.undoSteps(), 1u);
 }
 
 TEST(EditHistoryTest, ClearForgetsEverything) {
@@ -59,7 +69,7 @@ TEST(EditHistoryTest, ClearForgetsEverything) {
   history.recordApply(soundOf(2, 1));
   history.clear();
   EXPECT_FALSE(history.canUndo());
-  EXPECT_EQ(history.heldBytes(), 0u);
+  EXPECT_EQ(history.writtenByteCount(), 0u);
 }
 
 }  // namespace

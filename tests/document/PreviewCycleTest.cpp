@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ class RecordingPlayback final : public Playback {
 
 class PreviewCycleTest : public ::testing::Test {
  protected:
-  PreviewCycleTest() { preview.setScratchPath(dir.file("tmp.wav")); }
+  PreviewCycleTest() { preview.takeScratchFile(dir.dir()); }
   // Counts the builds, so that a result that is built already is seen not to be built again.
   PreviewCycle::Build builder(std::uint8_t value) {
     return [this, value] {
@@ -65,11 +66,12 @@ TEST_F(PreviewCycleTest, ApplyCommitsRecordsForUndoAndLeavesTheDocumentUnsaved) 
   EXPECT_FALSE(preview.document().built().hasBytes());
   ASSERT_TRUE(preview.history().canUndo());
 
-  ASSERT_TRUE(preview.undo());
+  ASSERT_EQ(preview.undo(), PreviewOutcome::Done);
   EXPECT_FALSE(preview.current().hasBytes() && !preview.current().bytes->empty());
-  ASSERT_TRUE(preview.redo());
+  EXPECT_FALSE(preview.document().saved());
+  ASSERT_EQ(preview.redo(), PreviewOutcome::Done);
   EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 3));
-  EXPECT_FALSE(preview.redo()) << "nothing more to bring again";
+  EXPECT_EQ(preview.redo(), PreviewOutcome::Nothing) << "nothing more to bring again";
 }
 
 TEST_F(PreviewCycleTest, ABuildWithoutMemoryLeavesNothingBuiltAndPlaysNothing) {
@@ -82,25 +84,31 @@ TEST_F(PreviewCycleTest, ABuildWithoutMemoryLeavesNothingBuiltAndPlaysNothing) {
   for (const std::string& call : playback.calls) EXPECT_EQ(call, "stop");
 }
 
-TEST_F(PreviewCycleTest, AnUnwritableScratchFileIsSaidAndNotPlayed) {
-  preview.setScratchPath(dir.file("missing/tmp.wav"));
+TEST_F(PreviewCycleTest, AnUnwritableScratchFileIsSaidNotPlayedAndBuiltAgainNextTime) {
+  preview.takeScratchFile(dir.file("missing/"));
   EXPECT_EQ(preview.test(BuiltResult::Length, builder(1)), PreviewOutcome::ScratchUnwritable);
-  EXPECT_FALSE(preview.scratchError().empty());
+  EXPECT_FALSE(preview.scratchFailure().ok);
+  EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
+  preview.test(BuiltResult::Length, builder(1));
+  EXPECT_EQ(builds, 2);
   for (const std::string& call : playback.calls) EXPECT_EQ(call, "stop");
 }
 
-TEST_F(PreviewCycleTest, SaveWritesTheCurrentSoundAndAFailedScratchWriteCopiesNothing) {
+TEST_F(PreviewCycleTest, SaveWritesTheDocumentsOwnBytesAndTheScratchFileReadyToPlay) {
   preview.apply(BuiltResult::Length, builder(5), false);
   const std::string target = dir.file("saved.wav");
   ASSERT_TRUE(preview.saveCurrentTo(target).ok);
   EXPECT_EQ(readWaveFile(target).bytes, ByteBlock(4, 5));
+  EXPECT_EQ(scratchSamples(), ByteBlock(4, 5));
   EXPECT_EQ(preview.document().builtResult(), BuiltResult::PlayCopy);
 
-  preview.setScratchPath(dir.file("missing/tmp.wav"));
+  // Without a scratch file the save still writes the document; nothing is ready to play.
+  preview.takeScratchFile(dir.file("missing/"));
   const std::string other = dir.file("other.wav");
-  EXPECT_FALSE(preview.saveCurrentTo(other).ok);
-  EXPECT_FALSE(std::filesystem::exists(other));
+  EXPECT_TRUE(preview.saveCurrentTo(other).ok);
+  EXPECT_EQ(readWaveFile(other).bytes, ByteBlock(4, 5));
   EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
+  EXPECT_FALSE(preview.saveCurrentTo(dir.file("missing/x.wav")).ok);
 }
 
 TEST_F(PreviewCycleTest, AnOpenedSoundIsTakenOverSavedAndWithoutHistory) {

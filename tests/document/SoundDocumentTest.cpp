@@ -82,10 +82,10 @@ TEST(SoundSlotTest, CountsAreTrustedOnlyAsFarAsTheBytesGo) {
     s.byteCount = c.byteCount;
     s.sampleCount = c.sampleCount;
     s.format.nBlockAlign = c.align;
-    EXPECT_EQ(s.heldBytes(), c.bytes) << c.held << " " << c.byteCount;
+    EXPECT_EQ(s.writtenByteCount(), c.bytes) << c.held << " " << c.byteCount;
     EXPECT_EQ(s.heldSamples(), c.samples) << c.held << " " << c.sampleCount;
   }
-  EXPECT_EQ(SoundSlot{}.heldBytes(), 0u) << "no block";
+  EXPECT_EQ(SoundSlot{}.writtenByteCount(), 0u) << "no block";
   EXPECT_EQ(SoundSlot{}.heldSamples(), 0);
 }
 

@@ -13,7 +13,7 @@
 
 #include "operations/CurveEdits.h"
 #include "operations/NoiseGenerator.h"
-#include "operations/TypeHenkan.h"
+#include "operations/SampleConverter.h"
 
 namespace marivel {
 namespace {
@@ -128,7 +128,7 @@ void expectInPlaceModesAgree(const RandomCase& c, const SoundSlot& mixing) {
     const auto mixed = plainPass(c, [&](long double value, int s, bool wide, int offset) {
       const long double v = float(value * 0.01L);
       const int m =
-          TypeHenkan(mixing.format, mixing.data(), mixing.sampleCount, c.sound.format, offset);
+          convertSample(mixing.format, mixing.data(), mixing.sampleCount, c.sound.format, offset);
       if (!wide) return clampTo(std::trunc((m - 128) * v + (s - 128)) + 128, false);
       return clampTo(std::trunc(m * v + s), true);
     });

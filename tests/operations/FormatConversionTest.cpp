@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "operations/FormatConversion.h"
-#include "operations/TypeHenkan.h"
+#include "operations/SampleConverter.h"
 
 namespace marivel {
 namespace {
@@ -201,7 +201,7 @@ int referenceSample(const std::vector<int>& s, std::uint32_t from, std::uint32_t
 }
 
 // The rates of opened files are not powers of two apart: the single roundings show.
-TEST(TypeHenkan, FollowsEveryRoundingFromAnyRate) {
+TEST(ConvertSample, FollowsEveryRoundingFromAnyRate) {
   const std::uint32_t fileRates[] = {8000, 11127, 37800, 48000, 96000};
   for (const std::uint32_t from : fileRates) {
     for (const std::uint16_t fromAlign : {1, 2}) {
@@ -214,7 +214,7 @@ TEST(TypeHenkan, FollowsEveryRoundingFromAnyRate) {
           const WaveFormat target = formatOf(to, toAlign);
           int wrong = 0;
           for (int i = 0; i < 2000; ++i) {
-            const int got = TypeHenkan(source.format, source.data(), 997, target, i);
+            const int got = convertSample(source.format, source.data(), 997, target, i);
             wrong += got != referenceSample(values, from, to, fromAlign, toAlign, i);
           }
           EXPECT_EQ(wrong, 0);
@@ -224,15 +224,15 @@ TEST(TypeHenkan, FollowsEveryRoundingFromAnyRate) {
   }
 }
 
-TEST(TypeHenkan, PositionsBeyondTheSourceAndUnknownTargetsGiveSilence) {
+TEST(ConvertSample, PositionsBeyondTheSourceAndUnknownTargetsGiveSilence) {
   const std::vector<std::uint8_t> eight = {7, 9};
   const WaveFormat from = formatOf(11025, 1);
-  EXPECT_EQ(TypeHenkan(from, eight.data(), 2, formatOf(11025, 1), 2), 128);
-  EXPECT_EQ(TypeHenkan(from, eight.data(), 2, formatOf(11025, 2), 2), 0);
-  EXPECT_EQ(TypeHenkan(from, eight.data(), 0, formatOf(11025, 1), 0), 128);
+  EXPECT_EQ(convertSample(from, eight.data(), 2, formatOf(11025, 1), 2), 128);
+  EXPECT_EQ(convertSample(from, eight.data(), 2, formatOf(11025, 2), 2), 0);
+  EXPECT_EQ(convertSample(from, eight.data(), 0, formatOf(11025, 1), 0), 128);
   WaveFormat wide = formatOf(11025, 2);
   wide.nBlockAlign = 4;
-  EXPECT_EQ(TypeHenkan(from, eight.data(), 2, wide, 0), 0);
+  EXPECT_EQ(convertSample(from, eight.data(), 2, wide, 0), 0);
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
-#include <filesystem>
+#include <cerrno>
 
 #include "WaveBytes.h"
 #include "support/TempDir.h"
@@ -95,52 +93,9 @@ TEST(WaveWriter, MissingDirectoryIsReported) {
   const Bytes samples = pattern(10);
   const FileResult written = writeWaveFile(path, NewSoundFormat, samples.data(), 10);
   EXPECT_FALSE(written.ok);
-  EXPECT_NE(written.error.find(path), std::string::npos) << written.error;
-}
-
-TEST(ReplaceFileWithCopy, TwoTargetsGetTheSameBytesAndNoTemporaryIsLeft) {
-  TempDir dir;
-  const Bytes samples = pattern(101);
-  ASSERT_TRUE(writeWaveFile(dir.file("tmp.wav"), NewSoundFormat, samples.data(), 101).ok);
-  writeFile(dir.file("a.wav"), Bytes(9000, 1));  // an older, longer file is replaced whole
-  ASSERT_TRUE(replaceFileWithCopy(dir.file("tmp.wav"), dir.file("a.wav")).ok);
-  ASSERT_TRUE(replaceFileWithCopy(dir.file("tmp.wav"), dir.file("b.wav")).ok);
-  EXPECT_EQ(readFile(dir.file("a.wav")), readFile(dir.file("tmp.wav")));
-  EXPECT_EQ(readFile(dir.file("b.wav")), readFile(dir.file("tmp.wav")));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.dir()), {}), 3);
-}
-
-TEST(ReplaceFileWithCopy, MissingDirectoryIsReported) {
-  TempDir dir;
-  writeFile(dir.file("tmp.wav"), pattern(50));
-  const std::string target = dir.file("missing/a.wav");
-  const FileResult copied = replaceFileWithCopy(dir.file("tmp.wav"), target);
-  EXPECT_FALSE(copied.ok);
-  EXPECT_NE(copied.error.find(target), std::string::npos) << copied.error;
-}
-
-// A write that fails half-way (here: the process may write no file beyond a limit, which
-// holds for every user) leaves the old target as it was and no temporary file behind.
-TEST(ReplaceFileWithCopy, FailedCopyKeepsTheOldTarget) {
-  TempDir dir;
-  writeFile(dir.file("tmp.wav"), pattern(200000));
-  const Bytes old = pattern(300, 5);
-  writeFile(dir.file("a.wav"), old);
-
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit low = saved;
-  low.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
-  const FileResult copied = replaceFileWithCopy(dir.file("tmp.wav"), dir.file("a.wav"));
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
-
-  EXPECT_FALSE(copied.ok);
-  EXPECT_NE(copied.error.find(dir.file("a.wav")), std::string::npos) << copied.error;
-  EXPECT_EQ(readFile(dir.file("a.wav")), old);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.dir()), {}), 2);
+  EXPECT_EQ(written.step, FileStep::Create);
+  EXPECT_EQ(written.path, path);
+  EXPECT_EQ(written.errorNumber, ENOENT);
 }
 
 }  // namespace

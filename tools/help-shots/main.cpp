@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/qt/AboutBox.h"
+#include "app/qt/ExportDialog.h"
 #include "app/qt/Language.h"
 #include "app/qt/MainWindow.h"
 
@@ -37,6 +38,15 @@ QPixmap aboutBox(MainWindow& window) {
   return picture;
 }
 
+QPixmap exportDialog(MainWindow& window) {
+  marivel::ExportDialog dialog(
+      {marivel::uiString("書き出し"), marivel::writableExportFormats(), {}, ""}, &window);
+  dialog.show();
+  const QPixmap picture = dialog.grab();
+  dialog.close();
+  return picture;
+}
+
 // Saves the pictures named as OUTDIR/<name>.png; 1 when one is unknown or cannot be written.
 int takeShots(MainWindow& window, const QString& outDir, const char* program,
               const std::vector<std::string>& names) {
@@ -51,6 +61,7 @@ int takeShots(MainWindow& window, const QString& outDir, const char* program,
       {"format", [&] { return window.control("GroupBox3")->grab(); }},
       {"info", [&] { return window.control("Panel1")->grab(); }},
       {"about", [&] { return aboutBox(window); }},
+      {"export", [&] { return exportDialog(window); }},
   };
   int status = 0;
   for (const std::string& name : names) {

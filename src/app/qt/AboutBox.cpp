@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <functional>
 
+#include "app/qt/Fonts.h"
 #include "app/qt/Language.h"
 #include "app/qt/ProgramIcon.h"
 
@@ -17,18 +18,8 @@ namespace marivel {
 namespace {
 
 QFont fontOf(AboutFont face, int pixelHeight, bool bold) {
-  QFont font;
-  if (face == AboutFont::PGothic) {
-    font.setFamily(QStringLiteral("MS PGothic"));
-    font.setFamilies({QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")});
-  } else {
-    // The Japanese system face is a plain gothic; Debian's proportional one keeps our lines
-    // inside the box at the designed height, any sans serves where it is missing.
-    font.setFamily(QStringLiteral("IPAPGothic"));
-    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Sans Serif")});
-    font.setStyleHint(QFont::SansSerif);
-  }
-  font.setPixelSize(pixelHeight);
+  if (face == AboutFont::PGothic) return designFont(pixelHeight, bold);
+  QFont font = systemFont(pixelHeight);
   font.setBold(bold);
   return font;
 }

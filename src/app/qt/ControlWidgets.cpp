@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,15 +50,10 @@ class CompactIndicatorStyle final : public QProxyStyle {
   }
 };
 
-// A label takes the mouse presses that land on it, as the group box must not see them.
-class Label final : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-  void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-};
+// Our face's letters reach the top row of their cell, which the designed face leaves empty
+// above its digits: a label writes its text one row lower and grows by that row, so that
+// its letters keep clear of the control above.
+constexpr int labelTopRow = 1;
 
 // The point cursor's keys of the edit window.
 std::optional<CursorKey> cursorKeyOf(const QKeyEvent& event) {
@@ -96,7 +90,7 @@ ControlWidgets::ControlWidgets(MainForm& form, QWidget* clientArea, QObject* fil
     QWidget* widget = create(c, parent);
     widget->setObjectName(text(c.name));
     widget->setGeometry(c.left, c.top, c.width, c.height);
-    widget->setFocusPolicy(focusPolicyOf(c));
+    widget->setFocusPolicy(focusPolicyOf(c, widget));
     widget->installEventFilter(filter);
     widget->show();
     widgets_[c.name] = widget;
@@ -128,8 +122,14 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
       panel->setLineWidth(name == "Panel2" ? 0 : 1);
       return panel;
     }
-    case ControlKind::Label:
-      return new Label(parent);
+    case ControlKind::Label: {
+      auto* label = new QLabel(parent);
+      label->setContentsMargins(0, labelTopRow, 0, 0);
+      // A label's box may lie over the edit window: presses go to what lies beneath. The
+      // group box still knows them for presses on a control (see GroupBox).
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return label;
+    }
     case ControlKind::Image:
       if (name == "Image2") return createEditWindow(mouse, parent);
       return createOverview(mouse, parent);
@@ -155,9 +155,12 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
   return new QWidget(parent);
 }
 
-Qt::FocusPolicy ControlWidgets::focusPolicyOf(const Control& c) {
-  if (c.tabOrder < 0 || c.kind == ControlKind::Panel || c.kind == ControlKind::GroupBox)
-    return Qt::NoFocus;
+Qt::FocusPolicy ControlWidgets::focusPolicyOf(const Control& c, const QWidget* widget) {
+  // Containers pass the focus on to their controls; the mixing-file panel takes it itself.
+  const bool container =
+      c.kind == ControlKind::GroupBox ||
+      (c.kind == ControlKind::Panel && dynamic_cast<const ClickPanel*>(widget) == nullptr);
+  if (c.tabOrder < 0 || container) return Qt::NoFocus;
   // A press in the edit window draws and gives the focus to Test; only Tab reaches it.
   return c.kind == ControlKind::Image ? Qt::TabFocus : Qt::StrongFocus;
 }
@@ -228,7 +231,7 @@ QWidget* ControlWidgets::createButton(const Control& c, QWidget* parent) {
 
 QWidget* ControlWidgets::createScrollBar(const Control& c, QWidget* parent) {
   const std::string name = c.name;
-  auto* bar = new QScrollBar(c.vertical ? Qt::Vertical : Qt::Horizontal, parent);
+  auto* bar = new ScrollBar(c.vertical ? Qt::Vertical : Qt::Horizontal, parent);
   bar->setRange(c.min, c.max);
   bar->setSingleStep(c.smallChange);
   bar->setPageStep(c.largeChange);
@@ -276,7 +279,7 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
       if (label->text() != text(c.caption)) {
         label->setText(text(c.caption));
         // Labels size themselves to their text from their left, top corner.
-        label->resize(std::max(label->sizeHint().width(), 1), c.height);
+        label->resize(std::max(label->sizeHint().width(), 1), c.height + labelTopRow);
       }
       break;
     }
@@ -311,7 +314,12 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
     default:
       break;
   }
-  const QString tip = c.showHint ? text(c.hint) : QString();
+  QString tip = c.showHint ? text(c.hint) : QString();
+  // The mixing panel's caption is the file's name alone and may be cut: the tip tells the
+  // whole path.
+  if (const std::string& path = form_.editModes().mixFile();
+      dynamic_cast<ClickPanel*>(widget) != nullptr && !path.empty())
+    tip = text(path);
   if (widget->toolTip() != tip) widget->setToolTip(tip);
   const QString name = text(accessibleName(c)), description = text(accessibleDescription(c));
   if (widget->accessibleName() != name) widget->setAccessibleName(name);

@@ -33,7 +33,7 @@ class ControlWidgets {
 
  private:
   QWidget* create(const Control& control, QWidget* parent);
-  static Qt::FocusPolicy focusPolicyOf(const Control& control);
+  static Qt::FocusPolicy focusPolicyOf(const Control& control, const QWidget* widget);
   QWidget* createEditWindow(const MouseHandler& mouse, QWidget* parent);
   QWidget* createOverview(const MouseHandler& mouse, QWidget* parent);
   QWidget* createButton(const Control& control, QWidget* parent);

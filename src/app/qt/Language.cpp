@@ -3,6 +3,7 @@
 #include "app/qt/Language.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 #include <algorithm>
@@ -45,21 +46,26 @@ void saveLanguage(Language language) {
 }
 
 void installTranslations(Language language) {
-  static QTranslator* english = nullptr;
+  static QTranslator* installed = nullptr;
   setLanguage(language);
-  if (english != nullptr) {
-    QApplication::removeTranslator(english);
-    delete english;
-    english = nullptr;
+  if (installed != nullptr) {
+    QApplication::removeTranslator(installed);
+    delete installed;
+    installed = nullptr;
   }
-  if (language != Language::English) return;
-  english = new QTranslator(qApp);
-  if (english->load(QStringLiteral(":/translations/marivel_en.qm"))) {
-    QApplication::installTranslator(english);
-  } else {
-    delete english;
-    english = nullptr;
+  // In Japanese Qt's own dialogs need Qt's translations (without them they stay English;
+  // nothing else changes); in English the window's own texts need ours.
+  auto* translator = new QTranslator(qApp);
+  const bool loaded = language == Language::English
+                          ? translator->load(QStringLiteral(":/translations/marivel_en.qm"))
+                          : translator->load(QStringLiteral("qtbase_ja"),
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (!loaded) {
+    delete translator;
+    return;
   }
+  QApplication::installTranslator(translator);
+  installed = translator;
 }
 
 QString shownText(std::string_view japanese) {

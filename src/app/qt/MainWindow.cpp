@@ -10,14 +10,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QUrl>
 #include <QWhatsThis>
 #include <algorithm>
 
 #include "app/Menu.h"
 #include "app/qt/ControlWidgets.h"
+#include "app/qt/Fonts.h"
 #include "app/qt/Language.h"
 #include "app/qt/QtPlatform.h"
 
@@ -26,15 +29,6 @@ namespace marivel {
 namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
-
-// The designed font "ＭＳ Ｐゴシック" and its metric twin from Debian.
-QFont designFont() {
-  QFont font;
-  font.setFamily(QStringLiteral("MS PGothic"));
-  font.setFamilies({QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic")});
-  font.setPixelSize(12);
-  return font;
-}
 
 }  // namespace
 
@@ -50,7 +44,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
       form_(std::make_unique<MainForm>(*platform_, std::move(arguments))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Marivel"));
-  setFont(designFont());
+  setFont(designFont(12));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -64,10 +58,13 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
                                               [this](const auto& action) { act(action); });
   // The client area excludes the menu bar: the window is that plus the menu.
   setFixedSize(464, 321 + menuBar()->sizeHint().height());
-  move(MainWindowOrigin.x, MainWindowOrigin.y);
+  keepOnScreen();
   // Shift+F1 asks for help on the control clicked next.
   auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
   connect(whatsThis, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
+  // PLAY has a key of its own: Space and Return belong to the focused control.
+  auto* play = new QShortcut(PlayKey, this);
+  connect(play, &QShortcut::activated, this, [this] { act([&] { form_->playCurrent(); }); });
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { focusMoved(now); });
   form_->start();
@@ -84,6 +81,30 @@ QAction* MainWindow::menuAction(const std::string& name) const {
 }
 
 QWidget* MainWindow::clientArea() const { return centralWidget(); }
+
+void MainWindow::keepOnScreen() {
+  // The designed place, moved only as far as needed to keep the whole frame on the screen's
+  // free area (a scaled window on a small screen would run off it).
+  const QPoint designed(MainWindowOrigin.x, MainWindowOrigin.y);
+  const QScreen* screen = QGuiApplication::screenAt(designed);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return move(designed);
+  const QRect free = screen->availableGeometry();
+  const QSize frame = frameGeometry().size();
+  const int x = std::max(free.left(), std::min(designed.x(), free.right() + 1 - frame.width()));
+  const int y = std::max(free.top(), std::min(designed.y(), free.bottom() + 1 - frame.height()));
+  move(x, y);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // The window manager's frame is known only once it has framed the window: place the
+  // window again then, once. Later moves are the user's.
+  if (!framePlaced_ && frameGeometry().size() != size()) {
+    framePlaced_ = true;
+    keepOnScreen();
+  }
+}
 
 void MainWindow::buildMenu() {
   std::map<std::string_view, QMenu*> menus;
@@ -159,8 +180,11 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 
 void MainWindow::dropEvent(QDropEvent* event) {
   std::vector<std::string> paths;
+  // The name's bytes as the URL carries them: a name that is no UTF-8 stays the same.
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    if (url.isLocalFile())
+      paths.push_back(
+          QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
   if (paths.empty()) return;
   event->acceptProposedAction();
   activateWindow();
@@ -191,13 +215,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     act([&] { form_->help().controlHelpRequested(watched->objectName().toStdString()); });
     return true;
   }
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
-      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier &&
-      qobject_cast<QWidget*>(watched) != nullptr &&
-      dynamic_cast<QAbstractSpinBox*>(static_cast<QWidget*>(watched)) == nullptr) {
-    // Space plays the current sound where no text field has the focus.
-    act([&] { form_->playCurrent(); });
-    return true;
+  if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) != nullptr) {
+    // Return and Enter press the focused button, as Space does.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      static_cast<QPushButton*>(watched)->click();
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <map>
 #include <memory>
@@ -17,6 +18,9 @@ namespace marivel {
 
 class ControlWidgets;
 class QtPlatform;
+
+// The key of PLAY, wherever the focus is.
+inline const QKeySequence PlayKey{Qt::CTRL | Qt::Key_P};
 
 // The main window: shows the state of MainForm and forwards the user's actions to it.
 class MainWindow final : public QMainWindow {
@@ -39,9 +43,11 @@ class MainWindow final : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void buildMenu();
+  void keepOnScreen();
   // Runs a user action on the logic, then shows the new state.
   template <class Action>
   void act(Action&& action);
@@ -52,6 +58,7 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<ControlWidgets> widgets_;
   std::map<std::string, QAction*> actions_;
   bool closing_ = false;
+  bool framePlaced_ = false;
 };
 
 }  // namespace marivel

@@ -3,11 +3,15 @@
 #include "app/qt/Player.h"
 
 #include <QAudioDevice>
-#include <QAudioFormat>
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <new>
+#include <vector>
 
+#include "audioio/Resampler.h"
 #include "wavefile/WaveReader.h"
 
 namespace marivel {
@@ -15,10 +19,9 @@ namespace marivel {
 namespace {
 
 // The samples of a read WAV file as the sound server takes them: 8-bit unsigned, 16-bit,
-// or wider samples carried in the top bytes of 32-bit ones.
+// or wider samples carried in the top bytes of 32-bit ones. The rate is set apart.
 bool toAudio(const WaveReadResult& wave, QAudioFormat& format, QByteArray& samples) {
   const int align = wave.format.nBlockAlign;
-  format.setSampleRate(int(wave.format.nSamplesPerSec));
   format.setChannelCount(1);
   const auto* bytes = reinterpret_cast<const char*>(wave.bytes.data());
   const qsizetype whole = qsizetype(wave.sampleCount) * align;
@@ -41,36 +44,84 @@ bool toAudio(const WaveReadResult& wave, QAudioFormat& format, QByteArray& sampl
   return false;
 }
 
+// The rate a converted sound is played at: the device's own.
+int conversionRate(const QAudioDevice& device) {
+  const int preferred = device.preferredFormat().sampleRate();
+  return preferred >= Player::LowestDeviceRate ? preferred : 48000;
+}
+
 }  // namespace
 
 Player::Player() = default;
 
 Player::~Player() { stop(); }
 
+bool Player::prepare(const WaveReadResult& wave, const QAudioDevice& device) {
+  format_ = QAudioFormat();
+  if (!toAudio(wave, format_, samples_)) return false;
+  const std::uint32_t rate = wave.format.nSamplesPerSec;
+  format_.setSampleRate(int(rate));
+  if (rate >= std::uint32_t(LowestDeviceRate) &&
+      rate <= std::uint32_t(device.maximumSampleRate()) && device.isFormatSupported(format_))
+    return true;
+
+  // For playback only: the samples at a rate the device takes, as floats.
+  const int bytesPerSample = format_.bytesPerSample();
+  std::vector<double> level(std::size_t(samples_.size() / bytesPerSample));
+  for (std::size_t i = 0; i < level.size(); ++i)
+    level[i] = format_.normalizedSampleValue(samples_.constData() + qsizetype(i) * bytesPerSample);
+  const int deviceRate = conversionRate(device);
+  const std::vector<double> resampled = resample(level, rate, std::uint32_t(deviceRate));
+  if (resampled.empty()) return false;
+  const std::vector<float> converted(resampled.begin(), resampled.end());
+  format_.setSampleFormat(QAudioFormat::Float);
+  format_.setSampleRate(deviceRate);
+  samples_ = QByteArray(reinterpret_cast<const char*>(converted.data()),
+                        qsizetype(converted.size() * sizeof(float)));
+  return device.isFormatSupported(format_);
+}
+
 bool Player::play(const std::string& path) {
   stop();
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  // The whole file is read now: later rewrites of it do not change what plays.
-  const QByteArray content = file.readAll();
-  const WaveReadResult wave = readWave(reinterpret_cast<const std::uint8_t*>(content.constData()),
-                                       std::size_t(content.size()));
-  QAudioFormat format;
-  if (wave.status != WaveReadStatus::Loaded || wave.format.nSamplesPerSec == 0 ||
-      !toAudio(wave, format, samples_)) {
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  try {
+    // The whole file is read now, by its own name: later rewrites of it do not change what
+    // plays, and a name that is no UTF-8 is still found.
+    const WaveReadResult wave = readWaveFile(path);
+    if (wave.status != WaveReadStatus::Loaded || wave.format.nSamplesPerSec == 0 ||
+        device.isNull() || !prepare(wave, device))
+      return false;
+  } catch (const std::exception&) {
+    // No memory for the samples, or none for the resampler: the file cannot be played.
+    samples_.clear();
     return false;
   }
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return false;
   buffer_.setData(samples_);
   if (!buffer_.open(QIODevice::ReadOnly)) return false;
-  sink_ = std::make_unique<QAudioSink>(device, format);
+  sink_ = std::make_unique<QAudioSink>(device, format_);
+  ++plays_;
+  connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+    if (state == QAudio::IdleState) stopWhenDrained();
+  });
+  sinceStart_.start();
   sink_->start(&buffer_);
   if (sink_->error() != QAudio::NoError) {
     stop();
     return false;
   }
   return true;
+}
+
+void Player::stopWhenDrained() {
+  // The sink has taken every sample; the server still plays what it holds, in real time
+  // from the start at the earliest, so the stream closes once that time has passed.
+  const unsigned ended = plays_;
+  const qint64 soundMs = format_.durationForBytes(qint32(samples_.size())) / 1000;
+  const qint64 heldMs = format_.durationForBytes(qint32(sink_->bufferSize())) / 1000;
+  const qint64 waitMs = std::max<qint64>(0, soundMs + heldMs + 300 - sinceStart_.elapsed());
+  QTimer::singleShot(std::chrono::milliseconds(waitMs), this, [this, ended] {
+    if (sink_ && plays_ == ended && sink_->state() == QAudio::IdleState) stop();
+  });
 }
 
 void Player::stop() {

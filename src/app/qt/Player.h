@@ -2,31 +2,50 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <QAudioFormat>
 #include <QBuffer>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <memory>
 #include <string>
 
 class QAudioSink;
+class QAudioDevice;
 
 namespace marivel {
 
+struct WaveReadResult;
+
 // Asynchronous playback of a WAV file through the desktop's sound server. The file is read
 // whole when playback starts, a new start replaces the sound that plays, stop is immediate,
-// and a file that cannot be played (or no sound server) gives the beep.
+// and a file that cannot be played (or no sound server) gives the beep. A rate the device
+// cannot take is converted for playback only. Once the sound has ended its stream on the
+// sound server is closed.
 class Player final : public QObject {
  public:
   Player();
   ~Player() override;
 
-  // false when the file could not be played (the caller beeps).
+  // false when the file could not be played (the caller beeps). path: the file's name as
+  // the system has it, any bytes.
   bool play(const std::string& path);
   void stop();
   bool isPlaying() const;
 
+  // The lowest rate handed to the device as it is: below it Qt's sink misbehaves (at fewer
+  // than 50 per second it divides by zero), so slower sounds are converted.
+  static constexpr int LowestDeviceRate = 8000;
+
  private:
+  // The samples of the file as the device takes them, in samples_ and format_.
+  bool prepare(const WaveReadResult& wave, const QAudioDevice& device);
+  void stopWhenDrained();
+
   std::unique_ptr<QAudioSink> sink_;
+  unsigned plays_ = 0;  // counts the starts, so that a late timer knows its sound
+  QElapsedTimer sinceStart_;
+  QAudioFormat format_;
   QByteArray samples_;
   QBuffer buffer_;
 };

@@ -4,11 +4,16 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
+#include "app/ImportExport.h"
 #include "app/qt/AboutBox.h"
+#include "app/qt/ExportDialog.h"
 #include "app/qt/HelpViewer.h"
 #include "app/qt/Language.h"
 #include "app/qt/MainWindow.h"
@@ -77,18 +82,56 @@ MessageAnswer QtPlatform::showMessage(const MessageRequest& request) {
 
 std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& request) {
   QFileDialog dialog(&window_, QString::fromStdString(request.title));
-  dialog.setNameFilter(QStringLiteral("Wave File (*.wav)"));
-  dialog.setDefaultSuffix(QStringLiteral("wav"));
-  if (request.kind == FileDialogKind::Save) {
+  if (request.anyAudioFile) {
+    dialog.setNameFilters(
+        {QStringLiteral("Audio (*.wav *.flac *.ogg *.oga *.opus *.mp3 *.aif *.aiff "
+                        "*.au *.snd *.caf *.w64 *.rf64)"),
+         QStringLiteral("All files (*)")});
+  } else {
+    dialog.setNameFilter(QStringLiteral("Wave File (*.wav)"));
+    dialog.setDefaultSuffix(QStringLiteral("wav"));
+  }
+  if (request.kind != FileDialogKind::Open) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
-  if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+  if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(request.fileName.c_str()));
+  // The detail columns (size, type, date) are as wide as what they show: Japanese sizes and
+  // dates are wider than the columns' English defaults.
+  if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    for (int column = 1; column < view->header()->count(); ++column)
+      view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front().toStdString();
+  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+void QtPlatform::showNotice(const MessageRequest& request) {
+  // What the notice tells of is already on screen behind it.
+  window_.sync();
+  showMessage(request);
+}
+
+std::optional<ExportChoice> QtPlatform::runExportDialog(const ExportDialogRequest& request) {
+  ExportDialog options(request, &window_);
+  if (options.exec() != QDialog::Accepted) return std::nullopt;
+  const ExportSettings settings = options.settings();
+  const QString extension = QString::fromUtf8(exportFormatName(settings.format).data(),
+                                              int(exportFormatName(settings.format).size()));
+  QFileDialog dialog(&window_, QString::fromStdString(request.title));
+  dialog.setObjectName(QStringLiteral("ExportFileDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QString::fromUtf8(exportFormatTitle(settings.format)) + " (*." + extension +
+                       ")");
+  dialog.setDefaultSuffix(extension);
+  if (!request.fileName.empty())
+    dialog.selectFile(QString::fromStdString(request.fileName) + "." + extension);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ExportChoice{dialog.selectedFiles().front().toStdString(), settings};
 }
 
 ScreenPoint QtPlatform::windowFrameOrigin() {

@@ -18,7 +18,9 @@ class QtPlatform final : public Platform {
   void stop() override;
   void beep() override;
   MessageAnswer showMessage(const MessageRequest& request) override;
+  void showNotice(const MessageRequest& request) override;
   std::optional<std::string> runFileDialog(const FileDialogRequest& request) override;
+  std::optional<ExportChoice> runExportDialog(const ExportDialogRequest& request) override;
   ScreenPoint windowFrameOrigin() override;
   void setCursorPos(ScreenPoint point) override;
   void setFocus(const std::string& controlName) override;

@@ -2,12 +2,17 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/qt/Widgets.h"
 
+#include <qdrawutil.h>
+
 #include <QBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <optional>
 
 namespace marivel {
 
@@ -31,6 +36,45 @@ void forward(const MouseHandler& handler, MouseAction action, QMouseEvent* event
   handler(action, p.x(), p.y(),
           action == MouseAction::Move ? MouseButton::None : buttonOf(event->button()));
 }
+
+// A frame over a control, drawn while the control has the focus, as the style draws the focus
+// of a button. Scroll bars, the up-downs' arrows and panels draw none of their own.
+class FocusFrame final : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* control) : QWidget(control) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Resize:
+      case QEvent::Show:
+        setGeometry(parentWidget()->rect());
+        raise();
+        break;
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        update();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    if (!parentWidget()->hasFocus()) return;
+    QStyleOptionFocusRect option;
+    option.initFrom(parentWidget());
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Window);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
+};
 
 }  // namespace
 
@@ -71,13 +115,38 @@ void ImageView::mouseReleaseEvent(QMouseEvent* event) { forward(onMouse_, MouseA
 GroupBox::GroupBox(const QString& title, MouseHandler onMouse, QWidget* parent)
     : QGroupBox(title, parent), onMouse_(std::move(onMouse)) {}
 
+// Presses that a control passed on (a disabled one, say) or that fell on a label arrive here
+// too; they are not on the box's own surface.
+bool GroupBox::isOwnSurface(QPoint point) const {
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisible() && child->geometry().contains(point)) return false;
+  return true;
+}
+
+QRect GroupBox::titleRect() const {
+  const QFontMetrics metrics(font());
+  constexpr int left = 8, gap = 2;
+  return {left - gap, 0, metrics.horizontalAdvance(title()) + 2 * gap, metrics.height()};
+}
+
+void GroupBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect label = titleRect();
+  const QRect frame = rect().adjusted(0, label.height() / 2, 0, 0);
+  qDrawShadeRect(&painter, frame, palette(), true, 1);
+  painter.fillRect(label, palette().window());
+  style()->drawItemText(&painter, label, Qt::AlignCenter, palette(), isEnabled(), title());
+}
+
 void GroupBox::mousePressEvent(QMouseEvent* event) {
-  if (onMouse_) forward(onMouse_, MouseAction::Down, event);
+  pressedOnSurface_ = onMouse_ && isOwnSurface(event->position().toPoint());
+  if (pressedOnSurface_) forward(onMouse_, MouseAction::Down, event);
   QGroupBox::mousePressEvent(event);
 }
 
 void GroupBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (onMouse_) forward(onMouse_, MouseAction::Up, event);
+  if (pressedOnSurface_) forward(onMouse_, MouseAction::Up, event);
+  pressedOnSurface_ = false;
   QGroupBox::mouseReleaseEvent(event);
 }
 
@@ -93,23 +162,88 @@ void BevelLine::paintEvent(QPaintEvent*) {
 
 void BevelLine::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
+namespace {
+constexpr int captionMargin = 2;
+}
+
 ClickPanel::ClickPanel(std::function<void()> onClick, QWidget* parent)
     : QFrame(parent), label_(new QLabel(this)), onClick_(std::move(onClick)) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(2, 0, 2, 0);
+  layout->setContentsMargins(captionMargin, 0, captionMargin, 0);
   label_->setAlignment(Qt::AlignCenter);
+  label_->setTextFormat(Qt::PlainText);
+  // The label must not ask the panel to grow with a long caption.
+  label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   layout->addWidget(label_);
+  new FocusFrame(this);
 }
 
-void ClickPanel::setCaption(const QString& caption) { label_->setText(caption); }
+void ClickPanel::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  showCaption();
+}
+
+QString ClickPanel::shownCaption() const { return label_->text(); }
+
+void ClickPanel::showCaption() {
+  const int room = contentsRect().width() - 2 * captionMargin;
+  label_->setText(label_->fontMetrics().elidedText(caption_, Qt::ElideRight, room));
+}
+
+void ClickPanel::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  showCaption();
+}
+
+void ClickPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void ClickPanel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+    return QFrame::keyPressEvent(event);
+  event->accept();
+  onClick_();
+}
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onClick_();
 }
 
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {
+  new FocusFrame(this);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+  const auto step = [&]() -> std::optional<SliderAction> {
+    switch (event->key()) {
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        return SliderSingleStepAdd;
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        return SliderSingleStepSub;
+      case Qt::Key_PageDown:
+        return SliderPageStepAdd;
+      case Qt::Key_PageUp:
+        return SliderPageStepSub;
+      case Qt::Key_Home:
+        return SliderToMinimum;
+      case Qt::Key_End:
+        return SliderToMaximum;
+      default:
+        return std::nullopt;
+    }
+  }();
+  if (!step) return QScrollBar::keyPressEvent(event);
+  triggerAction(*step);
+  event->accept();
+}
+
 UpDown::UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), vertical_(vertical), onStep_(std::move(onStep)) {
   QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
                                 : static_cast<QBoxLayout*>(new QHBoxLayout(this));
   layout->setContentsMargins(0, 0, 0, 0);
@@ -124,10 +258,18 @@ UpDown::UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* pare
     arrow->setAutoRepeat(true);
     arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QObject::connect(arrow, &QToolButton::clicked, this,
-                     [onStep, increases] { onStep(increases); });
+    QObject::connect(arrow, &QToolButton::clicked, this, [this, increases] { onStep_(increases); });
     layout->addWidget(arrow);
   }
+  new FocusFrame(this);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+  const int increase = vertical_ ? Qt::Key_Up : Qt::Key_Right;
+  const int decrease = vertical_ ? Qt::Key_Down : Qt::Key_Left;
+  if (event->key() != increase && event->key() != decrease) return QWidget::keyPressEvent(event);
+  onStep_(event->key() == increase);
+  event->accept();
 }
 
 PointCountEdit::PointCountEdit(int stepMin, int stepMax, QWidget* parent)

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QWidget>
@@ -45,17 +46,25 @@ class ImageView final : public QWidget {
   MarkerSource marker_;
 };
 
-// A group box whose own surface (outside its controls) reports presses and releases.
+// A group box whose own surface (outside its controls, labels included) reports presses, and
+// the releases of those presses. Its frame runs through the middle of its title in every
+// style, as the designed layout puts the first controls just below the title.
 class GroupBox final : public QGroupBox {
  public:
   GroupBox(const QString& title, MouseHandler onMouse, QWidget* parent);
+  // Where the title is written, in the box's coordinates.
+  QRect titleRect() const;
 
  protected:
+  void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  bool isOwnSurface(QPoint point) const;
+
   MouseHandler onMouse_;
+  bool pressedOnSurface_ = false;
 };
 
 // A raised line at the left edge: highlight, then shadow; the rest shows what lies beneath.
@@ -69,24 +78,52 @@ class BevelLine final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 };
 
-// A panel with a caption that reports clicks.
+// A panel with a caption that reports clicks, and Space or Return while it has the focus. It
+// keeps its presses from the group box and shows the focus. A caption too long for the
+// panel is cut at its end with an ellipsis.
 class ClickPanel final : public QFrame {
  public:
   ClickPanel(std::function<void()> onClick, QWidget* parent);
   void setCaption(const QString& caption);
+  // What the panel shows of its caption.
+  QString shownCaption() const;
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void showCaption();
+
   QLabel* label_;
+  QString caption_;
   std::function<void()> onClick_;
 };
 
-// An up-down without a text field: two arrow buttons that repeat while held.
+// A scroll bar whose keys move the thumb their own way in both orientations: Right and Down
+// towards the maximum, PageDown a page that way, Home and End to the ends. It shows the focus.
+class ScrollBar final : public QScrollBar {
+ public:
+  ScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// An up-down without a text field: two arrow buttons that repeat while held. The arrow keys
+// of its direction step as its arrows do. It shows the focus.
 class UpDown final : public QWidget {
  public:
   UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool vertical_;
+  std::function<void(bool up)> onStep_;
 };
 
 // The point-count field: up to three digits of any value can be typed; the arrows stay

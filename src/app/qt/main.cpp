@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "app/FailureSignals.h"
+#include "app/qt/Application.h"
 #include "app/qt/Language.h"
 #include "app/qt/MainWindow.h"
-#include "app/qt/ProgramIcon.h"
+#include "app/qt/QuitAfterFirstPaint.h"
 
 int main(int argc, char* argv[]) {
+  // A write beyond the file size limit is reported like a full disk, with the work kept.
+  marivel::ignoreSignalsOfFailedWrites();
   QApplication app(argc, argv);
-  // Plain message boxes carry the application title.
-  QApplication::setApplicationName(QStringLiteral("Marivel"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Marivel"));
-  QApplication::setDesktopFileName(QStringLiteral("marivel"));
-  QApplication::setWindowIcon(marivel::programIcon());
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-  marivel::installTranslations(marivel::startLanguage(arguments));
+  marivel::setUpApplication(marivel::startLanguage(arguments));
   marivel::MainWindow window(std::move(arguments));
+  marivel::QuitAfterFirstPaint::installIfAsked(app);
   window.show();
   return QApplication::exec();
 }

@@ -41,7 +41,7 @@ TEST(AboutBox, StandsAsDesignedWithEveryLineInside) {
     EXPECT_EQ(font.pixelSize(), design.pixelHeight);
     EXPECT_EQ(font.bold(), design.bold);
     if (design.font == AboutFont::PGothic) {
-      EXPECT_TRUE(font.family() == "IPAPGothic" || font.family() == "MS PGothic")
+      EXPECT_TRUE(font.family() == "Ume P Gothic" || font.family() == "MS PGothic")
           << font.family().toStdString();
     }
     EXPECT_EQ(label->palette().color(QPalette::WindowText),

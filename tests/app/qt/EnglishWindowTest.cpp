@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 // The window in English: no Japanese text is left.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -9,7 +10,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/ImportExport.h"
 #include "app/qt/AboutBox.h"
+#include "app/qt/ExportDialog.h"
 #include "app/qt/HelpViewer.h"
 #include "app/qt/Language.h"
 #include "app/qt/WindowFixture.h"
@@ -48,6 +51,8 @@ std::vector<std::pair<QString, QString>> textsOf(QWidget* top) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text());
     if (auto* label = qobject_cast<QLabel*>(w)) add(label->text());
     if (auto* group = qobject_cast<QGroupBox*>(w)) add(group->title());
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < combo->count(); ++i) add(combo->itemText(i));
     if (auto* menu = qobject_cast<QMenu*>(w)) {
       add(menu->title());
       for (QAction* action : menu->actions()) add(action->text());
@@ -87,10 +92,13 @@ TEST_F(EnglishWindow, ShowsNoJapaneseTextInAnyMode) {
   EXPECT_FALSE(window->menuAction("Japanese1")->isChecked());
 }
 
-TEST_F(EnglishWindow, AboutBoxAndHelpViewerAreInEnglish) {
+TEST_F(EnglishWindow, DialogsAboutBoxAndHelpViewerAreInEnglish) {
   AboutBox about(window.get());
   expectEnglish(&about);
   EXPECT_EQ(about.windowTitle(), "About");
+  ExportDialog exporting({uiString("書き出し"), writableExportFormats(), {}, ""}, window.get());
+  expectEnglish(&exporting);
+  EXPECT_EQ(exporting.windowTitle(), "Export");
   // The viewer is made once; made again here, in English.
   delete &HelpViewer::instance();
   expectEnglish(&HelpViewer::instance());

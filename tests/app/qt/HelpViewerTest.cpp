@@ -53,6 +53,18 @@ TEST_F(HelpViewerTest, KeepsOneWindowThatDoesNotHoldTheProgram) {
   EXPECT_FALSE(viewer.testAttribute(Qt::WA_QuitOnClose));
 }
 
+TEST_F(HelpViewerTest, ClosesWithEscapeAndControlW) {
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Escape, Qt::NoModifier},
+                                                            {Qt::Key_W, Qt::ControlModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    viewer.showTopic(21);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    browser.setFocus();
+    QTest::keyClick(&browser, key, modifiers);
+    EXPECT_FALSE(viewer.isVisible()) << QKeySequence(key | modifiers).toString().toStdString();
+  }
+}
+
 // Every picture that the help file of each language shows was taken by the build.
 class HelpPictures : public ::testing::TestWithParam<Language> {
  protected:

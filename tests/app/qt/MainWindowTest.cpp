@@ -13,6 +13,7 @@
 #include "app/Menu.h"
 #include "app/qt/HelpViewer.h"
 #include "app/qt/WindowFixture.h"
+#include "support/CommaLocale.h"
 
 namespace marivel::testing {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
 
 TEST_F(MainWindowTest, UsesTheDesignedJapaneseFontAt12Pixels) {
   const QFontInfo info(window->font());
-  EXPECT_TRUE(info.family() == "IPAPGothic" || info.family() == "MS PGothic")
+  EXPECT_TRUE(info.family() == "Ume P Gothic" || info.family() == "MS PGothic")
       << info.family().toStdString();
   EXPECT_EQ(info.pixelSize(), 12);
   EXPECT_EQ(QFontInfo(widget("Button7")->font()).family(), info.family());
@@ -70,6 +71,18 @@ TEST_F(MainWindowTest, LengthScrollBarAndApplyButtonDriveTheLogic) {
   const SoundSlot& sound = window->form().document().current();
   EXPECT_EQ(sound.sampleCount, 27562);  // truncate(11025 * 2.5)
   EXPECT_FALSE(window->form().document().saved());
+}
+
+TEST_F(MainWindowTest, NumbersKeepTheDecimalPointUnderADecimalCommaLocale) {
+  if (!CommaLocale::failure().empty()) GTEST_SKIP() << CommaLocale::failure();
+  // As QApplication takes the locale from the environment of a German desktop.
+  const InCommaLocale comma;
+  widget<QScrollBar>("SBlong")->setValue(25);
+  QTest::mouseClick(widget("Button7"), Qt::LeftButton);
+  const std::pair<const char*, const char*> shown[] = {
+      {"Label9", "2.5秒"}, {"Label12", "2.50秒"}, {"Label14", "0.00100秒"}};
+  for (const auto& [name, caption] : shown)
+    EXPECT_EQ(widget<QLabel>(name)->text().toStdString(), caption) << name;
 }
 
 TEST_F(MainWindowTest, HintsAreShownAsToolTips) {
@@ -122,17 +135,6 @@ TEST_F(ShortcutTest, UndoAndRedoKeysReachTheEditMenu) {
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(form.document().current().sampleCount, 22050);
-}
-
-TEST_F(ShortcutTest, SpacePlaysTheCurrentSoundUnlessATextFieldHasTheFocus) {
-  MainForm& form = window->form();
-  widget("Button9")->setFocus();
-  QTest::keyClick(widget("Button9"), Qt::Key_Space);
-  EXPECT_EQ(form.document().builtResult(), BuiltResult::PlayCopy);
-  form.scroll("SBlong", 5);  // discards
-  widget("SpinEdit1")->setFocus();
-  QTest::keyClick(widget("SpinEdit1"), Qt::Key_Space);
-  EXPECT_EQ(form.document().builtResult(), BuiltResult::None);
 }
 
 TEST_F(ShortcutTest, SaveKeyWritesTheDocument) {

@@ -5,11 +5,16 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/qt/Application.h"
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Window tests need no display (test discovery runs without the tests' environment).
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Marivel"));
+  // MARIVEL_LANG=en runs a test program in English; never the user's remembered choice.
+  const char* code = std::getenv("MARIVEL_LANG");
+  marivel::setUpApplication(
+      marivel::languageNamed(code != nullptr ? code : "").value_or(marivel::Language::Japanese));
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/qt/WindowFixture.h"
@@ -56,6 +59,82 @@ TEST_F(WindowDrawingTest, DrawingFollowsTheMouseAlsoWithoutAButtonHeld) {
   EXPECT_FALSE(window->form().dragging());
 }
 
+// Mouse events through the window, which finds the widget under the pointer as for a user.
+class WindowMouseTest : public WindowFixture {
+ protected:
+  QPoint at(const char* name, QPoint local) const {
+    return widget(name)->mapTo(window.get(), local);
+  }
+  void press(const char* name, QPoint local) {
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at(name, local));
+  }
+  void release(const char* name, QPoint local) {
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at(name, local));
+  }
+  // A move with no button held.
+  void hover(const char* name, QPoint local) {
+    QTest::mouseMove(window->windowHandle(), at(name, local));
+  }
+};
+
+TEST_F(WindowMouseTest, EveryPressInsideTheEditWindowStartsAStroke) {
+  // The left columns at the centre line lie under the box of a label that shows nothing in a
+  // fresh window.
+  for (int x : {0, 1, 128}) {
+    press("Image2", QPoint(x, 50));
+    EXPECT_TRUE(window->form().dragging()) << x;
+    hover("Image2", QPoint(x, 0));
+    EXPECT_EQ(window->form().curveEditor().curve().Points[x * 40 / 255], 99) << x;
+    release("Image2", QPoint(x, 0));
+    EXPECT_FALSE(window->form().dragging()) << x;
+  }
+}
+
+TEST_F(WindowMouseTest, AClickOnTheMixingFilePanelStartsNoDrag) {
+  QTest::mouseClick(widget("H6"), Qt::LeftButton);
+  ASSERT_TRUE(widget("Panel3")->isVisible());
+  // The dialog opened by the click is cancelled.
+  bool cancelled = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      cancelled = true;
+      dialog->reject();
+    }
+  });
+  poll.start(20);
+  press("Panel3", QPoint(20, 8));
+  release("Panel3", QPoint(20, 8));
+  ASSERT_TRUE(cancelled);
+  EXPECT_FALSE(window->form().dragging());
+  const EditCurve before = window->form().curveEditor().curve();
+  hover("Image2", QPoint(100, 10));
+  hover("Image2", QPoint(120, 20));
+  EXPECT_TRUE(before.Points == window->form().curveEditor().curve().Points)
+      << "hovering draws nothing";
+}
+
+TEST_F(WindowFixture, TheOpenDialogAddsTheDefaultExtensionToATypedName) {
+  const std::string path = dir.file("take.wav");
+  const std::vector<std::uint8_t> samples(2205, 200);
+  ASSERT_TRUE(writeWaveFile(path, NewSoundFormat, samples.data(), 2205).ok);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    poll.stop();
+    dialog->setDirectory(QString::fromStdString(dir.dir()));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("take"));
+    QTest::keyClick(name, Qt::Key_Return);
+    if (dialog->isVisible()) dialog->reject();
+  });
+  poll.start(20);
+  window->menuAction("Open1")->trigger();
+  EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path);
+}
+
 TEST_F(WindowDrawingTest, AFileDroppedOnTheWindowIsOpened) {
   const std::string path = dir.file("drop me.wav");
   const std::vector<std::uint8_t> samples(2205, 200);
@@ -70,6 +149,24 @@ TEST_F(WindowDrawingTest, AFileDroppedOnTheWindowIsOpened) {
   QApplication::sendEvent(window.get(), &drop);
   EXPECT_EQ(window->form().document().current().sampleCount, 2205);
   EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path);
+}
+
+// A file manager sends a name that is no UTF-8 percent-encoded byte for byte.
+TEST_F(WindowDrawingTest, AFileDroppedFromADirectoryWhoseNameIsNoUtf8IsOpened) {
+  const std::string odd = dir.file("\xff\xfe\x80");
+  ASSERT_EQ(::mkdir(odd.c_str(), 0700), 0);
+  const std::string path = odd + "/drop.wav";
+  const std::vector<std::uint8_t> samples(1500, 200);
+  ASSERT_TRUE(writeWaveFile(path, NewSoundFormat, samples.data(), 1500).ok);
+  QMimeData data;
+  data.setUrls(
+      {QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"))});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &enter);
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &drop);
+  EXPECT_EQ(window->form().document().current().sampleCount, 1500);
+  EXPECT_EQ(window->form().documents().documentPath(), path);
 }
 
 }  // namespace

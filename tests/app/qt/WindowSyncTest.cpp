@@ -60,13 +60,14 @@ TEST_F(WindowSyncTest, TheMixingPanelShowsTheChosenFilesName) {
   EXPECT_EQ(caption->text(), QStringLiteral("mix.wav"));
 }
 
-TEST_F(WindowSyncTest, ALabelTakesTheWidthOfItsTextAtItsDesignedHeight) {
+TEST_F(WindowSyncTest, ALabelTakesTheWidthOfItsText) {
   for (const int position : {1, 25, 100}) {
     widget<QScrollBar>("SBlong")->setValue(position);
     QLabel* label = widget<QLabel>("Label9");
     EXPECT_EQ(label->text().toStdString(), window->form().controls()["Label9"].caption);
     EXPECT_EQ(label->width(), label->sizeHint().width()) << position;
-    EXPECT_EQ(label->height(), window->form().controls()["Label9"].height) << position;
+    // One row taller than designed: the text is written a row lower (see ControlWidgets).
+    EXPECT_EQ(label->height(), window->form().controls()["Label9"].height + 1) << position;
     EXPECT_EQ(label->pos(), QPoint(97, 16)) << "it grows from its left, top corner";
   }
 }

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "audioio/SoundExport.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "audioio/Resampler.h"
+#include "wavefile/FileReplace.h"
+#include "wavefile/SampleCodec.h"
+
+namespace marivel {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> formatNames{"wav", "flac", "ogg", "opus", "mp3"};
+
+int sndfileFormat(const ExportSettings& settings) {
+  switch (settings.format) {
+    case ExportFormat::Wav:
+      return SF_FORMAT_WAV | (settings.bits == 24 ? SF_FORMAT_PCM_24 : SF_FORMAT_PCM_16);
+    case ExportFormat::Flac:
+      return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    case ExportFormat::Ogg:
+      return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    case ExportFormat::Opus:
+      return SF_FORMAT_OGG | SF_FORMAT_OPUS;
+    case ExportFormat::Mp3:
+      return SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+  }
+  return 0;
+}
+
+// A sample of the sound as a full-scale 32-bit value, which the audio library narrows to
+// the file's bits without rounding: 8 and 16 bits stay exact in every lossless format.
+std::int32_t fullScale(const std::uint8_t* sample, bool eightBit) {
+  if (eightBit) return std::int32_t(std::uint32_t(sample[0] - 128) << 24);
+  return std::int32_t(std::uint32_t(readSigned16(sample)) << 16);
+}
+
+std::vector<std::int32_t> fullScaleSamples(const WaveFormat& format, const std::uint8_t* bytes,
+                                           std::int32_t count) {
+  const bool eightBit = format.nBlockAlign == 1;
+  std::vector<std::int32_t> out(std::size_t(std::max(count, 0)));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    out[i] = fullScale(bytes + i * format.nBlockAlign, eightBit);
+  }
+  return out;
+}
+
+// Resampled sound rounded to nearest at bits, clamped, as full-scale 32-bit values.
+std::vector<std::int32_t> resampledSamples(const std::vector<std::int32_t>& samples,
+                                           std::uint32_t fromRate, std::uint32_t toRate, int bits) {
+  std::vector<double> in(samples.size());
+  std::transform(samples.begin(), samples.end(), in.begin(),
+                 [](std::int32_t s) { return s / 2147483648.0; });
+  const std::vector<double> out = resample(in, fromRate, toRate);
+  const double scale = std::ldexp(1.0, bits - 1);
+  std::vector<std::int32_t> result(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double value = std::clamp(std::nearbyint(out[i] * scale), -scale, scale - 1);
+    result[i] = std::int32_t(std::uint32_t(std::int32_t(value)) << (32 - bits));
+  }
+  return result;
+}
+
+// A growing file in memory for the audio library's virtual input and output: the encoders
+// seek back to finish their headers.
+struct MemoryFile {
+  std::vector<std::uint8_t> bytes;
+  std::size_t position = 0;
+
+  static MemoryFile& of(void* user) { return *static_cast<MemoryFile*>(user); }
+  static sf_count_t length(void* user) { return sf_count_t(of(user).bytes.size()); }
+  static sf_count_t tell(void* user) { return sf_count_t(of(user).position); }
+  static sf_count_t seek(sf_count_t offset, int whence, void* user) {
+    MemoryFile& file = of(user);
+    const sf_count_t base = whence == SEEK_CUR   ? sf_count_t(file.position)
+                            : whence == SEEK_END ? sf_count_t(file.bytes.size())
+                                                 : 0;
+    if (base + offset < 0) return -1;
+    file.position = std::size_t(base + offset);
+    return sf_count_t(file.position);
+  }
+  static sf_count_t read(void* out, sf_count_t count, void* user) {
+    MemoryFile& file = of(user);
+    const std::size_t available =
+        file.position < file.bytes.size() ? file.bytes.size() - file.position : 0;
+    const std::size_t n = std::min(std::size_t(count), available);
+    std::copy_n(file.bytes.data() + file.position, n, static_cast<std::uint8_t*>(out));
+    file.position += n;
+    return sf_count_t(n);
+  }
+  static sf_count_t write(const void* in, sf_count_t count, void* user) {
+    MemoryFile& file = of(user);
+    const auto* first = static_cast<const std::uint8_t*>(in);
+    if (file.bytes.size() < file.position + std::size_t(count)) {
+      file.bytes.resize(file.position + std::size_t(count));
+    }
+    std::copy_n(first, std::size_t(count), file.bytes.data() + file.position);
+    file.position += std::size_t(count);
+    return count;
+  }
+};
+
+// The whole file in memory, or why the audio library could not make it.
+std::string encodeSamples(MemoryFile& file, const ExportSettings& settings, std::uint32_t rate,
+                          const std::vector<std::int32_t>& samples) {
+  SF_VIRTUAL_IO io{&MemoryFile::length, &MemoryFile::seek, &MemoryFile::read, &MemoryFile::write,
+                   &MemoryFile::tell};
+  SF_INFO info{};
+  info.samplerate = int(rate);
+  info.channels = 1;
+  info.format = sndfileFormat(settings);
+  SNDFILE* sound = sf_open_virtual(&io, SFM_WRITE, &info, &file);
+  if (sound == nullptr) return sf_strerror(nullptr);
+  const double quality = std::clamp(settings.quality, 0, 10) / 10.0;
+  if (settings.format == ExportFormat::Ogg) {
+    double vorbisQuality = quality;
+    sf_command(sound, SFC_SET_VBR_ENCODING_QUALITY, &vorbisQuality, sizeof vorbisQuality);
+  } else if (settings.format == ExportFormat::Opus || settings.format == ExportFormat::Mp3) {
+    double compression = 1.0 - quality;
+    sf_command(sound, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
+  }
+  std::string reason;
+  const sf_count_t written = sf_writef_int(sound, samples.data(), sf_count_t(samples.size()));
+  if (written != sf_count_t(samples.size())) reason = sf_strerror(sound);
+  const int closed = sf_close(sound);
+  if (closed != 0 && reason.empty()) reason = sf_error_number(closed);
+  return reason;
+}
+
+}  // namespace
+
+std::string_view exportFormatName(ExportFormat format) { return formatNames[std::size_t(format)]; }
+
+std::optional<ExportFormat> exportFormatNamed(std::string_view name) {
+  const auto it = std::find(formatNames.begin(), formatNames.end(), name);
+  if (it == formatNames.end()) return std::nullopt;
+  return ExportFormat(it - formatNames.begin());
+}
+
+std::vector<ExportFormat> writableExportFormats() {
+  std::vector<ExportFormat> formats;
+  for (std::size_t i = 0; i < formatNames.size(); ++i) {
+    ExportSettings settings;
+    settings.format = ExportFormat(i);
+    SF_INFO info{};
+    info.samplerate = int(exportRate(settings, 44100));
+    info.channels = 1;
+    info.format = sndfileFormat(settings);
+    if (sf_format_check(&info)) formats.push_back(settings.format);
+  }
+  return formats;
+}
+
+std::uint32_t exportRate(const ExportSettings& settings, std::uint32_t rate) {
+  if (settings.format == ExportFormat::Opus) return 48000;
+  if (settings.format == ExportFormat::Wav && settings.rate != 0) return settings.rate;
+  return rate;
+}
+
+ExportResult exportSound(const std::string& path, const WaveFormat& format,
+                         const std::uint8_t* bytes, std::int32_t sampleCount,
+                         const ExportSettings& settings) {
+  // The program knows two sample encodings: 8-bit unsigned and 16-bit signed.
+  if (format.nBlockAlign != 1 && format.nBlockAlign != 2) {
+    return {"samples of " + std::to_string(format.nBlockAlign) + " bytes are neither 8 nor 16 bits",
+            {}};
+  }
+  try {
+    std::vector<std::int32_t> samples = fullScaleSamples(format, bytes, sampleCount);
+    const std::uint32_t rate = exportRate(settings, format.nSamplesPerSec);
+    if (rate != format.nSamplesPerSec) {
+      const int bits = settings.format == ExportFormat::Wav ? settings.bits : 24;
+      samples = resampledSamples(samples, format.nSamplesPerSec, rate, bits);
+    }
+    MemoryFile file;
+    std::string reason = encodeSamples(file, settings, rate, samples);
+    if (!reason.empty()) return {std::move(reason), {}};
+    return {{}, replaceFile(path, [&file](ByteSink& sink) {
+              return sink.write(file.bytes.data(), file.bytes.size());
+            })};
+  } catch (const std::exception& e) {
+    return {e.what(), {}};
+  }
+}
+
+}  // namespace marivel

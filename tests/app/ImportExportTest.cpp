@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <cstring>
+#include <filesystem>
+
+#include "app/ImportExport.h"
+#include "support/FormFixture.h"
+#include "support/SoundFiles.h"
+
+namespace marivel::testing {
+namespace {
+
+using Kind = PlatformEvent::Kind;
+
+class ImportExportTest : public FormFixture {
+ protected:
+  // A stereo 48 kHz 24-bit WAV of a quiet tone, as recorders make them.
+  std::string writeStereo(const std::string& name, std::size_t count = 4800) {
+    const std::string path = dir.file(name);
+    EXPECT_TRUE(
+        writeSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_24, 2, 48000,
+                       frames(count, 2, [](std::size_t f, int) { return sine(500, 48000, f); })));
+    return path;
+  }
+  std::string writeMono22k(const std::string& name) {
+    const std::string path = dir.file(name);
+    EXPECT_TRUE(
+        writeSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 22050,
+                       frames(2205, 1, [](std::size_t f, int) { return sine(500, 22050, f); })));
+    return path;
+  }
+  // A change to the document, so that the save question is asked.
+  void change() {
+    form->click("Button5");
+    ASSERT_FALSE(form->document().saved());
+  }
+  std::vector<PlatformEvent> messages() const { return platform->eventsOf(Kind::Message); }
+};
+
+TEST_F(ImportExportTest, AStereoRecordingBecomesAnUnsavedMonoDocumentWithoutAPath) {
+  const std::string path = writeStereo("take.wav");
+  const std::vector<std::uint8_t> source = readFile(path);
+  platform->queueChoice(path);
+  form->menu("Import1");
+
+  const std::vector<PlatformEvent> dialogs = platform->eventsOf(Kind::Dialog);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].dialog.title, "取り込み");
+  EXPECT_TRUE(dialogs[0].dialog.anyAudioFile);
+  EXPECT_EQ(current().format, (WaveFormat{1, 1, 44100, 88200, 2, 16, 0}));
+  EXPECT_EQ(current().sampleCount, 4410);
+  EXPECT_FALSE(form->document().saved());
+  EXPECT_EQ(form->documents().documentPath(), "");
+  EXPECT_EQ(form->documents().caption(), "Marivel " + path + " から取り込み");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(
+      messages()[0].message.text,
+      path +
+          "\r\r次のように変えて取り込みました。\r2チャンネルをモノラルにまとめました。"
+          "\rサンプリング周波数を48000Hzから44100Hzにしました。\r24ビットを16ビットにしました。");
+  EXPECT_EQ(messages()[0].message.icon, MessageIcon::Information);
+  EXPECT_EQ(readFile(path), source);
+}
+
+TEST_F(ImportExportTest, ASoundThatFitsComesInWithoutANotice) {
+  const std::string path = writeMono22k("fits.wav");
+  ASSERT_TRUE(form->importExport().importFile(path));
+  EXPECT_EQ(current().sampleCount, 2205);
+  EXPECT_EQ(current().format.nSamplesPerSec, 22050u);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(ImportExportTest, AFileThatIsNoSoundIsReportedAndChangesNothing) {
+  const std::string text = dir.file("readme.txt");
+  writeFile(text, std::vector<std::uint8_t>(300, 'a'));
+  const std::string empty = dir.file("empty.wav");
+  ASSERT_TRUE(writeSoundFile(empty, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, {}));
+  const SoundSlot before = copyOfSound(current());
+  const std::string caption = form->documents().caption();
+
+  EXPECT_FALSE(form->importExport().importFile(text));
+  EXPECT_FALSE(form->importExport().importFile(empty));
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[0].message.text.rfind(text + "\r\r取り込めませんでした。\r", 0), 0u);
+  EXPECT_GT(messages()[0].message.text.size(), (text + "\r\r取り込めませんでした。\r").size());
+  EXPECT_EQ(messages()[1].message.text, empty + "\r\r音が入っていないため、取り込めませんでした。");
+  EXPECT_EQ(messages()[0].message.icon, MessageIcon::Error);
+  EXPECT_EQ(count(Kind::Beep), 2u);
+  EXPECT_EQ(form->importExport().failures(), 2);
+  EXPECT_EQ(current().bytes, before.bytes);
+  EXPECT_EQ(current().format, before.format);
+  EXPECT_TRUE(form->document().saved());
+  EXPECT_EQ(form->documents().caption(), caption);
+}
+
+TEST_F(ImportExportTest, TheSaveQuestionGuardsAnImport) {
+  const std::string path = writeMono22k("next.wav");
+  change();
+  const std::string name = form->documents().documentPath();
+  platform->queueAnswer(MessageAnswer::Cancel);
+  form->menu("Import1");
+  EXPECT_EQ(count(Kind::Dialog), 0u);
+  EXPECT_EQ(current().format.nSamplesPerSec, 11025u);
+
+  platform->queueAnswer(MessageAnswer::No);
+  platform->queueChoice(path);
+  form->menu("Import1");
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[1].message.text.rfind(name + "\r\rこのファイルは保存されていません。", 0),
+            0u);
+  EXPECT_EQ(current().format.nSamplesPerSec, 22050u);
+}
+
+TEST_F(ImportExportTest, SavingAnImportedSoundAsksForANameAndNeverTouchesTheSource) {
+  const std::string path = writeStereo("source.wav");
+  const std::vector<std::uint8_t> source = readFile(path);
+  ASSERT_TRUE(form->importExport().importFile(path));
+
+  // The questions name the import, since there is no path yet.
+  platform->queueAnswer(MessageAnswer::Cancel);
+  form->menu("New1");
+  EXPECT_EQ(messages().back().message.text.rfind(path + " から取り込み\r\r", 0), 0u);
+
+  platform->queueChoice(std::nullopt);
+  form->menu("K1");
+  ASSERT_EQ(count(Kind::Dialog), 1u);
+  EXPECT_EQ(platform->eventsOf(Kind::Dialog)[0].dialog.kind, FileDialogKind::Save);
+  EXPECT_FALSE(form->document().saved());
+
+  const std::string target = dir.file("mono.wav");
+  platform->queueChoice(target);
+  form->menu("K1");
+  EXPECT_TRUE(form->document().saved());
+  EXPECT_EQ(form->documents().documentPath(), target);
+  EXPECT_EQ(form->documents().caption(), "Marivel " + target);
+  EXPECT_EQ(readFile(path), source);
+  const ReadBack saved = readSoundFile(target);
+  ASSERT_TRUE(saved.ok);
+  EXPECT_EQ(saved.info.channels, 1);
+  EXPECT_EQ(saved.info.samplerate, 44100);
+  EXPECT_EQ(std::int32_t(saved.samples.size()), current().sampleCount);
+}
+
+TEST_F(ImportExportTest, ExportWritesTheCurrentSoundAndLeavesTheDocumentAsItWas) {
+  const std::string path = writeMono22k("tone.wav");
+  ASSERT_TRUE(form->importExport().importFile(path));
+  const std::vector<std::uint8_t> bytes = *current().bytes;
+  for (const bool saved : {false, true}) {
+    if (saved) {
+      platform->queueChoice(dir.file("kept.wav"));
+      form->menu("SaveAs1");
+    }
+    const std::string target = dir.file(saved ? "b.flac" : "a.flac");
+    ASSERT_TRUE(form->importExport().exportTo(target, {ExportFormat::Flac}));
+    EXPECT_EQ(form->document().saved(), saved);
+    EXPECT_EQ(*current().bytes, bytes);
+    const ReadBack back = readSoundFile(target);
+    ASSERT_TRUE(back.ok);
+    ASSERT_EQ(back.samples.size(), 2205u);
+    // Lossless: the samples themselves.
+    for (std::size_t i = 0; i < back.samples.size(); ++i) {
+      const auto sample = std::int16_t(bytes[2 * i] | bytes[2 * i + 1] << 8);
+      ASSERT_EQ(back.samples[i], sample * 65536) << i;
+    }
+  }
+}
+
+TEST_F(ImportExportTest, TheExportDialogsChoiceIsWritten) {
+  const std::string target = dir.file("effect.ogg");
+  platform->queueChoice(target);
+  form->menu("Export1");
+  const std::vector<PlatformEvent> dialogs = platform->eventsOf(Kind::Dialog);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].dialog.kind, FileDialogKind::Export);
+  EXPECT_EQ(dialogs[0].dialog.fileName, dir.file("NewFile"));
+  const ReadBack back = readSoundFile(target);
+  ASSERT_TRUE(back.ok);
+  EXPECT_EQ(back.info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_OGG);
+  EXPECT_EQ(std::int32_t(back.samples.size()), current().sampleCount);
+
+  platform->queueChoice(std::nullopt);
+  form->menu("Export1");
+  EXPECT_EQ(count(Kind::Message), 0u);
+}
+
+TEST_F(ImportExportTest, AFailedExportSaysWhereAndWhy) {
+  const std::string target = dir.file("missing/out.wav");
+  EXPECT_FALSE(form->importExport().exportTo(target, {}));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].message.text.rfind(target + "\r\r書き出せませんでした。\r", 0), 0u);
+  EXPECT_NE(messages()[0].message.text.find(std::strerror(ENOENT)), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_TRUE(form->document().saved());
+}
+
+TEST_F(ImportExportTest, OpenStillRefusesAStereoFile) {
+  const std::string path = writeStereo("stereo.wav");
+  platform->queueChoice(path);
+  platform->queueAnswer(MessageAnswer::Ok);
+  form->menu("Open1");
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].message.text, "この形式のファイルには\r対応しておりません");
+  EXPECT_EQ(current().format.nChannels, 1);
+  EXPECT_EQ(current().format.nSamplesPerSec, 11025u);
+}
+
+TEST(ImportNotice, SaysEachChangeAndNothingWhenThereWasNone) {
+  const auto sound = [](int channels, std::uint32_t rate, SourceEncoding encoding, int bits,
+                        bool cut, std::int64_t clipped, std::uint16_t outBits = 16) {
+    ImportedSound s;
+    const std::uint16_t block = outBits / 8;
+    s.format = {1, 1, importRateFor(rate), importRateFor(rate) * block, block, outBits, 0};
+    s.sourceChannels = channels;
+    s.sourceRate = rate;
+    s.sourceEncoding = encoding;
+    s.sourceBits = bits;
+    s.cut = cut;
+    s.clippedSamples = clipped;
+    return s;
+  };
+  const std::string head = "a.ogg\r\r次のように変えて取り込みました。\r";
+  const std::pair<ImportedSound, std::string> cases[] = {
+      {sound(1, 44100, SourceEncoding::IntegerPcm, 16, false, 0), ""},
+      {sound(1, 11025, SourceEncoding::IntegerPcm, 8, false, 0, 8), ""},
+      {sound(1, 8000, SourceEncoding::IntegerPcm, 8, false, 0, 8),
+       head + "サンプリング周波数を8000Hzから11025Hzにしました。"},
+      {sound(6, 22050, SourceEncoding::FloatingPoint, 32, false, 0),
+       head + "6チャンネルをモノラルにまとめました。\r32ビット浮動小数点を16ビットにしました。"},
+      {sound(1, 44100, SourceEncoding::Compressed, 0, true, 0),
+       head + "圧縮された音を16ビットにしました。\r最初の10秒だけを取り込みました。"},
+      {sound(1, 22050, SourceEncoding::FloatingPoint, 64, false, 12),
+       head + "64ビット浮動小数点を16ビットにしました。\r12個のサンプルが範囲を超えたため、端の値に"
+              "しました。"},
+  };
+  for (const auto& [imported, expected] : cases) {
+    EXPECT_EQ(importNotice("a.ogg", imported), expected);
+  }
+}
+
+}  // namespace
+}  // namespace marivel::testing

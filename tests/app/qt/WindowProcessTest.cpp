@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+// The window program as a user starts it, under limits a shell may give it.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "support/TempDir.h"
+
+namespace marivel::testing {
+namespace {
+
+// Under a file size limit smaller than the scratch file, the first write at start-up fails
+// like a full disk (and is reported when it matters) instead of ending the window.
+TEST(WindowProcessTest, AFileSizeLimitDoesNotEndTheWindow) {
+  TempDir dir;
+  QProcess window;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("MARIVEL_PROGRAM_DIR", QString::fromStdString(dir.dir()));
+  window.setProcessEnvironment(environment);
+  window.setChildProcessModifier([] {
+    rlimit low{5000, 5000};
+    ::setrlimit(RLIMIT_FSIZE, &low);
+  });
+  window.start(MARIVEL_WINDOW_PROGRAM, {});
+  ASSERT_TRUE(window.waitForStarted(5000));
+  EXPECT_FALSE(window.waitForFinished(2000))
+      << "ended with status " << window.exitCode() << ", " << window.exitStatus();
+  window.kill();
+  window.waitForFinished(5000);
+}
+
+}  // namespace
+}  // namespace marivel::testing
