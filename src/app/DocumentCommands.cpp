@@ -107,14 +107,19 @@ void DocumentCommands::openAtStart(const std::string& path) {
   if (readIntoBuilt(path)) takeOverOpened(path);
 }
 
+MessageAnswer DocumentCommands::askAboutUnsaved(const char* caption, const char* question,
+                                                std::vector<MessageAnswer> buttons,
+                                                MessageIcon icon) {
+  platform_.beep();
+  return platform_.showMessage(
+      {uiString(caption), documentName() + uiString(question), std::move(buttons), icon});
+}
+
 bool DocumentCommands::askToSaveChanges() {
   if (preview_.document().saved()) return true;
-  platform_.beep();
-  const MessageAnswer answer = platform_.showMessage(
-      {uiString("確認"),
-       documentName() + uiString("\r\rこのファイルは保存されていません。\r保存しますか？"),
-       {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel},
-       MessageIcon::Question});
+  const MessageAnswer answer = askAboutUnsaved(
+      MARIVEL_TEXT("確認"), MARIVEL_TEXT("\r\rこのファイルは保存されていません。\r保存しますか？"),
+      {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}, MessageIcon::Question);
   switch (answer) {
     case MessageAnswer::Yes:
       // Going on after a cancelled or failed save would lose the changes.
@@ -168,13 +173,10 @@ void DocumentCommands::exit() { platform_.requestClose(); }
 
 bool DocumentCommands::mayClose() {
   if (preview_.document().saved()) return true;
-  platform_.beep();
-  const MessageAnswer answer = platform_.showMessage(
-      {uiString("警告"),
-       documentName() + uiString("\r\rまだ保存されていません。\rこのまま終了しますか？"),
-       {MessageAnswer::Yes, MessageAnswer::No},
-       MessageIcon::Exclamation});
-  return answer == MessageAnswer::Yes;
+  return askAboutUnsaved(MARIVEL_TEXT("警告"),
+                         MARIVEL_TEXT("\r\rまだ保存されていません。\rこのまま終了しますか？"),
+                         {MessageAnswer::Yes, MessageAnswer::No},
+                         MessageIcon::Exclamation) == MessageAnswer::Yes;
 }
 
 void DocumentCommands::filesDropped(const std::vector<std::string>& paths) {

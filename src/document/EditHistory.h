@@ -41,7 +41,7 @@ class EditHistory {
   bool canRedo() const { return !redo_.empty(); }
   std::size_t undoSteps() const { return undo_.size(); }
   std::size_t redoSteps() const { return redo_.size(); }
-  std::size_t writtenByteCount() const { return bytes_; }
+  std::size_t heldBytes() const { return bytes_; }
 
  private:
   bool exchange(std::vector<SoundSlot>& from, std::vector<SoundSlot>& to, SoundSlot& current);

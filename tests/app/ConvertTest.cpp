@@ -15,9 +15,6 @@ using Kind = PlatformEvent::Kind;
 
 class ConvertTest : public FormFixture {
  protected:
-  // Overwrites the scratch file, so that a later play shows whether it was rebuilt.
-  void spoilScratch() { writeFile(form->preview().scratchPath(), spoil); }
-  const std::vector<std::uint8_t> spoil = {'s', 'p', 'o', 'i', 'l'};
 };
 
 TEST_F(ConvertTest, TestBuildsOnceIntoTheScratchFileAndPlaysItTwice) {
@@ -35,8 +32,7 @@ TEST_F(ConvertTest, TestBuildsOnceIntoTheScratchFileAndPlaysItTwice) {
   form->click("Button1");
   const auto plays = platform->eventsOf(Kind::Play);
   ASSERT_EQ(plays.size(), 2u);
-  EXPECT_EQ(plays.back().sha256, sha256Hex(spoil.data(), spoil.size()))
-      << "the second Test must not build again";
+  EXPECT_EQ(plays.back().sha256, spoilHash()) << "the second Test must not build again";
 }
 
 TEST_F(ConvertTest, ChangingTheChoiceDiscardsTheBuiltResult) {
@@ -80,6 +76,24 @@ TEST_F(ConvertTest, ApplyTakesTheFormatAndMarksTheDocumentUnsaved) {
   form->click("Button2");
   EXPECT_EQ(current().format, NewSoundFormat);
   EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
+}
+
+TEST_F(ConvertTest, UndoAndRedoOfAConversionTakeTheFormatBackAndForth) {
+  form->click("s2");
+  form->click("bit");
+  form->click("Button2");
+  ASSERT_EQ(current().format.nSamplesPerSec, 22050u);
+  form->menu("Undo1");
+  EXPECT_EQ(current().format, NewSoundFormat);
+  EXPECT_EQ(current().sampleCount, 11025);
+  EXPECT_EQ(control("Label5").caption, "11kHz");
+  EXPECT_EQ(control("Label7").caption, "8Bit");
+  EXPECT_EQ(work().format, NewSoundFormat) << "a later build starts from the format restored";
+  form->menu("Redo1");
+  EXPECT_EQ(current().format, (WaveFormat{1, 1, 22050, 44100, 2, 16, 0}));
+  EXPECT_EQ(current().sampleCount, 22050);
+  EXPECT_EQ(control("Label5").caption, "22kHz");
+  EXPECT_EQ(control("Label7").caption, "16Bit");
 }
 
 TEST_F(ConvertTest, TheOverviewLabelsShowTheNewFormat) {

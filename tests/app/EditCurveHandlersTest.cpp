@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 // The edit curve, the edit window and the period control, driven as the user does.
-#include <fstream>
+#include <algorithm>
 #include <string>
 
 #include "curve/EditWindow.h"
 #include "curve/PeriodControl.h"
 #include "support/FormFixture.h"
+#include "wavefile/WaveWriter.h"
 
 namespace marivel {
 namespace {
@@ -246,47 +247,46 @@ TEST_F(EditCurveHandlers, PointCountThereAndBack) {
   EXPECT_FALSE(discarded());
 }
 
-TEST_F(EditCurveHandlers, PeriodScrollBarStepsDecades) {
-  build();
-  form->scroll("SBHensyu", 50);
-  EXPECT_EQ(form->curveEditor().period(), 0.005f);
-  EXPECT_EQ(form->controls()["Label14"].caption, "0.00500秒");
-  EXPECT_TRUE(discarded());
-
-  form->scroll("SBHensyu", 100);  // 0.01 s at scale 10 ...
-  EXPECT_EQ(form->curveEditor().periodScale(), 100);
-  EXPECT_EQ(bar().position, 10);
-  EXPECT_EQ(form->curveEditor().period(), 0.01f);  // ... is still 0.01 s at scale 100
-  EXPECT_EQ(form->controls()["Label14"].caption, "0.01000秒");
-  ASSERT_EQ(cursorMoves().size(), 1u);
-  EXPECT_TRUE(cursorMoves()[0] == AfterDecadeUp);
-
-  form->scroll("SBHensyu", 100);
-  form->scroll("SBHensyu", 100);
-  EXPECT_EQ(form->curveEditor().periodScale(), 10000);
-  form->scroll("SBHensyu", 100);  // the top end: no further step
-  EXPECT_EQ(form->curveEditor().periodScale(), 10000);
-  EXPECT_EQ(bar().position, 100);
-  EXPECT_EQ(form->curveEditor().period(), 10.0f);
-  EXPECT_EQ(form->controls()["Label14"].caption, "10.00000秒");
-  EXPECT_EQ(cursorMoves().size(), 3u);
-}
-
-TEST_F(EditCurveHandlers, PeriodScrollBarStepsDownToTheBottomEnd) {
-  form->scroll("SBHensyu", 1);  // 0.0001 s at scale 10
-  EXPECT_EQ(form->curveEditor().periodScale(), 1);
-  EXPECT_EQ(bar().position, 90);
-  EXPECT_EQ(form->curveEditor().period(), 0.0009f);
-  EXPECT_EQ(form->controls()["Label14"].caption, "0.00090秒");
-  ASSERT_EQ(cursorMoves().size(), 1u);
-  EXPECT_TRUE(cursorMoves()[0] == AfterDecadeDown);
-
-  form->scroll("SBHensyu", 1);
-  EXPECT_EQ(form->curveEditor().periodScale(), 1);
-  EXPECT_EQ(bar().position, 1);
-  EXPECT_EQ(form->curveEditor().period(), 0.00001f);
-  EXPECT_EQ(form->controls()["Label14"].caption, "0.00001秒");
-  EXPECT_EQ(cursorMoves().size(), 1u);
+// The period bar from the new document's 10 at scale 10, moved to each position in turn;
+// a move to an end steps the decade (and the pointer), where there is one to step to.
+TEST_F(EditCurveHandlers, PeriodScrollBarStepsDecadesAtItsEnds) {
+  struct Case {
+    const char* name;
+    std::vector<int> moves;
+    std::int32_t scale;
+    int position;
+    float period;
+    const char* caption;
+    std::vector<ScreenPoint> pointer;
+  };
+  const Case cases[] = {
+      {"WithinTheDecade", {50}, 10, 50, 0.005f, "0.00500秒", {}},
+      // 0.01 s at scale 10 is still 0.01 s at scale 100.
+      {"UpOneDecade", {50, 100}, 100, 10, 0.01f, "0.01000秒", {AfterDecadeUp}},
+      {"UpToTheTopEnd",
+       {100, 100, 100, 100},
+       10000,
+       100,
+       10.0f,
+       "10.00000秒",
+       {AfterDecadeUp, AfterDecadeUp, AfterDecadeUp}},
+      {"DownOneDecade", {1}, 1, 90, 0.0009f, "0.00090秒", {AfterDecadeDown}},
+      {"DownToTheBottomEnd", {1, 1}, 1, 1, 0.00001f, "0.00001秒", {AfterDecadeDown}},
+  };
+  for (const Case& c : cases) {
+    start({});
+    build();
+    for (const int position : c.moves) form->scroll("SBHensyu", position);
+    EXPECT_EQ(form->curveEditor().periodScale(), c.scale) << c.name;
+    EXPECT_EQ(bar().position, c.position) << c.name;
+    EXPECT_EQ(form->curveEditor().period(), c.period) << c.name;
+    EXPECT_EQ(control("Label14").caption, c.caption) << c.name;
+    const std::vector<ScreenPoint> moves = cursorMoves();
+    EXPECT_TRUE(std::equal(moves.begin(), moves.end(), c.pointer.begin(), c.pointer.end(),
+                           [](ScreenPoint a, ScreenPoint b) { return a == b; }))
+        << c.name;
+    EXPECT_TRUE(discarded()) << c.name;
+  }
 }
 
 TEST_F(EditCurveHandlers, FitToExactlyOneSecondStepsTheDecade) {
@@ -327,15 +327,8 @@ TEST_F(EditCurveHandlers, FitToAShortSelectionStepsTheDecadeDown) {
 
 TEST_F(EditCurveHandlers, FitToASoundWithoutSamplesKeepsThePeriod) {
   // A PCM mono file whose data chunk is empty.
-  const std::string path = dir.dir() + "empty.wav";
-  {
-    std::ofstream file(path, std::ios::binary);
-    const unsigned char header[44] = {'R', 'I', 'F',  'F',  36,  0,   0,    0,    'W', 'A', 'V',
-                                      'E', 'f', 'm',  't',  ' ', 16,  0,    0,    0,   1,   0,
-                                      1,   0,   0x11, 0x2B, 0,   0,   0x11, 0x2B, 0,   0,   1,
-                                      0,   8,   0,    'd',  'a', 't', 'a',  0,    0,   0,   0};
-    file.write(reinterpret_cast<const char*>(header), sizeof header);
-  }
+  const std::string path = dir.file("empty.wav");
+  testing::writeFile(path, encodeWave(NewSoundFormat, nullptr, 0));
   start({path});
   ASSERT_EQ(current().sampleCount, 0);
   form->scroll("SBHensyu", 50);

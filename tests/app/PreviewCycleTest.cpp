@@ -15,16 +15,10 @@ using Kind = PlatformEvent::Kind;
 class PreviewCycleTest : public FormFixture {
  protected:
   std::string scratch() const { return form->preview().scratchPath(); }
-  // Overwrites the scratch file, so that a later play or commit shows whether it was rebuilt.
-  void spoilScratch() { writeFile(scratch(), {'s', 'p', 'o', 'i', 'l'}); }
-  std::string lastPlayedHash() const {
-    const auto plays = platform->eventsOf(Kind::Play);
-    return plays.empty() ? std::string() : plays.back().sha256;
-  }
   static std::string hashOf(const std::vector<std::uint8_t>& bytes) {
     return sha256Hex(bytes.data(), bytes.size());
   }
-  const std::string spoiled = hashOf({'s', 'p', 'o', 'i', 'l'});
+  const std::string spoiled = spoilHash();
 };
 
 TEST_F(PreviewCycleTest, StartsWithOneSecondOfSilenceAndItsScratchFile) {

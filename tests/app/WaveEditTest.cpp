@@ -24,10 +24,6 @@ class WaveEditTest : public FormFixture {
     EXPECT_EQ(scratch.status, WaveReadStatus::Loaded);
     return scratch.bytes;
   }
-  // Overwrites the scratch file, so that a later play shows whether it was rebuilt.
-  void spoilScratch() { writeFile(form->preview().scratchPath(), spoil); }
-  std::string lastPlayed() const { return platform->eventsOf(Kind::Play).back().sha256; }
-  std::string spoilHash() const { return sha256Hex(spoil.data(), spoil.size()); }
 
   // An 8-bit mono file at 11025 samples per second.
   std::string mixingFile(const std::string& name, std::vector<std::uint8_t> samples) {
@@ -41,8 +37,6 @@ class WaveEditTest : public FormFixture {
     form->click("Panel3");
   }
   std::vector<PlatformEvent> messages() const { return platform->eventsOf(Kind::Message); }
-
-  const std::vector<std::uint8_t> spoil = {'s', 'p', 'o', 'i', 'l'};
 };
 
 TEST_F(WaveEditTest, ModeButtonsShowTheirControlsAndLabelsAndDiscard) {
@@ -83,7 +77,7 @@ TEST_F(WaveEditTest, TestTwiceBuildsOnceAndAModeOrVolumeChangeBuildsAgain) {
   EXPECT_EQ(scratchBytes(), std::vector<std::uint8_t>(11025, 252));
   spoilScratch();
   form->click("Button4");
-  EXPECT_EQ(lastPlayed(), spoilHash()) << "the second Test must not build again";
+  EXPECT_EQ(lastPlayedHash(), spoilHash()) << "the second Test must not build again";
 
   form->scroll("SB1", 0);
   EXPECT_EQ(form->controls()["Label10"].caption, "0%");
@@ -95,7 +89,7 @@ TEST_F(WaveEditTest, TestTwiceBuildsOnceAndAModeOrVolumeChangeBuildsAgain) {
   form->click("H2");
   form->click("H1");
   form->click("Button4");
-  EXPECT_NE(lastPlayed(), spoilHash());
+  EXPECT_NE(lastPlayedHash(), spoilHash());
   EXPECT_EQ(count(Kind::Play), 4u);
 }
 

@@ -34,7 +34,7 @@ TEST(EditHistoryTest, ANewApplyClearsTheRedoSide) {
   ASSERT_TRUE(history.undo(current));
   history.recordApply(soundOf(1, 1));
   EXPECT_FALSE(history.canRedo());
-  EXPECT_EQ(history.writtenByteCount(), 1u);
+  EXPECT_EQ(history.heldBytes(), 1u);
 }
 
 TEST(EditHistoryTest, DropsTheOldestStepsBeyondItsBounds) {
@@ -49,7 +49,36 @@ TEST(EditHistoryTest, DropsTheOldestStepsBeyondItsBounds) {
   EditHistory byBytes(64, 10);
   for (std::uint8_t i = 0; i < 5; ++i) byBytes.recordApply(soundOf(4, i));
   EXPECT_EQ(byBytes.undoSteps(), 2u);
-  EXPECT_LE(byBytes.writtenByteCount(), 10u);
+  EXPECT_LE(byBytes.heldBytes(), 10u);
+}
+
+// What undo gives back waits on the redo side under the same bounds; the undo side's oldest
+// steps go first, then the redo side's.
+TEST(EditHistoryTest, TheRedoSideKeepsToTheBoundsToo) {
+  EditHistory history(64, 10);
+  history.recordApply(soundOf(4, 1));
+  history.recordApply(soundOf(4, 2));
+  SoundSlot now = soundOf(9, 3);
+  ASSERT_TRUE(history.undo(now));
+  EXPECT_EQ((*now.bytes)[0], 2);
+  EXPECT_EQ(history.undoSteps(), 0u) << "the oldest undo step made room for the redo step";
+  EXPECT_EQ(history.redoSteps(), 1u);
+  EXPECT_EQ(history.heldBytes(), 9u);
+
+  EditHistory small(64, 10);
+  small.recordApply(soundOf(2, 1));
+  SoundSlot large = soundOf(11, 5);
+  ASSERT_TRUE(small.undo(large));
+  EXPECT_EQ(small.redoSteps(), 0u) << "a redo step beyond the bound is not kept";
+  EXPECT_EQ(small.heldBytes(), 0u);
+
+  EditHistory bySteps(2, 1000);
+  for (std::uint8_t i = 0; i < 2; ++i) bySteps.recordApply(soundOf(1, i));
+  SoundSlot current = soundOf(1, 9);
+  while (bySteps.undo(current)) {
+  }
+  EXPECT_EQ(bySteps.redoSteps(), 2u);
+  EXPECT_EQ(bySteps.undoSteps(), 0u);
 }
 
 // A step beyond the bound in bytes cannot be kept: the history says so and is emptied, so
@@ -59,7 +88,7 @@ TEST(EditHistoryTest, AStepBeyondTheBoundEmptiesTheHistoryAndSaysSo) {
   EXPECT_EQ(history.recordApply(soundOf(4, 1)), UndoRecord::Recorded);
   EXPECT_EQ(history.recordApply(soundOf(11, 2)), UndoRecord::TooLarge);
   EXPECT_FALSE(history.canUndo());
-  EXPECT_EQ(history.writtenByteCount(), 0u);
+  EXPECT_EQ(history.heldBytes(), 0u);
   EXPECT_EQ(history.recordApply(soundOf(10, 3)), UndoRecord::Recorded);
   EXPECT_EQ(history.undoSteps(), 1u);
 }
@@ -69,7 +98,7 @@ TEST(EditHistoryTest, ClearForgetsEverything) {
   history.recordApply(soundOf(2, 1));
   history.clear();
   EXPECT_FALSE(history.canUndo());
-  EXPECT_EQ(history.writtenByteCount(), 0u);
+  EXPECT_EQ(history.heldBytes(), 0u);
 }
 
 }  // namespace

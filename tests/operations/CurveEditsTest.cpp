@@ -16,11 +16,6 @@ namespace marivel {
 namespace {
 
 using ::testing::ElementsAreArray;
-using testing::expectConsistent;
-using testing::flat;
-using testing::ramp;
-using testing::samplesOf;
-using testing::soundOf;
 
 // ---------------------------------------------------------------- curve value
 

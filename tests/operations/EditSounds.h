@@ -10,7 +10,7 @@
 
 #include "operations/CurveEdits.h"
 
-namespace marivel::testing {
+namespace marivel {
 
 // A sound of the given samples: 8-bit (0..255) for align 1, signed 16-bit for align 2, and
 // for other aligns each sample's low byte repeated align times.
@@ -72,4 +72,4 @@ inline std::vector<int> ramp(int count, int first, int stepBy) {
   return samples;
 }
 
-}  // namespace marivel::testing
+}  // namespace marivel

@@ -20,10 +20,13 @@ TEST(NoiseGenerator, StartsWithThePublishedOutputsOfTheReferenceGenerator) {
   for (std::uint32_t output : reference) EXPECT_EQ(noise.below(65536), output >> 16);
 }
 
-TEST(NoiseGenerator, EveryRunDrawsTheSameSequence) {
-  NoiseGenerator first;
-  NoiseGenerator second;
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(first.below(1000), second.below(1000));
+TEST(NoiseGenerator, TheThousandthDrawIsTheReferenceGeneratorsToo) {
+  // Outputs 999 and 1000 of the same reference generator: the state runs on unchanged from
+  // draw to draw, never reseeded.
+  NoiseGenerator noise;
+  for (int i = 0; i < 998; ++i) noise.below(65536);
+  EXPECT_EQ(noise.below(65536), 0xf797d754u >> 16);
+  EXPECT_EQ(noise.below(65536), 0x0a47c376u >> 16);
 }
 
 TEST(NoiseGenerator, ABoundOfZeroGivesZeroAndStillDraws) {

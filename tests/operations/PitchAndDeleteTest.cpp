@@ -16,11 +16,6 @@ namespace marivel {
 namespace {
 
 using ::testing::ElementsAreArray;
-using testing::expectConsistent;
-using testing::flat;
-using testing::ramp;
-using testing::samplesOf;
-using testing::soundOf;
 
 // ---------------------------------------------------------------- pitch
 
@@ -65,9 +60,10 @@ TEST(PitchEdit, HalfSpeedInterpolatesHalfwayBetweenSamples) {
 
 TEST(PitchEdit, AtTopSpeedAlmostHalvesTheSelection) {
   const SoundSlot work = pitchEdit(soundOf(std::vector<int>(2000, 90), 1), flat(99, 1, 2000));
-  // Steps of 1.9751 from 1 while the position stays at or below 2000, less one sample.
-  const int placed = int((2000 - 1) / 1.9751);
-  EXPECT_NEAR(work.sampleCount, placed - 1, 1);
+  // Steps of the single nearest 1.9751 from position 1, each sum rounded to single, place
+  // 1012 samples up to 1999.80; the next position, 2001.77, is past the selection. There is
+  // no tail, and the last placed sample is not part of the result.
+  EXPECT_EQ(work.sampleCount, 1012 - 1);
 }
 
 TEST(PitchEdit, OneSelectedSampleIsLeftOut) {

@@ -12,6 +12,7 @@
 
 #include "app/MainForm.h"
 #include "app/ScriptedPlatform.h"
+#include "app/Sha256.h"
 #include "curve/EditWindow.h"
 #include "support/TempDir.h"
 
@@ -37,6 +38,16 @@ class FormFixture : public ::testing::Test {
   BuiltResult state() const { return form->document().builtResult(); }
   std::size_t count(PlatformEvent::Kind kind) const { return platform->eventsOf(kind).size(); }
   const Control& control(const std::string& id) const { return form->controls()[id]; }
+
+  // Overwrites the scratch file, so that a later play or commit shows whether it was rebuilt.
+  void spoilScratch() { writeFile(form->preview().scratchPath(), spoil); }
+  std::string spoilHash() const { return sha256Hex(spoil.data(), spoil.size()); }
+  // What the player read at the last start, or empty before any.
+  std::string lastPlayedHash() const {
+    const auto plays = platform->eventsOf(PlatformEvent::Kind::Play);
+    return plays.empty() ? std::string() : plays.back().sha256;
+  }
+  const std::vector<std::uint8_t> spoil = {'s', 'p', 'o', 'i', 'l'};
 
   // Draws the curve's points 0, 1, ... with presses of the right button on the edit
   // window: each press gives its point and all after it the value of its row.

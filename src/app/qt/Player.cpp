@@ -18,9 +18,15 @@ namespace marivel {
 
 namespace {
 
-// The samples of a read WAV file as the sound server takes them: 8-bit unsigned, 16-bit,
-// or wider samples carried in the top bytes of 32-bit ones. The rate is set apart.
-bool toAudio(const WaveReadResult& wave, QAudioFormat& format, QByteArray& samples) {
+// The rate a converted sound is played at: the device's own.
+int conversionRate(const QAudioDevice& device) {
+  const int preferred = device.preferredFormat().sampleRate();
+  return preferred >= Player::LowestDeviceRate ? preferred : 48000;
+}
+
+}  // namespace
+
+bool toDeviceSamples(const WaveReadResult& wave, QAudioFormat& format, QByteArray& samples) {
   const int align = wave.format.nBlockAlign;
   format.setChannelCount(1);
   const auto* bytes = reinterpret_cast<const char*>(wave.bytes.data());
@@ -44,21 +50,13 @@ bool toAudio(const WaveReadResult& wave, QAudioFormat& format, QByteArray& sampl
   return false;
 }
 
-// The rate a converted sound is played at: the device's own.
-int conversionRate(const QAudioDevice& device) {
-  const int preferred = device.preferredFormat().sampleRate();
-  return preferred >= Player::LowestDeviceRate ? preferred : 48000;
-}
-
-}  // namespace
-
 Player::Player() = default;
 
 Player::~Player() { stop(); }
 
 bool Player::prepare(const WaveReadResult& wave, const QAudioDevice& device) {
   format_ = QAudioFormat();
-  if (!toAudio(wave, format_, samples_)) return false;
+  if (!toDeviceSamples(wave, format_, samples_)) return false;
   const std::uint32_t rate = wave.format.nSamplesPerSec;
   format_.setSampleRate(int(rate));
   if (rate >= std::uint32_t(LowestDeviceRate) &&

@@ -17,6 +17,11 @@ namespace marivel {
 
 struct WaveReadResult;
 
+// The samples of a read WAV file as the sound server takes them: 8-bit unsigned, 16-bit,
+// or wider samples carried in the top bytes of 32-bit ones; false for another width. The
+// rate is set apart.
+bool toDeviceSamples(const WaveReadResult& wave, QAudioFormat& format, QByteArray& samples);
+
 // Asynchronous playback of a WAV file through the desktop's sound server. The file is read
 // whole when playback starts, a new start replaces the sound that plays, stop is immediate,
 // and a file that cannot be played (or no sound server) gives the beep. A rate the device

@@ -16,23 +16,6 @@
 namespace marivel::testing {
 namespace {
 
-// Runs a check on the next visible top-level widget of type T, as soon as it shows.
-template <class T>
-void onNext(std::function<void(T*)> check) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, check] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* found = qobject_cast<T*>(w);
-      if (found == nullptr || !found->isVisible()) continue;
-      timer->stop();
-      timer->deleteLater();
-      check(found);
-      return;
-    }
-  });
-  timer->start(10);
-}
-
 bool hasJapanese(const QString& text) {
   for (QChar c : text)
     if (c.unicode() >= 0x3000) return true;

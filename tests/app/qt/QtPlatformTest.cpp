@@ -28,12 +28,12 @@ class QtMessageBox : public WindowFixture, public ::testing::WithParamInterface<
 TEST_P(QtMessageBox, HasTheButtonsInOrderWithTheirRolesAndAnswersTheClickedOne) {
   const MessageCase& c = GetParam();
   bool looked = false;
-  whenOpen<QMessageBox>([&](QMessageBox& box) {
+  onNext<QMessageBox>([&](QMessageBox* box) {
     looked = true;
-    EXPECT_EQ(box.windowTitle(), QStringLiteral("確認"));
-    EXPECT_EQ(box.text(), QStringLiteral("一行目\r二行目"));
-    EXPECT_EQ(box.icon(), QMessageBox::Question);
-    const QList<QAbstractButton*> buttons = box.buttons();
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("確認"));
+    EXPECT_EQ(box->text(), QStringLiteral("一行目\r二行目"));
+    EXPECT_EQ(box->icon(), QMessageBox::Question);
+    const QList<QAbstractButton*> buttons = box->buttons();
     ASSERT_EQ(std::size_t(buttons.size()), c.buttons.size());
     std::vector<QAbstractButton*> inOrder;
     for (std::size_t i = 0; i < c.buttons.size(); ++i) {
@@ -41,12 +41,12 @@ TEST_P(QtMessageBox, HasTheButtonsInOrderWithTheirRolesAndAnswersTheClickedOne) 
       const auto it = std::find_if(buttons.begin(), buttons.end(),
                                    [&](QAbstractButton* b) { return b->text() == caption; });
       ASSERT_NE(it, buttons.end()) << caption.toStdString();
-      EXPECT_EQ(box.buttonRole(*it), c.roles[i]) << caption.toStdString();
+      EXPECT_EQ(box->buttonRole(*it), c.roles[i]) << caption.toStdString();
       inOrder.push_back(*it);
     }
-    EXPECT_EQ(box.defaultButton(), inOrder.front()) << "the first button is the default";
+    EXPECT_EQ(box->defaultButton(), inOrder.front()) << "the first button is the default";
     if (c.escape) {
-      EXPECT_EQ(box.escapeButton(), inOrder[*c.escape]);
+      EXPECT_EQ(box->escapeButton(), inOrder[*c.escape]);
     }
     inOrder[c.clicked]->click();
   });
@@ -82,7 +82,7 @@ TEST_F(WindowFixture, EscapeOnAPlainBoxIsItsOkAndOnTheCloseWarningItsNo) {
   for (const std::vector<MessageAnswer>& buttons :
        {std::vector<MessageAnswer>{MessageAnswer::Ok},
         std::vector<MessageAnswer>{MessageAnswer::Yes, MessageAnswer::No}}) {
-    whenOpen<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    onNext<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
     const MessageAnswer answer =
         window->platform().showMessage({"Marivel", "text", buttons, MessageIcon::None});
     EXPECT_EQ(answer, buttons.back());
@@ -105,16 +105,16 @@ TEST_P(QtFileDialog, OffersWaveFilesAndGivesTheChosenPath) {
   const DialogCase& c = GetParam();
   writeFile(dir.file("there.wav"), {1});
   bool looked = false;
-  whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+  onNext<QFileDialog>([&](QFileDialog* dialog) {
     looked = true;
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("題"));
-    EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Wave File (*.wav)")});
-    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("wav"));
-    EXPECT_EQ(dialog.acceptMode(), c.mode);
-    EXPECT_EQ(dialog.fileMode(), c.files);
-    dialog.selectFile(QString::fromStdString(dir.file(c.typed)));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("題"));
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Wave File (*.wav)")});
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("wav"));
+    EXPECT_EQ(dialog->acceptMode(), c.mode);
+    EXPECT_EQ(dialog->fileMode(), c.files);
+    dialog->selectFile(QString::fromStdString(dir.file(c.typed)));
     // accept() is the dialog's slot, as its Open or Save button runs it.
-    QMetaObject::invokeMethod(&dialog, "accept");
+    QMetaObject::invokeMethod(dialog, "accept");
   });
   const std::optional<std::string> chosen =
       window->platform().runFileDialog({c.kind, "題", dir.file("there.wav")});
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowFixture, ACancelledFileDialogChoosesNothing) {
-  whenOpen<QFileDialog>([](QFileDialog& dialog) { QMetaObject::invokeMethod(&dialog, "reject"); });
+  onNext<QFileDialog>([](QFileDialog* dialog) { QMetaObject::invokeMethod(dialog, "reject"); });
   EXPECT_FALSE(window->platform().runFileDialog({FileDialogKind::Open, "開く", ""}));
 }
 

@@ -16,16 +16,19 @@
 
 namespace marivel::testing {
 
-// Runs look on the first modal dialog of that type that opens, from the event loop the
-// dialog runs.
-template <class Dialog>
-void whenOpen(const std::function<void(Dialog&)>& look) {
+// Runs a check on the next visible top-level widget of type T (a dialog, a message box),
+// as soon as it shows, from the event loop that shows it.
+template <class T>
+void onNext(std::function<void(T*)> check) {
   auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, look] {
-    if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+  QObject::connect(timer, &QTimer::timeout, [timer, check] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* found = qobject_cast<T*>(w);
+      if (found == nullptr || !found->isVisible()) continue;
       timer->stop();
       timer->deleteLater();
-      look(*dialog);
+      check(found);
+      return;
     }
   });
   timer->start(10);

@@ -42,16 +42,16 @@ TEST_F(WindowSyncTest, TheMixingPanelShowsTheChosenFilesName) {
   const std::string path = dir.file("mix.wav");
   writeFile(path, encodeWave(NewSoundFormat, samples.data(), 100));
   widget<QRadioButton>("H6")->click();
-  whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+  onNext<QFileDialog>([&](QFileDialog* dialog) {
     // The path typed into the file name field, as a user does.
-    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (field == nullptr) {
       ADD_FAILURE() << "no file name field";
-      QMetaObject::invokeMethod(&dialog, "reject");
+      QMetaObject::invokeMethod(dialog, "reject");
       return;
     }
     field->setText(QString::fromStdString(path));
-    QMetaObject::invokeMethod(&dialog, "accept");
+    QMetaObject::invokeMethod(dialog, "accept");
   });
   QTest::mouseClick(widget("Panel3"), Qt::LeftButton);
   EXPECT_EQ(window->form().editModes().mixFile(), path);
