@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
 #include <cstdlib>
 
@@ -66,7 +67,7 @@ TEST_F(HelpViewerTest, ClosesWithEscapeAndControlW) {
 }
 
 // Every picture that the help file of each language shows was taken by the build.
-class HelpPictures : public ::testing::TestWithParam<Language> {
+class HelpFileOfEachLanguage : public ::testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
     ::unsetenv("MARIVEL_HELP_FILE");
@@ -75,7 +76,7 @@ class HelpPictures : public ::testing::TestWithParam<Language> {
   void TearDown() override { setLanguage(Language::Japanese); }
 };
 
-TEST_P(HelpPictures, EveryPictureOfTheHelpFileExists) {
+TEST_P(HelpFileOfEachLanguage, EveryPictureOfTheHelpFileExists) {
   const QString path = QFile::decodeName(helpFilePath().c_str());
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -90,7 +91,17 @@ TEST_P(HelpPictures, EveryPictureOfTheHelpFileExists) {
   EXPECT_GT(pictures, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HelpPictures,
+// The manual's one style sheet reaches the viewer: the title in the headings' colour.
+TEST_P(HelpFileOfEachLanguage, TheStyleSheetColoursTheHeadings) {
+  HelpViewer& viewer = HelpViewer::instance();
+  viewer.showTopic(0);
+  QTextCursor cursor(viewer.browser()->document());
+  cursor.movePosition(QTextCursor::NextCharacter);
+  EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0x0e, 0x5d, 0x66));
+  viewer.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpFileOfEachLanguage,
                          ::testing::Values(Language::Japanese, Language::English));
 
 }  // namespace
