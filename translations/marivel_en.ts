@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>開く(&amp;O)</source>
-        <translation>&amp;Open...</translation>
+        <translation>&amp;Open…</translation>
     </message>
     <message>
         <source>上書き保存(&amp;S)</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>名前を付けて保存(&amp;A)</source>
-        <translation>Save &amp;As...</translation>
+        <translation>Save &amp;As…</translation>
     </message>
     <message>
         <source>終了(&amp;X)</source>

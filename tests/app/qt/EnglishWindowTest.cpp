@@ -87,7 +87,7 @@ TEST_F(EnglishWindow, ShowsNoJapaneseTextInAnyMode) {
     expectEnglish(window.get());
   }
   EXPECT_EQ(widget<QPushButton>("Button4")->text(), "Test");
-  EXPECT_EQ(window->menuAction("Open1")->text(), "&Open...");
+  EXPECT_EQ(window->menuAction("Open1")->text(), QString::fromUtf8("&Open…"));
   EXPECT_TRUE(window->menuAction("English1")->isChecked());
   EXPECT_FALSE(window->menuAction("Japanese1")->isChecked());
 }
