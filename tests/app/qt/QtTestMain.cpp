@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <string>
 
 #include "app/qt/Application.h"
 
@@ -11,10 +12,20 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Window tests need no display (test discovery runs without the tests' environment).
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // --lang CODE, --scale FACTOR, --style NAME: what a test program runs in, given on its
+  // command line (ctest gives each discovered test one environment variable at most). The
+  // language is Japanese unless asked; never the user's remembered choice.
+  marivel::Language language = marivel::Language::Japanese;
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string option = argv[i], value = argv[i + 1];
+    if (option == "--lang")
+      language = marivel::languageNamed(value).value_or(marivel::Language::Japanese);
+    else if (option == "--scale")
+      ::setenv("QT_SCALE_FACTOR", value.c_str(), 1);
+    else if (option == "--style")
+      ::setenv("QT_STYLE_OVERRIDE", value.c_str(), 1);
+  }
   QApplication app(argc, argv);
-  // MARIVEL_LANG=en runs a test program in English; never the user's remembered choice.
-  const char* code = std::getenv("MARIVEL_LANG");
-  marivel::setUpApplication(
-      marivel::languageNamed(code != nullptr ? code : "").value_or(marivel::Language::Japanese));
+  marivel::setUpApplication(language);
   return RUN_ALL_TESTS();
 }
