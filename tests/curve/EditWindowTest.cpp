@@ -67,64 +67,69 @@ TEST(EditWindow, EveryPointIsDrawnAtItsColumn) {
   }
 }
 
-TEST(EditWindow, OverlayShorterThanOnePeriodLeavesTheRestBlack) {
+// The overlay over an overview whose columns name themselves: which columns of the
+// selection a .. b fill the window, from column 0 on, in order; the rest stays black.
+TEST(EditWindow, OverlayStretchesOnePeriodOfTheSelectionOverTheWindow) {
+  struct Case {
+    const char* name;
+    OverlaySource overlay;  // overview set below
+    int filled;             // window columns from the overview, the rest black
+    int first, last;        // overview columns at window columns 0 and filled - 1 (-1: below b)
+    bool squeezed;          // more selected columns than window columns: each shown once
+  };
+  const Case cases[] = {
+      // Period = 2 L: the selection fills truncate(0.5 x 255) = 127 columns, from a on,
+      // never reaching b.
+      {"ShorterThanOnePeriod", {nullptr, 80, 334, 0.25f, 0.5f}, 127, 80, -1, true},
+      // Period = L: e = b - a, so columns a .. b are stretched over the whole window.
+      {"OnePeriod", {nullptr, 100, 200, 0.3f, 0.3f}, 255, 100, 200, false},
+      // Period = L / 4 over 200 columns: e = 50, columns a .. a + 50.
+      {"AQuarterPeriod", {nullptr, 0, 200, 1.0f, 0.25f}, 255, 0, 50, false},
+      {"AnEmptySelection", {nullptr, 0, 416, 0.0f, 0.001f}, 0, 0, 0, false},
+  };
   const RgbImage overview = columnCodedOverview();
-  // Period = 2 L: the selection fills truncate(0.5 × 255) = 127 columns.
-  const OverlaySource overlay{&overview, 80, 334, 0.25f, 0.5f};
-  RgbImage image = freshWindow();
-  drawEditWindow(image, flatCurve(40, 99), &overlay);
-  for (const int y : {10, 60, 98}) {
-    int previous = -1;
-    for (int x = 0; x < 127; ++x) {
-      const Rgb colour = image.pixel(x, y);
-      ASSERT_TRUE(fromOverview(colour)) << x << ", " << y;
-      const int source = sourceColumnOf(colour);
-      EXPECT_GE(source, 80);
-      EXPECT_LT(source, 334);  // a .. b - 1
-      EXPECT_GT(source, previous);
-      previous = source;
+  for (const Case& c : cases) {
+    OverlaySource overlay = c.overlay;
+    overlay.overview = &overview;
+    RgbImage image = freshWindow();
+    drawEditWindow(image, flatCurve(40, 99), &overlay);
+    for (const int y : {10, 30, 60, 98}) {
+      int previous = -1;
+      for (int x = 0; x < c.filled; ++x) {
+        const Rgb colour = image.pixel(x, y);
+        ASSERT_TRUE(fromOverview(colour)) << c.name << " " << x << ", " << y;  // never row 104
+        const int source = sourceColumnOf(colour);
+        if (c.squeezed) {
+          EXPECT_GT(source, previous) << c.name << " " << x;
+        } else {
+          EXPECT_GE(source, previous) << c.name << " " << x;
+        }
+        EXPECT_LT(source, c.last < 0 ? overlay.right : overlay.right + 1) << c.name;
+        previous = source;
+      }
+      if (c.filled > 0) {
+        EXPECT_EQ(sourceColumnOf(image.pixel(0, y)), c.first) << c.name;
+        if (c.last >= 0) {
+          EXPECT_EQ(sourceColumnOf(image.pixel(c.filled - 1, y)), c.last) << c.name;
+        }
+      }
+      for (int x = c.filled; x < EditWindowWidth; ++x)
+        ASSERT_EQ(image.pixel(x, y), Black) << c.name << " " << x;
     }
-    EXPECT_EQ(sourceColumnOf(image.pixel(0, y)), 80);
-    for (int x = 127; x < EditWindowWidth; ++x) ASSERT_EQ(image.pixel(x, y), Black) << x;
   }
 }
 
-TEST(EditWindow, OverlayOfOnePeriodTakesOneColumnPastTheSelection) {
+TEST(EditWindow, AnOverlayOfOnePeriodShowsEveryColumnOfTheSelection) {
   const RgbImage overview = columnCodedOverview();
-  // Period = L: e = b - a, so columns a .. b are stretched over the whole window.
   const OverlaySource overlay{&overview, 100, 200, 0.3f, 0.3f};
   RgbImage image = freshWindow();
   drawEditWindow(image, flatCurve(40, 99), &overlay);
   std::set<int> shown;
   for (int y = 1; y < EditWindowHeight; ++y) {
     if (y == 49) continue;
-    for (int x = 0; x < EditWindowWidth; ++x) {
-      const Rgb colour = image.pixel(x, y);
-      ASSERT_TRUE(fromOverview(colour)) << x << ", " << y;  // never black, never row 104
-      shown.insert(sourceColumnOf(colour));
-    }
+    for (int x = 0; x < EditWindowWidth; ++x) shown.insert(sourceColumnOf(image.pixel(x, y)));
   }
-  EXPECT_EQ(*shown.begin(), 100);
-  EXPECT_EQ(*shown.rbegin(), 200);
   EXPECT_EQ(shown.size(), 101u);
-}
-
-TEST(EditWindow, OverlayOfAQuarterPeriodShowsAQuarterOfTheSelection) {
-  const RgbImage overview = columnCodedOverview();
-  // Period = L / 4 over 200 columns: e = 50, columns a .. a + 50.
-  const OverlaySource overlay{&overview, 0, 200, 1.0f, 0.25f};
-  RgbImage image = freshWindow();
-  drawEditWindow(image, flatCurve(40, 99), &overlay);
-  EXPECT_EQ(sourceColumnOf(image.pixel(0, 30)), 0);
-  EXPECT_EQ(sourceColumnOf(image.pixel(254, 30)), 50);
-}
-
-TEST(EditWindow, OverlayOfAnEmptySelectionIsBlack) {
-  const RgbImage overview = columnCodedOverview();
-  const OverlaySource overlay{&overview, 0, 416, 0.0f, 0.001f};
-  RgbImage image = freshWindow();
-  drawEditWindow(image, flatCurve(40, 99), &overlay);
-  for (int x = 0; x < EditWindowWidth; ++x) EXPECT_EQ(image.pixel(x, 30), Black) << x;
 }
 
 // The pen strokes of a one-point redraw, one by one, as a reference.
