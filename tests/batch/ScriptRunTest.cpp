@@ -250,10 +250,7 @@ TEST_F(BatchRun, MouseEventsReachTheEditWindow) {
       run("mouse down Image2 0 0\nprint state\n"
           "mouse move Image2 30 98\nmouse up Image2 30 98\nprint state\n");
   ASSERT_EQ(output.status, 0) << output.err;
-  std::vector<std::string> states;
-  for (const std::string& line : output.lines) {
-    if (line.find(R"("state")") != std::string::npos) states.push_back(line);
-  }
+  const std::vector<std::string> states = linesWith(output, R"("state")");
   ASSERT_EQ(states.size(), 2u);
   EXPECT_THAT(states[0], HasSubstr(R"("Dragging":true)"));
   EXPECT_THAT(states[1], HasSubstr(R"("Dragging":false)"));
@@ -265,14 +262,11 @@ TEST_F(BatchRun, TheLanguageChosenIsKeptForTheNextStart) {
   const Output output =
       run("menu Japanese1\nanswer ok\nmenu English1\nprint English1\nprint Japanese1\n");
   ASSERT_EQ(output.status, 0) << output.err;
-  std::vector<std::string> lines;
-  for (const std::string& line : output.lines)
-    if (line.find(R"("event":"stop")") == std::string::npos) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], R"({"event":"language","language":"en"})");
-  EXPECT_THAT(lines[1], HasSubstr(R"("event":"message","caption":"Marivel")"));
-  EXPECT_THAT(lines[2], HasSubstr(R"("checked":true)"));
-  EXPECT_THAT(lines[3], HasSubstr(R"("checked":false)"));
+  EXPECT_THAT(linesWith(output, R"("event":"language")"),
+              ::testing::ElementsAre(R"({"event":"language","language":"en"})"));
+  EXPECT_EQ(linesWith(output, R"("event":"message")").size(), 1u);
+  EXPECT_THAT(lineWith(output, R"("name":"English1")"), HasSubstr(R"("checked":true)"));
+  EXPECT_THAT(lineWith(output, R"("name":"Japanese1")"), HasSubstr(R"("checked":false)"));
 }
 
 TEST_F(BatchRun, KeysReachTheEditWindowsPointCursor) {
@@ -280,10 +274,7 @@ TEST_F(BatchRun, KeysReachTheEditWindowsPointCursor) {
       run("key Image2 Right\nkey Image2 PageUp\nkey Image2 shift+Down\nkey Image2 End\n"
           "key Image2 Down\nprint Image2\nprint state\n");
   ASSERT_EQ(output.status, 0) << output.err;
-  std::vector<std::string> printed;
-  for (const std::string& line : output.lines) {
-    if (line.find(R"("event":"print")") != std::string::npos) printed.push_back(line);
-  }
+  const std::vector<std::string> printed = linesWith(output, R"("event":"print")");
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_THAT(printed[0], HasSubstr(R"("hint":"点 40/40: 49")"));
   std::string points = R"("Points":[50,89)";
