@@ -13,6 +13,7 @@ export MARIVEL_ROOT
 MARIVEL_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n
+  qt6-l10n-tools
   fonts-horai-umefont fonts-ipafont-gothic
   libsndfile1-dev libsoxr-dev
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine sox

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "canvas/RgbImage.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -37,7 +38,7 @@ struct AboutRect {
 // The About box: its layout and its one action. The window built from it holds no logic.
 class AboutLayout {
  public:
-  static constexpr std::string_view Caption = "ﾊﾞｰｼﾞｮﾝ情報";
+  static constexpr std::string_view Caption = MARIVEL_TEXT("ﾊﾞｰｼﾞｮﾝ情報");
   static constexpr int ClientWidth = 314;
   static constexpr int ClientHeight = 97;
   static constexpr int Left = 205;  // outer frame on the screen
@@ -50,8 +51,8 @@ class AboutLayout {
       {"Label1", 56, 8, "Marivel", AboutFont::PGothic, 24, true, Red},
       {"Label2", 232, 24, "Version " MARIVEL_VERSION, AboutFont::PGothic, 13, false, Red},
       {"Label3", 32, 48, "© Marivel developers  MIT License", AboutFont::System, 16, false, Black},
-      {"Label4", 72, 72, "ソース: Marivel リポジトリ (README 参照)", AboutFont::System, 16, false,
-       Black},
+      {"Label4", 72, 72, MARIVEL_TEXT("ソース: Marivel リポジトリ (README 参照)"),
+       AboutFont::System, 16, false, Black},
   }};
   // The icon's frame (raised outer and inner bevel, one pixel each) and the icon inside it.
   static constexpr AboutRect Panel1{8, 8, 37, 37};

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "text/UiText.h"
+
 namespace marivel {
 
 namespace {
@@ -27,8 +29,8 @@ Control make(std::string name, K kind, std::string parent, int left, int top, in
 }
 
 Control labelled(Control c, std::string caption, std::string hint = {}) {
-  c.caption = std::move(caption);
-  c.hint = std::move(hint);
+  c.caption = uiString(caption);
+  c.hint = uiString(hint);
   return c;
 }
 
@@ -40,7 +42,7 @@ Control scrollBar(Control c, bool vertical, int min, int max, int position, int 
   c.position = position;
   c.smallChange = smallChange;
   c.largeChange = largeChange;
-  c.hint = std::move(hint);
+  c.hint = uiString(hint);
   return c;
 }
 
@@ -56,16 +58,17 @@ Control upDown(Control c, bool vertical, int max, int increment) {
 // The overview with its markers and end buttons, the overlay switch, the information panel.
 void addOverviewControls(std::deque<Control>& controls) {
   const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
-  add(labelled(make("SpeedButton1", K::SpeedButton, F, 296, 108, 25, 25, -1), "", "重ね表示"));
+  add(labelled(make("SpeedButton1", K::SpeedButton, F, 296, 108, 25, 25, -1), "",
+               MARIVEL_TEXT("重ね表示")));
   add(make("SpeedButton2", K::SpeedButton, F, 441, 0, 17, 104, -1));
   add(make("SpeedButton3", K::SpeedButton, F, 8, 0, 17, 104, -1));
   add(make("Panel1", K::Panel, F, 328, 104, 129, 41, 2, 32));
   add(labelled(make("Label5", K::Label, "Panel1", 8, 4, 31, 12, -1), "44kHz"));
   add(labelled(make("Label7", K::Label, "Panel1", 48, 4, 27, 12, -1), "16Bit"));
-  add(labelled(make("Label12", K::Label, "Panel1", 88, 4, 32, 12, -1), "0.01秒"));
+  add(labelled(make("Label12", K::Label, "Panel1", 88, 4, 32, 12, -1), MARIVEL_TEXT("0.01秒")));
   add(labelled(make("Label6", K::Label, "Panel1", 8, 24, 33, 12, -1), "Label6"));
   add(labelled(make("Button3", K::Button, "Panel1", 88, 20, 33, 17, 0, 6), "PLAY",
-               "現在のデータを再生"));
+               MARIVEL_TEXT("現在のデータを再生")));
   add(make("Panel2", K::Panel, F, 24, 0, 417, 105, 3));
   add(make("Image1", K::Image, "Panel2", 0, 0, 417, 105, -1));
   add(make("Bevel1", K::Bevel, "Panel2", 0, 0, 14, 105, -1));
@@ -75,40 +78,48 @@ void addOverviewControls(std::deque<Control>& controls) {
 // The curve editor: modes, edit window, curve tools, period, Test and Apply.
 void addCurveGroup(std::deque<Control>& controls) {
   const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
-  add(labelled(make("GroupBox1", K::GroupBox, F, 8, 132, 313, 181, 0, 3), "波形編集"));
-  add(make("Image2", K::Image, "GroupBox1", 40, 36, 255, 99, -1));
+  add(labelled(make("GroupBox1", K::GroupBox, F, 8, 132, 313, 181, 0, 3),
+               MARIVEL_TEXT("波形編集")));
+  // The edit window comes in the tab order right after the mode buttons, for its point cursor.
+  add(make("Image2", K::Image, "GroupBox1", 40, 36, 255, 99, 12));
   add(make("Label1", K::Label, "GroupBox1", 8, 32, 24, 12, -1));
   add(make("Label2", K::Label, "GroupBox1", 8, 80, 33, 17, -1));
   add(make("Label3", K::Label, "GroupBox1", 8, 128, 18, 12, -1));
-  add(labelled(make("Label4", K::Label, "GroupBox1", 8, 164, 44, 12, -1), "周期(秒)"));
+  add(labelled(make("Label4", K::Label, "GroupBox1", 8, 164, 44, 12, -1),
+               MARIVEL_TEXT("周期(秒)")));
   add(labelled(make("Label10", K::Label, "GroupBox1", 8, 136, 24, 12, -1), "100%"));
   add(make("Label14", K::Label, "GroupBox1", 176, 160, 33, 17, -1));
-  add(labelled(make("Button4", K::Button, "GroupBox1", 232, 160, 33, 17, 0, 34), "テスト",
-               "この編集内容を試す"));
-  add(labelled(make("Button5", K::Button, "GroupBox1", 272, 160, 33, 17, 1, 35), "適用",
-               "編集内容を決定"));
+  add(labelled(make("Button4", K::Button, "GroupBox1", 232, 160, 33, 17, 0, 34),
+               MARIVEL_TEXT("テスト"), MARIVEL_TEXT("この編集内容を試す")));
+  add(labelled(make("Button5", K::Button, "GroupBox1", 272, 160, 33, 17, 1, 35),
+               MARIVEL_TEXT("適用"), MARIVEL_TEXT("編集内容を決定")));
   add(labelled(make("Button6", K::Button, "GroupBox1", 152, 160, 17, 17, 2, 27), "",
-               "周期を長さに合わせる"));
-  add(labelled(make("H1", K::RadioButton, "GroupBox1", 8, 16, 49, 17, 3, 9), "波形"));
-  add(labelled(make("H2", K::RadioButton, "GroupBox1", 56, 16, 41, 17, 4, 10), "音量"));
+               MARIVEL_TEXT("周期を長さに合わせる")));
+  add(labelled(make("H1", K::RadioButton, "GroupBox1", 8, 16, 49, 17, 3, 9), MARIVEL_TEXT("波形")));
+  add(labelled(make("H2", K::RadioButton, "GroupBox1", 56, 16, 41, 17, 4, 10),
+               MARIVEL_TEXT("音量")));
   add(scrollBar(make("SB1", K::ScrollBar, "GroupBox1", 8, 40, 17, 97, 6, 9), true, 0, 100, 100, 1,
-                10, "音量"));
+                10, MARIVEL_TEXT("音量")));
   Control sine = labelled(make("Button8", K::Button, "GroupBox1", 256, 136, 25, 17, 7, 36), "sin",
-                          "波形表示窓にSINカーブを表示");
+                          MARIVEL_TEXT("波形表示窓にSINカーブを表示"));
   sine.showHint = false;
   add(sine);
   add(scrollBar(make("SBHensyu", K::ScrollBar, "GroupBox1", 56, 160, 97, 17, 8, 27), false, 1, 100,
                 10, 1, 5));
-  add(labelled(make("H4", K::RadioButton, "GroupBox1", 152, 16, 49, 17, 9, 12), "雑音"));
-  add(labelled(make("H5", K::RadioButton, "GroupBox1", 200, 16, 49, 17, 10, 14), "削除"));
-  add(labelled(make("H6", K::RadioButton, "GroupBox1", 248, 16, 57, 17, 11, 13), "ﾐｷｼﾝｸﾞ"));
-  add(upDown(make("UpDown1", K::UpDown, "GroupBox1", 296, 64, 16, 49, 12, 25), true, 100, 1));
-  add(upDown(make("UpDown2", K::UpDown, "GroupBox1", 136, 136, 57, 17, 13, 25), false, 100, 1));
-  add(upDown(make("UpDown3", K::UpDown, "GroupBox1", 280, 136, 16, 17, 14, 26), true, 99, 5));
-  add(labelled(make("Panel3", K::Panel, "GroupBox1", 40, 136, 89, 17, 15, 13), "",
-               "ﾐｷｼﾝｸﾞするﾌｧｲﾙ"));
-  add(labelled(make("H3", K::RadioButton, "GroupBox1", 104, 16, 49, 17, 5, 11), "高さ"));
-  Control spin = make("SpinEdit1", K::SpinEdit, "GroupBox1", 200, 136, 49, 21, 16, 33);
+  add(labelled(make("H4", K::RadioButton, "GroupBox1", 152, 16, 49, 17, 9, 12),
+               MARIVEL_TEXT("雑音")));
+  add(labelled(make("H5", K::RadioButton, "GroupBox1", 200, 16, 49, 17, 10, 14),
+               MARIVEL_TEXT("削除")));
+  add(labelled(make("H6", K::RadioButton, "GroupBox1", 248, 16, 57, 17, 11, 13),
+               MARIVEL_TEXT("ﾐｷｼﾝｸﾞ")));
+  add(upDown(make("UpDown1", K::UpDown, "GroupBox1", 296, 64, 16, 49, 13, 25), true, 100, 1));
+  add(upDown(make("UpDown2", K::UpDown, "GroupBox1", 136, 136, 57, 17, 14, 25), false, 100, 1));
+  add(upDown(make("UpDown3", K::UpDown, "GroupBox1", 280, 136, 16, 17, 15, 26), true, 99, 5));
+  add(labelled(make("Panel3", K::Panel, "GroupBox1", 40, 136, 89, 17, 16, 13), "",
+               MARIVEL_TEXT("ﾐｷｼﾝｸﾞするﾌｧｲﾙ")));
+  add(labelled(make("H3", K::RadioButton, "GroupBox1", 104, 16, 49, 17, 5, 11),
+               MARIVEL_TEXT("高さ")));
+  Control spin = make("SpinEdit1", K::SpinEdit, "GroupBox1", 200, 136, 49, 21, 17, 33);
   spin.min = 2;
   spin.max = 255;
   spin.position = 40;
@@ -120,30 +131,32 @@ void addCurveGroup(std::deque<Control>& controls) {
 // The conversion.
 void addFormatGroup(std::deque<Control>& controls) {
   const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
-  add(labelled(make("GroupBox3", K::GroupBox, F, 328, 224, 129, 89, 1, 5), "形式変換"));
+  add(labelled(make("GroupBox3", K::GroupBox, F, 328, 224, 129, 89, 1, 5),
+               MARIVEL_TEXT("形式変換")));
   add(labelled(make("s1", K::RadioButton, "GroupBox3", 8, 16, 49, 17, 0, 5), "11kHz"));
   add(labelled(make("s2", K::RadioButton, "GroupBox3", 8, 40, 49, 17, 1, 5), "22kHz"));
   add(labelled(make("s4", K::RadioButton, "GroupBox3", 8, 64, 49, 17, 2, 5), "44kHz"));
   add(labelled(make("bit", K::CheckBox, "GroupBox3", 64, 16, 49, 17, 3, 5), "16Bit"));
-  add(labelled(make("Button1", K::Button, "GroupBox3", 64, 40, 33, 17, 4, 34), "テスト",
-               "この形式を試す"));
-  add(labelled(make("Button2", K::Button, "GroupBox3", 64, 64, 33, 17, 5, 35), "適用",
-               "この形式に決定"));
+  add(labelled(make("Button1", K::Button, "GroupBox3", 64, 40, 33, 17, 4, 34),
+               MARIVEL_TEXT("テスト"), MARIVEL_TEXT("この形式を試す")));
+  add(labelled(make("Button2", K::Button, "GroupBox3", 64, 64, 33, 17, 5, 35), MARIVEL_TEXT("適用"),
+               MARIVEL_TEXT("この形式に決定")));
 }
 
 // The length editor, and the brightness bar last.
 void addLengthGroup(std::deque<Control>& controls) {
   const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
-  add(labelled(make("GroupBox2", K::GroupBox, F, 328, 152, 129, 65, 4, 4), "長さ編集"));
+  add(labelled(make("GroupBox2", K::GroupBox, F, 328, 152, 129, 65, 4, 4),
+               MARIVEL_TEXT("長さ編集")));
   add(make("Label9", K::Label, "GroupBox2", 97, 16, 16, 12, -1));
-  add(labelled(make("Button7", K::Button, "GroupBox2", 80, 40, 33, 17, 0, 35), "適用",
-               "この長さに決定"));
+  add(labelled(make("Button7", K::Button, "GroupBox2", 80, 40, 33, 17, 0, 35), MARIVEL_TEXT("適用"),
+               MARIVEL_TEXT("この長さに決定")));
   add(scrollBar(make("SBlong", K::ScrollBar, "GroupBox2", 8, 16, 81, 15, 1), false, 1, 100, 10, 1,
                 5));
-  add(labelled(make("Button9", K::Button, "GroupBox2", 40, 40, 33, 17, 2, 34), "テスト",
-               "この長さを試す"));
+  add(labelled(make("Button9", K::Button, "GroupBox2", 40, 40, 33, 17, 2, 34),
+               MARIVEL_TEXT("テスト"), MARIVEL_TEXT("この長さを試す")));
   add(scrollBar(make("ScrollBar1", K::ScrollBar, F, 8, 108, 281, 17, 5, 30), false, 1, 100, 30, 1,
-                10, "明るさ"));
+                10, MARIVEL_TEXT("明るさ")));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "curve/CurveFile.h"
 #include "curve/EditWindow.h"
 #include "curve/PeriodControl.h"
+#include "text/UiText.h"
 #include "wavefile/FileReplace.h"
 
 namespace marivel {
@@ -57,9 +58,11 @@ void CurveEditor::resetForNewSound() {
   periodScale_ = 10;
   period_ = periodFromPosition(periodBar_.position, periodScale_);
   showPeriod(5);
+  cursorPoint_ = 0;
 }
 
 void CurveEditor::redraw() {
+  showCursorPoint();
   if (!overlayOn_) {
     drawEditWindow(picture_, curve_, nullptr);
     return;
@@ -81,14 +84,71 @@ void CurveEditor::fillFromPointer(int x, int y) {
 
 void CurveEditor::drawAtPointer(int x, int y) {
   const CurvePick pick = pointUnderPointer(curve_, x, y);
+  setPoint(pick.point, pick.value);
+}
+
+void CurveEditor::setPoint(int point, std::uint8_t value) {
   if (overlayOn_) {
     // The overlay lies under the curve, so the old segments cannot simply be blacked out.
-    curve_.Points[pick.point] = pick.value;
+    curve_.Points[point] = value;
     redraw();
   } else {
-    drawPointChange(picture_, curve_, pick.point, pick.value);
+    drawPointChange(picture_, curve_, point, value);
+    showCursorPoint();
   }
   preview_.discardBuilt();
+}
+
+CursorMarker CurveEditor::cursorMarker() const {
+  const int row = MaxPointValue - curve_.Points[cursorPoint_];
+  return {curveColumn(cursorPoint_, curve_.PointCount), std::min(row, EditWindowHeight - 1)};
+}
+
+void CurveEditor::pressCursorKey(CursorKey key) {
+  const int value = curve_.Points[cursorPoint_];
+  const auto select = [this](int point) {
+    cursorPoint_ = std::clamp(point, 0, curve_.PointCount - 1);
+    showCursorPoint();
+  };
+  switch (key) {
+    case CursorKey::Previous:
+      return select(cursorPoint_ - 1);
+    case CursorKey::Next:
+      return select(cursorPoint_ + 1);
+    case CursorKey::First:
+      return select(0);
+    case CursorKey::Last:
+      return select(curve_.PointCount - 1);
+    case CursorKey::Raise:
+      return setCursorValue(value + 1);
+    case CursorKey::Lower:
+      return setCursorValue(value - 1);
+    case CursorKey::RaiseTen:
+      return setCursorValue(value + 10);
+    case CursorKey::LowerTen:
+      return setCursorValue(value - 10);
+    case CursorKey::Top:
+      return setCursorValue(MaxPointValue);
+    case CursorKey::Bottom:
+      return setCursorValue(0);
+  }
+}
+
+void CurveEditor::setCursorValue(int value) {
+  value = std::clamp(value, 0, int(MaxPointValue));
+  if (value != curve_.Points[cursorPoint_]) setPoint(cursorPoint_, std::uint8_t(value));
+}
+
+std::string CurveEditor::cursorText() const { return pointText(cursorPoint_); }
+
+std::string CurveEditor::pointText(int point) const {
+  return uiFormat("点 %1/%2: %3", {std::to_string(point + 1), std::to_string(curve_.PointCount),
+                                   std::to_string(curve_.Points[point])});
+}
+
+void CurveEditor::showCursorPoint() {
+  cursorPoint_ = std::min(cursorPoint_, curve_.PointCount - 1);
+  controls_["Image2"].hint = cursorText();
 }
 
 // Kept in the middle so that neither arrow ever meets a limit and every press clicks.
@@ -179,8 +239,8 @@ void CurveEditor::fillRandom() {
 }
 
 void CurveEditor::saveCurve() {
-  const std::optional<std::string> chosen =
-      platform_.runFileDialog({FileDialogKind::Save, "曲線を保存", curvePath_, FileType::Curve});
+  const std::optional<std::string> chosen = platform_.runFileDialog(
+      {FileDialogKind::Save, uiString("曲線を保存"), curvePath_, FileType::Curve});
   if (!chosen) return;
   const std::string path =
       std::filesystem::path(*chosen).has_extension() ? *chosen : *chosen + ".mvcurve";
@@ -189,7 +249,7 @@ void CurveEditor::saveCurve() {
 
 void CurveEditor::loadCurve() {
   const std::optional<std::string> chosen = platform_.runFileDialog(
-      {FileDialogKind::Open, "曲線を読み込む", curvePath_, FileType::Curve});
+      {FileDialogKind::Open, uiString("曲線を読み込む"), curvePath_, FileType::Curve});
   if (chosen) loadCurveFrom(*chosen);
 }
 

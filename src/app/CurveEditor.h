@@ -20,6 +20,26 @@ namespace marivel {
 
 class OverviewPane;
 
+// The keys of the edit window's point cursor: select a point, or change its value.
+enum class CursorKey {
+  Previous,  // Left
+  Next,      // Right
+  First,     // Home
+  Last,      // End
+  Raise,     // Up: +1
+  Lower,     // Down: -1
+  RaiseTen,  // Shift+Up
+  LowerTen,  // Shift+Down
+  Top,       // PageUp: 99
+  Bottom,    // PageDown: 0
+};
+
+// Where the point cursor's marker stands in the edit window, in pixels.
+struct CursorMarker {
+  int x = 0;
+  int y = 0;
+};
+
 // The hand-drawn curve, its period and the edit window (Image2) that shows it, with the
 // overview laid under it while the overlay is on.
 class CurveEditor {
@@ -48,6 +68,24 @@ class CurveEditor {
   void fillFromPointer(int x, int y);
   // A drag over the edit window sets the point under the pointer.
   void drawAtPointer(int x, int y);
+  // Point (0 .. PointCount - 1) takes value (0..99) as a drag over it gives: the two
+  // segments at it redrawn (all of the window under the overlay), the built result discarded.
+  // Every edit of a single point goes through here.
+  void setPoint(int point, std::uint8_t value);
+
+  // The point cursor: shown while the edit window has the focus; its keys select a point
+  // or change the selected one. A key that would leave the range changes nothing.
+  void showCursor(bool shown) { cursorShown_ = shown; }
+  bool cursorShown() const { return cursorShown_; }
+  int cursorPoint() const { return cursorPoint_; }
+  CursorMarker cursorMarker() const;
+  // A point (0 .. PointCount - 1), counted from 1 among the points, and its value:
+  // "点 2/40: 50"; cursorText() for the selected point.
+  std::string pointText(int point) const;
+  std::string cursorText() const;
+  // The selected point takes value (limited to 0..99) as a drag would give it.
+  void setCursorValue(int value);
+  void pressCursorKey(CursorKey key);
   void holdRaiseArrowsCentred();
   void raiseCurve(bool up);
   void holdShiftArrowsCentred();
@@ -75,6 +113,8 @@ class CurveEditor {
   void showPeriod(int significant);
   // A change of the whole curve: what was built is stale and the edit window shows it.
   void reshape(const std::function<void(EditCurve&)>& change);
+  // The selected point stays on the curve, and the edit window's hint says where it is.
+  void showCursorPoint();
 
   ControlTable& controls_;
   Platform& platform_;
@@ -90,6 +130,8 @@ class CurveEditor {
   float period_ = 0.001f;
   std::int32_t periodScale_ = 10;
   bool overlayOn_ = false;
+  bool cursorShown_ = false;
+  int cursorPoint_ = 0;
   RgbImage picture_;
   // Starts the same in every run, so that a script's random curve is the same each time.
   std::minstd_rand random_;

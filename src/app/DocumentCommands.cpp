@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/Messages.h"
+#include "text/UiText.h"
 #include "wavefile/ProgramDir.h"
 #include "wavefile/WaveReader.h"
 
@@ -46,7 +47,8 @@ std::optional<SoundSlot> DocumentCommands::readSoundFile(const std::string& path
   try {
     read = readWaveFile(path);
   } catch (const std::bad_alloc&) {
-    showFailure(platform_, path + "\r\rメモリが足りないため、ファイルを開けませんでした。");
+    showFailure(platform_,
+                path + uiString("\r\rメモリが足りないため、ファイルを開けませんでした。"));
     return std::nullopt;
   }
   if (read.formatAccepted) preview_.discardBuilt();
@@ -111,13 +113,14 @@ MessageAnswer DocumentCommands::askAboutUnsaved(const char* caption, const char*
                                                 std::vector<MessageAnswer> buttons,
                                                 MessageIcon icon) {
   platform_.beep();
-  return platform_.showMessage({caption, documentName() + question, std::move(buttons), icon});
+  return platform_.showMessage(
+      {uiString(caption), documentName() + uiString(question), std::move(buttons), icon});
 }
 
 bool DocumentCommands::askToSaveChanges() {
   if (preview_.document().saved()) return true;
   const MessageAnswer answer = askAboutUnsaved(
-      "確認", "\r\rこのファイルは保存されていません。\r保存しますか？",
+      MARIVEL_TEXT("確認"), MARIVEL_TEXT("\r\rこのファイルは保存されていません。\r保存しますか？"),
       {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}, MessageIcon::Question);
   switch (answer) {
     case MessageAnswer::Yes:
@@ -135,7 +138,7 @@ void DocumentCommands::newDocument() {
 }
 
 void DocumentCommands::open() {
-  if (askToSaveChanges() && chooseSoundFile("開く")) takeOverOpened(lastOpenPath_);
+  if (askToSaveChanges() && chooseSoundFile(uiString("開く"))) takeOverOpened(lastOpenPath_);
 }
 
 void DocumentCommands::openFile(const std::string& path) {
@@ -164,7 +167,7 @@ void DocumentCommands::save() {
 
 bool DocumentCommands::saveAs() {
   const std::optional<std::string> chosen =
-      platform_.runFileDialog({FileDialogKind::Save, "名前を付けて保存", documentPath_});
+      platform_.runFileDialog({FileDialogKind::Save, uiString("名前を付けて保存"), documentPath_});
   if (!chosen) return false;
   const std::string path = withDefaultExtension(*chosen);
   // A failed save has been reported; the document keeps its old path and stays unsaved.
@@ -179,7 +182,8 @@ void DocumentCommands::exit() { platform_.requestClose(); }
 
 bool DocumentCommands::mayClose() {
   if (preview_.document().saved()) return true;
-  return askAboutUnsaved("警告", "\r\rまだ保存されていません。\rこのまま終了しますか？",
+  return askAboutUnsaved(MARIVEL_TEXT("警告"),
+                         MARIVEL_TEXT("\r\rまだ保存されていません。\rこのまま終了しますか？"),
                          {MessageAnswer::Yes, MessageAnswer::No},
                          MessageIcon::Exclamation) == MessageAnswer::Yes;
 }

@@ -63,7 +63,8 @@ class DocumentCommands {
   bool chooseSoundFile(const std::string& title);
 
  private:
-  // The beep, then a question about the unsaved document, its name before question.
+  // The beep, then a question about the unsaved document, its name before question; caption
+  // and question are the Japanese texts, shown in the chosen language.
   MessageAnswer askAboutUnsaved(const char* caption, const char* question,
                                 std::vector<MessageAnswer> buttons, MessageIcon icon);
   bool readIntoBuilt(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include "app/DocumentCommands.h"
 #include "operations/NoiseGenerator.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -21,12 +22,14 @@ struct EditModes::Mode {
 };
 
 const std::array<EditModes::Mode, 6> EditModes::modes{{
-    {"H1", "", "", "", true, false, "波形の適用", &EditModes::waveform},
-    {"H2", "200%", "100%", "  0%", false, false, "音量の適用", &EditModes::volume},
-    {"H3", "200%", "100%", " 50%", false, false, "高さの適用", &EditModes::pitch},
-    {"H4", "100%", " 50%", "  0%", false, false, "雑音の適用", &EditModes::noise},
-    {"H5", "", "削除", "", false, false, "削除の適用", &EditModes::deletion},
-    {"H6", "100%", " 50%", "  0%", false, true, "ミキシングの適用", &EditModes::mixing},
+    {"H1", "", "", "", true, false, MARIVEL_TEXT("波形の適用"), &EditModes::waveform},
+    {"H2", "200%", "100%", "  0%", false, false, MARIVEL_TEXT("音量の適用"), &EditModes::volume},
+    {"H3", "200%", "100%", " 50%", false, false, MARIVEL_TEXT("高さの適用"), &EditModes::pitch},
+    {"H4", "100%", " 50%", "  0%", false, false, MARIVEL_TEXT("雑音の適用"), &EditModes::noise},
+    {"H5", "", MARIVEL_TEXT("削除"), "", false, false, MARIVEL_TEXT("削除の適用"),
+     &EditModes::deletion},
+    {"H6", "100%", " 50%", "  0%", false, true, MARIVEL_TEXT("ミキシングの適用"),
+     &EditModes::mixing},
 }};
 
 EditModes::EditModes(ControlTable& controls, PreviewCycle& preview, DocumentCommands& documents)
@@ -45,7 +48,7 @@ void EditModes::selectMode(std::string_view id) {
   controls_["Label10"].visible = mode->volumeBar;
   controls_["Panel3"].visible = mode->mixingPanel;
   controls_["Label1"].caption = mode->top;
-  controls_["Label2"].caption = mode->middle;
+  controls_["Label2"].caption = uiText(mode->middle);
   controls_["Label3"].caption = mode->bottom;
   preview_.discardBuilt();
 }
@@ -63,7 +66,7 @@ void EditModes::volumeChanged() {
 }
 
 void EditModes::chooseMixFile() {
-  if (!documents_.chooseSoundFile("ミキシングするファイル")) return;
+  if (!documents_.chooseSoundFile(uiString("ミキシングするファイル"))) return;
   mixFile_ = documents_.lastOpenPath();
   controls_["Panel3"].caption = std::filesystem::path(mixFile_).filename().string();
 }
@@ -76,7 +79,7 @@ const EditModes::Mode* EditModes::checkedMode() const {
 
 std::string EditModes::undoName() const {
   const Mode* mode = checkedMode();
-  return std::string(mode != nullptr ? mode->undoName : "波形編集の適用");
+  return std::string(mode != nullptr ? mode->undoName : MARIVEL_TEXT("波形編集の適用"));
 }
 
 SoundSlot EditModes::build(const SoundSlot& current, const CurveEditInputs& inputs) {

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "text/UiText.h"
+
 namespace marivel {
 
 namespace {
@@ -12,9 +14,9 @@ const char* whatFailed(FileStep step) {
   switch (step) {
     case FileStep::Open:
     case FileStep::Create:
-      return "書き込めません";
+      return uiText("書き込めません").data();
     case FileStep::FollowLink:
-      return "リンク先をたどれません";
+      return uiText("リンク先をたどれません").data();
     case FileStep::None:
     case FileStep::Write:
     case FileStep::Sync:
@@ -22,15 +24,15 @@ const char* whatFailed(FileStep step) {
     case FileStep::Refuse:
       break;
   }
-  return "保存できません";
+  return uiText("保存できません").data();
 }
 
 const char* whyRefused(FileRefusal refusal) {
   switch (refusal) {
     case FileRefusal::NotRegularFile:
-      return "通常のファイルではありません";
+      return uiText("通常のファイルではありません").data();
     case FileRefusal::SeveralNames:
-      return "ハードリンクで複数の名前を持つファイルです";
+      return uiText("ハードリンクで複数の名前を持つファイルです").data();
     case FileRefusal::None:
       break;
   }

@@ -5,6 +5,7 @@
 #include "app/HelpFile.h"
 #include "app/Menu.h"
 #include "app/Messages.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -35,8 +36,9 @@ void HelpCommands::controlHelpRequested(std::string_view name) {
 void HelpCommands::showHelpTopic(int topic) {
   const std::string path = helpFilePath();
   if (const std::string problem = helpFileProblem(path); !problem.empty()) {
-    showFailure(platform_,
-                path + "\r\rヘルプファイルを読めないため、ヘルプを表示できません。\r" + problem);
+    showFailure(
+        platform_,
+        path + uiString("\r\rヘルプファイルを読めないため、ヘルプを表示できません。\r") + problem);
     return;
   }
   platform_.showHelp(topic);

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "text/UiText.h"
+
 namespace marivel {
 
 std::string helpFilePath() {
@@ -22,10 +24,12 @@ std::string helpFilePath() {
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return {};
   const std::filesystem::path dir = exe.parent_path();
+  // The manual in the language of the window.
+  const char* name = language() == Language::English ? "marivel.en.html" : "marivel.html";
   const std::filesystem::path candidates[] = {
-      dir.parent_path() / "share" / "marivel" / "marivel.html",
-      dir.parent_path() / "help" / "marivel.html",
-      dir / "help" / "marivel.html",
+      dir.parent_path() / "share" / "marivel" / name,
+      dir.parent_path() / "help" / name,
+      dir / "help" / name,
   };
   for (const auto& candidate : candidates) {
     if (std::filesystem::is_regular_file(candidate, error)) return candidate.string();

@@ -8,6 +8,7 @@
 
 #include "app/DocumentCommands.h"
 #include "app/FileMessages.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -16,13 +17,13 @@ namespace {
 std::string sourceWidth(const ImportedSound& sound) {
   switch (sound.sourceEncoding) {
     case SourceEncoding::IntegerPcm:
-      return std::to_string(sound.sourceBits) + "ビット";
+      return uiFormat("%1ビット", {std::to_string(sound.sourceBits)});
     case SourceEncoding::FloatingPoint:
-      return std::to_string(sound.sourceBits) + "ビット浮動小数点";
+      return uiFormat("%1ビット浮動小数点", {std::to_string(sound.sourceBits)});
     case SourceEncoding::Compressed:
       break;
   }
-  return "圧縮された音";
+  return uiString("圧縮された音");
 }
 
 // The name a new file starts from: the document's, or while it has none the imported one's.
@@ -40,7 +41,7 @@ ImportExport::ImportExport(DocumentCommands& documents, const PreviewCycle& prev
 void ImportExport::importChosenFile() {
   if (!documents_.askToSaveChanges()) return;
   const std::optional<std::string> chosen = platform_.runFileDialog(
-      {FileDialogKind::Open, "取り込み", lastImportPath_, FileType::AnyAudio});
+      {FileDialogKind::Open, uiString("取り込み"), lastImportPath_, FileType::AnyAudio});
   if (chosen) readAndAdopt(*chosen);
 }
 
@@ -72,7 +73,7 @@ bool ImportExport::readAndAdopt(const std::string& path) {
 
 void ImportExport::exportChosenFile() {
   const std::optional<ExportChoice> choice =
-      platform_.runExportDialog({"書き出し", writableExportFormats(), lastSettings_,
+      platform_.runExportDialog({uiString("書き出し"), writableExportFormats(), lastSettings_,
                                  baseName(documents_.documentPath(), lastImportPath_)});
   if (!choice) return;
   lastSettings_ = choice->settings;
@@ -85,7 +86,7 @@ bool ImportExport::exportTo(const std::string& path, const ExportSettings& setti
       exportSound(path, sound.format, sound.data(), sound.heldSamples(), settings);
   if (result.ok()) return true;
   reportFailure(
-      path + "\r\r書き出せませんでした。\r" +
+      path + uiString("\r\r書き出せませんでした。\r") +
       (result.encoderReason.empty() ? describeFileFailure(result.file) : result.encoderReason));
   return false;
 }
@@ -120,33 +121,34 @@ std::string importNotice(const std::string& path, const ImportedSound& sound) {
   std::string changes;
   const auto add = [&changes](const std::string& line) { changes += "\r" + line; };
   if (sound.sourceChannels != 1) {
-    add(std::to_string(sound.sourceChannels) + "チャンネルをモノラルにまとめました。");
+    add(uiFormat("%1チャンネルをモノラルにまとめました。", {std::to_string(sound.sourceChannels)}));
   }
   if (sound.sourceRate != sound.format.nSamplesPerSec) {
-    add("サンプリング周波数を" + std::to_string(sound.sourceRate) + "Hzから" +
-        std::to_string(sound.format.nSamplesPerSec) + "Hzにしました。");
+    add(uiFormat("サンプリング周波数を%1Hzから%2Hzにしました。",
+                 {std::to_string(sound.sourceRate), std::to_string(sound.format.nSamplesPerSec)}));
   }
   if (sound.sourceEncoding != SourceEncoding::IntegerPcm ||
       sound.sourceBits != sound.format.wBitsPerSample) {
-    add(sourceWidth(sound) + "を" + std::to_string(sound.format.wBitsPerSample) +
-        "ビットにしました。");
+    add(uiFormat("%1を%2ビットにしました。",
+                 {sourceWidth(sound), std::to_string(sound.format.wBitsPerSample)}));
   }
-  if (sound.cut) add("最初の" + std::to_string(ImportSecondsLimit) + "秒だけを取り込みました。");
+  if (sound.cut)
+    add(uiFormat("最初の%1秒だけを取り込みました。", {std::to_string(ImportSecondsLimit)}));
   if (sound.clippedSamples > 0) {
-    add(std::to_string(sound.clippedSamples) +
-        "個のサンプルが範囲を超えたため、端の値にしました。");
+    add(uiFormat("%1個のサンプルが範囲を超えたため、端の値にしました。",
+                 {std::to_string(sound.clippedSamples)}));
   }
   if (changes.empty()) return {};
-  return path + "\r\r次のように変えて取り込みました。" + changes;
+  return path + uiString("\r\r次のように変えて取り込みました。") + changes;
 }
 
 std::string importFailureText(const std::string& path, const ImportResult& result) {
   if (result.status == ImportStatus::NoSamples) {
-    return path + "\r\r音が入っていないため、取り込めませんでした。";
+    return path + uiString("\r\r音が入っていないため、取り込めませんでした。");
   }
-  return path + "\r\r取り込めませんでした。\r" + result.reason;
+  return path + uiString("\r\r取り込めませんでした。\r") + result.reason;
 }
 
-std::string importedName(const std::string& path) { return path + " から取り込み"; }
+std::string importedName(const std::string& path) { return uiFormat("%1 から取り込み", {path}); }
 
 }  // namespace marivel

@@ -9,6 +9,7 @@
 #include "app/Menu.h"
 #include "app/Messages.h"
 #include "curve/CurvePresets.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -19,6 +20,7 @@ struct MainForm::Handler {
   std::string_view id;
   Action click = nullptr;                         // a click, or the menu command
   bool (*enabled)(const MainForm&) = nullptr;     // menu items that can be unavailable
+  bool (*checked)(const MainForm&) = nullptr;     // menu items with a check mark
   Action change = nullptr;                        // a scroll bar's position changed
   Action release = nullptr;                       // the dragged thumb was let go
   Action changing = nullptr;                      // an up-down, before its step
@@ -27,7 +29,6 @@ struct MainForm::Handler {
   // The group whose result a change by this control makes stale, for play on change.
   TestGroup group = TestGroup::None;
   std::string (*caption)(const MainForm&) = nullptr;  // menu items that name what they do
-  bool (*checked)(const MainForm&) = nullptr;         // menu items with a check mark
   bool (*visible)(const MainForm&) = nullptr;         // menu items that are not always there
 };
 
@@ -36,8 +37,9 @@ namespace {
 constexpr TestGroup Curve = TestGroup::CurveEdit;
 
 // "長さの適用を元に戻す(&U)": the menu item names the Apply it takes back or brings again.
-std::string historyCaption(const std::string& name, const char* action, const char* key) {
-  return name.empty() ? std::string() : name + "を" + action + key;
+// pattern: the caption with %1 for the name.
+std::string historyCaption(const std::string& name, std::string_view pattern) {
+  return name.empty() ? std::string() : uiFormat(pattern, {uiString(name)});
 }
 
 }  // namespace
@@ -161,14 +163,14 @@ const MainForm::Handler MainForm::handlers[] = {
      .enabled = [](const MainForm& f) { return f.preview_.history().canUndo(); },
      .caption =
          [](const MainForm& f) {
-           return historyCaption(f.preview_.history().undoName(), "元に戻す", "(&U)");
+           return historyCaption(f.preview_.history().undoName(), MARIVEL_TEXT("%1を元に戻す(&U)"));
          }},
     {.id = "Redo1",
      .click = [](MainForm& f) { f.redo(); },
      .enabled = [](const MainForm& f) { return f.preview_.history().canRedo(); },
      .caption =
          [](const MainForm& f) {
-           return historyCaption(f.preview_.history().redoName(), "やり直す", "(&R)");
+           return historyCaption(f.preview_.history().redoName(), MARIVEL_TEXT("%1をやり直す(&R)"));
          }},
     {.id = "PlayOnChange1",
      .click = [](MainForm& f) { f.playOnChange_.toggle(); },
@@ -186,6 +188,12 @@ const MainForm::Handler MainForm::handlers[] = {
     {.id = "SaveCurve1", .click = [](MainForm& f) { f.curve_.saveCurve(); }},
     {.id = "LoadCurve1", .click = [](MainForm& f) { f.curve_.loadCurve(); }, .group = Curve},
     {.id = "Stop1", .click = [](MainForm& f) { f.stopPlayback(); }},
+    {.id = "Japanese1",
+     .click = [](MainForm& f) { f.chooseLanguage(Language::Japanese); },
+     .checked = [](const MainForm& f) { return f.chosenLanguage_ == Language::Japanese; }},
+    {.id = "English1",
+     .click = [](MainForm& f) { f.chooseLanguage(Language::English); },
+     .checked = [](const MainForm& f) { return f.chosenLanguage_ == Language::English; }},
     {.id = "Contents1", .click = [](MainForm& f) { f.help_.showHelpContents(); }},
     {.id = "About1", .click = [](MainForm& f) { f.help_.showAbout(); }},
 };
@@ -213,7 +221,8 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       help_(platform, controls_),
       importExport_(documents_, preview_, platform),
       playOnChange_(platform.settings()),
-      statusBarShown_(platform.settings().flag("statusBar").value_or(true)) {}
+      statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
+      chosenLanguage_(language()) {}
 
 // ---------------------------------------------------------------- start and close
 
@@ -303,7 +312,7 @@ std::string MainForm::menuCaption(std::string_view id) const {
     if (!caption.empty()) return caption;
   }
   const MenuItem* item = menuItemNamed(id);
-  return item != nullptr ? std::string(item->caption) : std::string();
+  return item != nullptr ? uiString(item->caption) : std::string();
 }
 
 std::optional<bool> MainForm::menuChecked(std::string_view id) const {
@@ -379,6 +388,19 @@ void MainForm::pointerLeft(std::string_view id) {
   if (id == "Image2") pointUnderPointer_.reset();
 }
 
+bool MainForm::key(std::string_view id, CursorKey key) {
+  if (id != "Image2") return false;
+  moveFocus("Image2");
+  // A key's change of the curve is a stroke's: play on change hears it too.
+  runHandler(*handlerFor("Image2"), [&] { curve_.pressCursorKey(key); });
+  return true;
+}
+
+AccessibleValue MainForm::overviewValue() const {
+  const SoundSlot& sound = preview_.current();
+  return marivel::overviewValue(markers_.markedSamples(sound.sampleCount), sound);
+}
+
 // ---------------------------------------------------------------- focus
 
 void MainForm::typePointCount(const std::string& text) {
@@ -391,6 +413,7 @@ void MainForm::focusChanged(std::string_view id) {
   if (focused_ == id) return;
   const bool leavingPointCount = focused_ == "SpinEdit1";
   focused_ = std::string(id);
+  curve_.showCursor(focused_ == "Image2");
   if (leavingPointCount) curve_.applyPointCount();
 }
 
@@ -469,7 +492,7 @@ void MainForm::testLength() {
 void MainForm::applyLength() {
   applyEdit(
       BuiltResult::Length, [this] { return length_.build(preview_.current()); }, false,
-      "長さの適用");
+      MARIVEL_TEXT("長さの適用"));
 }
 
 void MainForm::testConversion() {
@@ -480,7 +503,7 @@ void MainForm::testConversion() {
 void MainForm::applyConversion() {
   applyEdit(
       BuiltResult::Conversion, [this] { return conversion_.build(preview_.current()); }, true,
-      "形式変換の適用");
+      MARIVEL_TEXT("形式変換の適用"));
 }
 
 void MainForm::testCurveEdit() {
@@ -537,25 +560,40 @@ StatusTexts MainForm::statusTexts() const {
   StatusTexts texts;
   // Where the markers stand now, also in the middle of a drag.
   texts.selection =
-      selectionReadout(markers_.marked(current.sampleCount), current.format.nSamplesPerSec);
+      selectionReadout(markers_.markedSamples(current.sampleCount), current.format.nSamplesPerSec);
   texts.period = periodReadout(curve_.period());
   // A point that a smaller point count has taken away is under the pointer no more.
   const EditCurve& curve = curve_.curve();
   if (pointUnderPointer_ && *pointUnderPointer_ < curve.PointCount)
-    texts.pointer = pointReadout(pointUnderPointer_, curve.Points[*pointUnderPointer_]);
+    texts.pointer = curve_.pointText(*pointUnderPointer_);
   texts.playing = playingReadout(cursor_.seconds());
   texts.history = historyReadout(history.undoName(), history.redoName());
   return texts;
 }
 
-void MainForm::undo() { showHistoryStep(preview_.undo(), "元に戻せませんでした。"); }
+void MainForm::chooseLanguage(Language wanted) {
+  if (wanted == chosenLanguage_) return;
+  chosenLanguage_ = wanted;
+  platform_.rememberLanguage(wanted);
+  // In both languages: whoever chose the other one may not read this one.
+  platform_.showMessage({"Marivel",
+                         "表示の言語は、次に起動したときから変わります。\r"
+                         "The language changes when Marivel starts next.",
+                         {MessageAnswer::Ok},
+                         MessageIcon::Information});
+}
 
-void MainForm::redo() { showHistoryStep(preview_.redo(), "やり直せませんでした。"); }
+void MainForm::undo() {
+  showHistoryStep(preview_.undo(), MARIVEL_TEXT("メモリが足りないため、元に戻せませんでした。"));
+}
 
-void MainForm::showHistoryStep(PreviewOutcome outcome, const char* failed) {
+void MainForm::redo() {
+  showHistoryStep(preview_.redo(), MARIVEL_TEXT("メモリが足りないため、やり直せませんでした。"));
+}
+
+void MainForm::showHistoryStep(PreviewOutcome outcome, std::string_view outOfMemory) {
   if (outcome == PreviewOutcome::Done) redrawOverview();
-  if (outcome == PreviewOutcome::OutOfMemory)
-    showFailure(platform_, std::string("メモリが足りないため、") + failed);
+  if (outcome == PreviewOutcome::OutOfMemory) showFailure(platform_, uiString(outOfMemory));
 }
 
 }  // namespace marivel

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/CurveEditor.h"
 #include "app/DocumentCommands.h"
@@ -24,6 +25,7 @@
 #include "app/SoundChoices.h"
 #include "app/StatusReadout.h"
 #include "document/PreviewCycle.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -58,6 +60,11 @@ class MainForm {
   // One press of an arrow of an up-down (up: the arrow that increases the position).
   bool upDown(std::string_view id, bool up);
   bool mouse(std::string_view id, MouseAction action, int x, int y, MouseButton button);
+  // A key of the edit window's point cursor; the focus moves to the edit window first.
+  // False when id is no control with such keys.
+  bool key(std::string_view id, CursorKey key);
+  // Assistive technology sets the value of the edit window's selected point.
+  void setSelectedPointValue(int value) { curve_.setCursorValue(value); }
   // The focus enters SpinEdit1 and its text becomes text.
   void typePointCount(const std::string& text);
   // The keyboard focus is now on control id (empty: none of ours). Leaving SpinEdit1
@@ -89,6 +96,9 @@ class MainForm {
   const SelectionMarkers& markers() const { return markers_; }
   const CurveEditor& curveEditor() const { return curve_; }
   const EditModes& editModes() const { return modes_; }
+  // What assistive technology reads as the values of the edit window and the overview.
+  AccessibleValue editWindowValue() const { return marivel::editWindowValue(curve_); }
+  AccessibleValue overviewValue() const;
   HelpCommands& help() { return help_; }
   const HelpCommands& help() const { return help_; }
   const PlayCursor& playCursor() const { return cursor_; }
@@ -135,7 +145,10 @@ class MainForm {
   // The menu item of place Index (0-based) of the recent files.
   template <std::size_t Index>
   static constexpr Handler recentFileHandler(std::string_view id);
-  void showHistoryStep(PreviewOutcome outcome, const char* failed);
+  // outOfMemory: the Japanese message for a step the memory did not allow.
+  void showHistoryStep(PreviewOutcome outcome, std::string_view outOfMemory);
+  // The language for the next start, remembered by the platform.
+  void chooseLanguage(Language wanted);
 
   Platform& platform_;
   std::vector<std::string> arguments_;
@@ -158,6 +171,7 @@ class MainForm {
   std::string focused_;
   // One pointer drag at a time: over the overview, the edit window or its group box.
   bool dragging_ = false;
+  Language chosenLanguage_;
 };
 
 }  // namespace marivel

@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 
 #include "app/FileMessages.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -18,19 +19,19 @@ void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const Prev
       return;
     // The Apply has happened whole either way; only its undo step is missing.
     case PreviewOutcome::UndoTooLarge:
-      showFailure(platform, "音が大きすぎるため、この適用は元に戻せません。",
+      showFailure(platform, uiString("音が大きすぎるため、この適用は元に戻せません。"),
                   MessageIcon::Information);
       return;
     case PreviewOutcome::UndoNoMemory:
-      showFailure(platform, "メモリが足りないため、この適用は元に戻せません。",
+      showFailure(platform, uiString("メモリが足りないため、この適用は元に戻せません。"),
                   MessageIcon::Information);
       return;
     case PreviewOutcome::OutOfMemory:
-      showFailure(platform, "メモリが足りないため、音を作れませんでした。");
+      showFailure(platform, uiString("メモリが足りないため、音を作れませんでした。"));
       return;
     case PreviewOutcome::ScratchUnwritable:
       showFailure(platform, preview.scratchPath() +
-                                "\r\r一時ファイルに書き込めないため、再生できません。\r" +
+                                uiString("\r\r一時ファイルに書き込めないため、再生できません。\r") +
                                 describeFileFailure(preview.scratchFailure()));
       return;
   }
@@ -41,15 +42,18 @@ void reportReadFailure(Platform& platform, WaveReadStatus status, const std::str
     case WaveReadStatus::Loaded:
       return;
     case WaveReadStatus::NotWave:
-      showFailure(platform, "このファイルは\rWAVEファイルではありません", MessageIcon::None);
+      showFailure(platform, uiString("このファイルは\rWAVEファイルではありません"),
+                  MessageIcon::None);
       return;
     case WaveReadStatus::UnsupportedFormat:
-      showFailure(platform, "この形式のファイルには\r対応しておりません", MessageIcon::None);
+      showFailure(platform, uiString("この形式のファイルには\r対応しておりません"),
+                  MessageIcon::None);
       return;
     case WaveReadStatus::OpenFailed:
       break;
   }
-  showFailure(platform, path + "\r\rファイルのオープンに失敗しました。", MessageIcon::None);
+  showFailure(platform, path + uiString("\r\rファイルのオープンに失敗しました。"),
+              MessageIcon::None);
 }
 
 void reportCurveFileFailure(Platform& platform, const std::string& path, CurveFileError error,
@@ -59,24 +63,25 @@ void reportCurveFileFailure(Platform& platform, const std::string& path, CurveFi
     case CurveFileError::None:
       return;
     case CurveFileError::NotCurveFile:
-      why = "曲線ファイルではありません。\r1 行目は「marivel-curve 1」です。";
+      why = uiString("曲線ファイルではありません。\r1 行目は「marivel-curve 1」です。");
       break;
     case CurveFileError::BadPointCount:
-      why = "点の数が正しくありません。\r「points 点の数」（2～255）が要ります。";
+      why = uiString("点の数が正しくありません。\r「points 点の数」（2～255）が要ります。");
       break;
     case CurveFileError::BadValue:
-      why = "点の値が正しくありません。\r値は 0～99 の整数です。";
+      why = uiString("点の値が正しくありません。\r値は 0～99 の整数です。");
       break;
     case CurveFileError::WrongValueCount:
-      why = "点の値の数が点の数と合いません。";
+      why = uiString("点の値の数が点の数と合いません。");
       break;
   }
-  const std::string where = line > 0 ? "（" + std::to_string(line) + " 行目）" : "";
+  const std::string where = line > 0 ? uiFormat("（%1 行目）", {std::to_string(line)}) : "";
   showFailure(platform, path + "\r\r" + why + where);
 }
 
 void reportSaveFailure(Platform& platform, const std::string& target, const FileResult& failure) {
-  showFailure(platform, target + "\r\r保存できませんでした。\r" + describeFileFailure(failure));
+  showFailure(platform,
+              target + uiString("\r\r保存できませんでした。\r") + describeFileFailure(failure));
 }
 
 }  // namespace marivel

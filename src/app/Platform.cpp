@@ -2,16 +2,18 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/Platform.h"
 
+#include "text/UiText.h"
+
 namespace marivel {
 
 const char* buttonCaption(MessageAnswer button) {
   switch (button) {
     case MessageAnswer::Yes:
-      return "はい(&Y)";
+      return uiText("はい(&Y)").data();
     case MessageAnswer::No:
-      return "いいえ(&N)";
+      return uiText("いいえ(&N)").data();
     case MessageAnswer::Cancel:
-      return "ｷｬﾝｾﾙ";
+      return uiText("ｷｬﾝｾﾙ").data();
     case MessageAnswer::Ok:
       return "OK";
     case MessageAnswer::Closed:

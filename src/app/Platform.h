@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "audioio/SoundExport.h"
 #include "document/PreviewCycle.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -86,6 +87,8 @@ class Platform : public Playback {
   virtual std::optional<double> playbackPosition() = 0;
   // Where the user's lasting choices are kept.
   virtual Settings& settings() = 0;
+  // Keeps the language chosen for the next start.
+  virtual void rememberLanguage(Language language) = 0;
 };
 
 }  // namespace marivel

@@ -143,4 +143,10 @@ void ScriptedPlatform::requestClose() {
   record(PlatformEvent(PlatformEvent::Kind::Close));
 }
 
+void ScriptedPlatform::rememberLanguage(Language language) {
+  PlatformEvent event(PlatformEvent::Kind::Language);
+  event.language = language;
+  record(std::move(event));
+}
+
 }  // namespace marivel

@@ -16,7 +16,7 @@ namespace marivel {
 
 // What the program did through the platform, in order.
 struct PlatformEvent {
-  enum class Kind { Message, Beep, Play, Stop, Cursor, Dialog, Help, About, Close };
+  enum class Kind { Message, Beep, Play, Stop, Cursor, Dialog, Help, About, Close, Language };
   explicit PlatformEvent(Kind k) : kind(k) {}
   Kind kind;
   MessageRequest message;                    // Message
@@ -28,6 +28,7 @@ struct PlatformEvent {
   std::string sha256;                        // Play
   ScreenPoint point;                         // Cursor
   int topic = 0;                             // Help: 0 for the contents
+  Language language = Language::Japanese;    // Language: the one kept for the next start
 };
 
 // A message box or dialog came with no fitting answer queued.
@@ -82,6 +83,7 @@ class ScriptedPlatform final : public Platform {
   void requestClose() override;
   std::optional<double> playbackPosition() override;
   Settings& settings() override { return storedSettings; }
+  void rememberLanguage(Language language) override;
 
  private:
   void record(PlatformEvent event);

@@ -16,10 +16,10 @@ SelectionMarkers::SelectionMarkers(ControlTable& controls)
     : left_(controls["Bevel1"]), right_(controls["Bevel2"]), image_(controls["Image1"]) {}
 
 void SelectionMarkers::updateSelection(std::int32_t sampleCount) {
-  selection_ = marked(sampleCount);
+  selection_ = markedSamples(sampleCount);
 }
 
-SampleRange SelectionMarkers::marked(std::int32_t sampleCount) const {
+SampleRange SelectionMarkers::markedSamples(std::int32_t sampleCount) const {
   return selectionFromMarkers(leftColumn(), rightColumn(), sampleCount, image_.width);
 }
 

@@ -22,8 +22,8 @@ class SelectionMarkers {
   int rightColumn() const { return right_.left + 1; }
 
   void updateSelection(std::int32_t sampleCount);
-  // The samples the markers stand for now, without taking them as the selection.
-  SampleRange marked(std::int32_t sampleCount) const;
+  // The samples the markers stand over now, for a sound of sampleCount samples.
+  SampleRange markedSamples(std::int32_t sampleCount) const;
   void selectAll(std::int32_t sampleCount) { selection_ = {1, sampleCount}; }
   // A drag to column x moves the nearer marker there.
   void dragTo(int x);

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "curve/PeriodControl.h"
+#include "text/UiText.h"
 
 namespace marivel {
 
@@ -17,35 +18,30 @@ std::string fixedDecimals(long double value, int decimals) {
 
 std::string selectionReadout(SampleRange selection, std::uint32_t rate) {
   const std::int64_t count = std::int64_t(selection.last) - selection.first + 1;
-  std::string text = "選択 " + std::to_string(selection.first) + "–" +
-                     std::to_string(selection.last) + " (" + std::to_string(count) + ")";
-  if (rate == 0) return text;
+  const std::string first = std::to_string(selection.first), last = std::to_string(selection.last);
+  if (rate == 0) return uiFormat("選択 %1–%2 (%3)", {first, last, std::to_string(count)});
   const long double start = static_cast<long double>(selection.first - 1) / rate;
   const long double end = static_cast<long double>(selection.last) / rate;
-  return text + " " + fixedDecimals(start, 5) + "–" + fixedDecimals(end, 5) + "秒 (" +
-         fixedDecimals(selectionSeconds(selection.first, selection.last, rate), 5) + "秒)";
+  return uiFormat(
+      "選択 %1–%2 (%3) %4–%5秒 (%6秒)",
+      {first, last, std::to_string(count), fixedDecimals(start, 5), fixedDecimals(end, 5),
+       fixedDecimals(selectionSeconds(selection.first, selection.last, rate), 5)});
 }
 
 std::string periodReadout(float period) {
-  std::string text = "周期 " + fixedDecimals(period, 5) + "秒";
-  if (period > 0) text += " " + fixedDecimals(1.0L / period, 2) + "Hz";
-  return text;
-}
-
-std::string pointReadout(std::optional<int> point, int value) {
-  if (!point) return {};
-  return "点 " + std::to_string(*point) + ": " + std::to_string(value);
+  if (!(period > 0)) return uiFormat("周期 %1秒", {fixedDecimals(period, 5)});
+  return uiFormat("周期 %1秒 %2Hz", {fixedDecimals(period, 5), fixedDecimals(1.0L / period, 2)});
 }
 
 std::string playingReadout(std::optional<double> seconds) {
   if (!seconds) return {};
-  return "再生 " + fixedDecimals(*seconds, 2) + "秒";
+  return uiFormat("再生 %1秒", {fixedDecimals(*seconds, 2)});
 }
 
 std::string historyReadout(const std::string& undoName, const std::string& redoName) {
   // One of them, so that the text fits beside the period; the menu names both.
-  if (!undoName.empty()) return "元に戻す: " + undoName;
-  if (!redoName.empty()) return "やり直し: " + redoName;
+  if (!undoName.empty()) return uiFormat("元に戻す: %1", {uiString(undoName)});
+  if (!redoName.empty()) return uiFormat("やり直し: %1", {uiString(redoName)});
   return {};
 }
 

@@ -25,8 +25,6 @@ struct StatusTexts {
 std::string selectionReadout(SampleRange selection, std::uint32_t rate);
 // "周期 0.00100秒 1000.00Hz"
 std::string periodReadout(float period);
-// "点 12: 57" (0-based point, value 0..99); empty for none.
-std::string pointReadout(std::optional<int> point, int value);
 // "再生 0.53秒"; empty when nothing plays.
 std::string playingReadout(std::optional<double> seconds);
 // "元に戻す: 長さの適用", else "やり直し: 長さの適用", for what there is.

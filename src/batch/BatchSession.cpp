@@ -38,6 +38,19 @@ void writeFileReplacing(const std::string& path, const std::function<bool(ByteSi
   throw std::runtime_error("cannot write " + written.path + ": " + reason);
 }
 
+// The keys of the edit window's point cursor by their script names.
+struct CursorKeyName {
+  std::string_view name;
+  CursorKey key;
+};
+constexpr CursorKeyName cursorKeys[] = {
+    {"Left", CursorKey::Previous},     {"Right", CursorKey::Next},
+    {"Home", CursorKey::First},        {"End", CursorKey::Last},
+    {"Up", CursorKey::Raise},          {"Down", CursorKey::Lower},
+    {"shift+Up", CursorKey::RaiseTen}, {"shift+Down", CursorKey::LowerTen},
+    {"PageUp", CursorKey::Top},        {"PageDown", CursorKey::Bottom},
+};
+
 // The sound as a WAV file, written straight from its bytes.
 void writeWaveReplacing(const std::string& path, const SoundSlot& sound) {
   writeFileReplacing(path, [&sound](ByteSink& sink) {
@@ -72,6 +85,8 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"updown", 3, 3, "updown NAME up|down", &BatchSession::updown},
     {"type", 3, 3, "type SpinEdit1 TEXT", &BatchSession::type},
     {"leave", 2, 2, "leave SpinEdit1", &BatchSession::leave},
+    {"key", 3, 3, "key Image2 Left|Right|Home|End|Up|Down|shift+Up|shift+Down|PageUp|PageDown",
+     &BatchSession::key},
     {"mouse", 5, 6, "mouse down|move|up NAME X Y [left|right|middle]", &BatchSession::mouse},
     {"drop", 2, SIZE_MAX, "drop PATH [PATH ...]", &BatchSession::drop},
     {"close", 1, 1, "close", &BatchSession::close},
@@ -236,6 +251,14 @@ void BatchSession::mouse(const Words& words) {
   if (!form_.mouse(words[2], action, x, y, button)) {
     throw ScriptError(words[2] + " takes no mouse events");
   }
+}
+
+void BatchSession::key(const Words& words) {
+  controlNamed(words[1]);
+  const auto it = std::find_if(std::begin(cursorKeys), std::end(cursorKeys),
+                               [&words](const CursorKeyName& k) { return k.name == words[2]; });
+  if (it == std::end(cursorKeys)) throw ScriptError("no key named " + quoted(words[2]));
+  if (!form_.key(words[1], it->key)) throw ScriptError(words[1] + " takes no keys");
 }
 
 void BatchSession::drop(const Words& words) {

@@ -56,6 +56,7 @@ class BatchSession {
   void updown(const Words& words);
   void type(const Words& words);
   void leave(const Words& words);
+  void key(const Words& words);
   void mouse(const Words& words);
   void drop(const Words& words);
   void close(const Words& words);

@@ -157,6 +157,11 @@ std::optional<std::string> eventLine(const PlatformEvent& event) {
       return JsonObject().text("event", "about").str();
     case Kind::Close:
       return std::nullopt;
+    case Kind::Language:
+      return JsonObject()
+          .text("event", "language")
+          .text("language", languageCode(event.language))
+          .str();
   }
   return std::nullopt;
 }
@@ -165,7 +170,7 @@ std::optional<std::string> controlLine(const MainForm& form, std::string_view na
   JsonObject line;
   line.text("event", "print").text("name", name);
   if (const MenuItem* item = menuItemNamed(name)) {
-    line.text("caption", item->caption).flag("enabled", form.menuEnabled(name));
+    line.text("caption", uiString(item->caption)).flag("enabled", form.menuEnabled(name));
     if (const std::optional<bool> checked = form.menuChecked(name)) line.flag("checked", *checked);
     return line.str();
   }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "text/UiText.h"
+
 namespace marivel {
 
 float periodFromPosition(int position, std::int32_t scale) {
@@ -53,7 +55,7 @@ std::string periodText(float seconds, int significant) {
   }
   const auto fixed =
       std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed, 5);
-  return std::string(buffer, fixed.ptr) + "秒";
+  return std::string(buffer, fixed.ptr) + uiString("秒");
 }
 
 }  // namespace marivel

@@ -8,6 +8,8 @@
 #include <limits>
 #include <new>
 
+#include "text/UiText.h"
+
 namespace marivel {
 
 SoundSlot resizeSound(const SoundSlot& current, int lengthPosition) {
@@ -39,7 +41,7 @@ std::string lengthCaption(int lengthPosition) {
   char text[64];
   const auto end = std::to_chars(text, text + sizeof text, lengthPosition * 1.0L * 0.1L,
                                  std::chars_format::general, 15);
-  return std::string(text, end.ptr) + "秒";
+  return std::string(text, end.ptr) + uiString("秒");
 }
 
 }  // namespace marivel

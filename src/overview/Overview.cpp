@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "overview/IndexedBitmap.h"
+#include "text/UiText.h"
 #include "wavefile/SampleCodec.h"
 
 namespace marivel {
@@ -170,8 +171,8 @@ void drawOverview(const SoundSlot& sound, float brightnessDivisor, IndexedBitmap
 
 OverviewLabels overviewLabels(const SoundSlot& sound) {
   return {toText(sound.format.nSamplesPerSec / 1000) + "kHz",
-          toText(sound.format.wBitsPerSample) + "Bit", durationDigits(sound.duration) + "秒",
-          toText(sound.byteCount) + "Byte"};
+          toText(sound.format.wBitsPerSample) + "Bit",
+          durationDigits(sound.duration) + uiString("秒"), toText(sound.byteCount) + "Byte"};
 }
 
 std::string durationDigits(float seconds) {

@@ -16,6 +16,7 @@
 #include "app/HelpFile.h"
 #include "app/Menu.h"
 #include "support/FormFixture.h"
+#include "text/UiText.h"
 
 namespace marivel::testing {
 namespace {
@@ -137,11 +138,17 @@ TEST(HelpFilePath, SettingWinsElseTheBuildTreesCopyBesideTheProgram) {
   ::setenv("MARIVEL_HELP_FILE", "/somewhere/help.html", 1);
   EXPECT_EQ(helpFilePath(), "/somewhere/help.html");
   ::unsetenv("MARIVEL_HELP_FILE");
-  // The test program lives in the build tree's bin/, as the programs do.
+  // The test program lives in the build tree's bin/, as the programs do; the manual is in
+  // the language of the window.
   const auto exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  const auto built = exeDir.parent_path() / "help" / "marivel.html";
-  ASSERT_TRUE(std::filesystem::exists(built)) << "the build copies the help file";
-  EXPECT_EQ(helpFilePath(), built.string());
+  for (const auto& [language, name] : {std::pair{Language::Japanese, "marivel.html"},
+                                       std::pair{Language::English, "marivel.en.html"}}) {
+    setLanguage(language);
+    const auto built = exeDir.parent_path() / "help" / name;
+    EXPECT_TRUE(std::filesystem::exists(built)) << "the build copies " << name;
+    EXPECT_EQ(helpFilePath(), built.string());
+  }
+  setLanguage(Language::Japanese);
 }
 
 std::string readText(const std::string& path) {
@@ -149,11 +156,27 @@ std::string readText(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The ids of a help file's sections.
+std::set<std::string> sectionsOf(const std::string& html) {
+  std::set<std::string> ids;
+  const std::regex id("id=\"([^\"]+)\"");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), id); it != std::sregex_iterator();
+       ++it)
+    ids.insert((*it)[1].str());
+  return ids;
+}
+
+class HelpFileContents : public ::testing::TestWithParam<const char*> {
+ protected:
+  static std::string helpFile(const char* name) {
+    const char* source = std::getenv("MARIVEL_SOURCE_DIR");
+    return source == nullptr ? std::string() : readText(std::string(source) + "/help/" + name);
+  }
+};
+
 // Every number the window carries is a topic of the help file, listed in its contents.
-TEST(HelpFileContents, HasASectionForEveryTopicInUse) {
-  const char* source = std::getenv("MARIVEL_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
-  const std::string html = readText(std::string(source) + "/help/marivel.html");
+TEST_P(HelpFileContents, HasASectionForEveryTopicInUse) {
+  const std::string html = helpFile(GetParam());
   ASSERT_FALSE(html.empty());
 
   std::set<int> used;
@@ -180,6 +203,16 @@ TEST(HelpFileContents, HasASectionForEveryTopicInUse) {
        ++it) {
     EXPECT_EQ(occurrences("id=\"" + (*it)[1].str() + "\""), 1u) << (*it)[1].str();
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpFileContents,
+                         ::testing::Values("marivel.html", "marivel.en.html"));
+
+TEST(HelpFileLanguages, TheEnglishManualHasTheSameSectionsAsTheJapanese) {
+  const std::string source = std::getenv("MARIVEL_SOURCE_DIR");
+  const std::set<std::string> japanese = sectionsOf(readText(source + "/help/marivel.html"));
+  ASSERT_FALSE(japanese.empty());
+  EXPECT_EQ(sectionsOf(readText(source + "/help/marivel.en.html")), japanese);
 }
 
 }  // namespace

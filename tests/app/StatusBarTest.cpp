@@ -34,8 +34,6 @@ TEST(StatusReadout, SaysThePeriodThePointThePositionAndTheHistory) {
   EXPECT_EQ(periodReadout(0.001f), "周期 0.00100秒 1000.00Hz");
   EXPECT_EQ(periodReadout(0.5f), "周期 0.50000秒 2.00Hz");
   EXPECT_EQ(periodReadout(3.0f), "周期 3.00000秒 0.33Hz");
-  EXPECT_EQ(pointReadout(12, 57), "点 12: 57");
-  EXPECT_EQ(pointReadout(std::nullopt, 0), "");
   EXPECT_EQ(playingReadout(0.534), "再生 0.53秒");
   EXPECT_EQ(playingReadout(std::nullopt), "");
   EXPECT_EQ(historyReadout("長さの適用", ""), "元に戻す: 長さの適用");
@@ -89,14 +87,14 @@ TEST_F(StatusBarTest, ThePeriodAndThePointUnderThePointer) {
   fillCurve(70);
   const int count = form->curveEditor().curve().PointCount;
   form->mouse("Image2", MouseAction::Move, curveColumn(7, count), 10, MouseButton::None);
-  EXPECT_EQ(form->statusTexts().pointer, "点 7: 70");
+  EXPECT_EQ(form->statusTexts().pointer, "点 8/40: 70");
   form->mouse("Image2", MouseAction::Move, curveColumn(39, 40), 10, MouseButton::None);
-  EXPECT_EQ(form->statusTexts().pointer, "点 39: 70");
+  EXPECT_EQ(form->statusTexts().pointer, "点 40/40: 70");
   form->typePointCount("20");
   form->focusChanged("");
   EXPECT_EQ(form->statusTexts().pointer, "") << "point 39 is gone";
   form->mouse("Image2", MouseAction::Move, curveColumn(7, 20), 10, MouseButton::None);
-  EXPECT_EQ(form->statusTexts().pointer, "点 7: 70");
+  EXPECT_EQ(form->statusTexts().pointer, "点 8/20: 70");
   form->pointerLeft("Image2");
   EXPECT_EQ(form->statusTexts().pointer, "");
 }

@@ -63,6 +63,13 @@ class BatchRun : public ::testing::Test {
     }
     return {};
   }
+  static std::vector<std::string> linesWith(const Output& output, const std::string& part) {
+    std::vector<std::string> found;
+    for (const std::string& line : output.lines) {
+      if (line.find(part) != std::string::npos) found.push_back(line);
+    }
+    return found;
+  }
 
   testing::TempDir dir;
 };

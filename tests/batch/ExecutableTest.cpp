@@ -81,6 +81,36 @@ TEST_F(BatchProgram, ReadsStandardInputAndOpensTheFirstArgument) {
   EXPECT_THAT(ran.out, EndsWith("{\"event\":\"closed\"}\n"));
 }
 
+struct LanguageCase {
+  const char* options;
+  int status;
+  const char* length;  // Label9's caption
+  const char* apply;   // Button7's caption and hint, or the error
+};
+
+TEST_F(BatchProgram, SpeaksJapaneseUnlessAskedForEnglish) {
+  writeText("script.txt", "scroll SBlong 25\nprint Label9\nprint Button7\n");
+  const LanguageCase cases[] = {
+      {"", 0, "2.5秒", R"("caption":"適用","visible":true,"hint":"この長さに決定")"},
+      {"--lang ja", 0, "2.5秒", R"("caption":"適用","visible":true,"hint":"この長さに決定")"},
+      {"--lang en", 0, "2.5s", R"("caption":"Apply","visible":true,"hint":"Apply this length")"},
+      {"--lang de", 1, "", "marivel-batch: --lang takes ja or en\n"},
+      {"--lang", 1, "", "marivel-batch: --lang takes ja or en\n"},
+  };
+  for (const LanguageCase& c : cases) {
+    SCOPED_TRACE(c.options);
+    const Ran ran = runProgram(std::string(c.options) + " '" + dir.file("script.txt") + "'");
+    EXPECT_EQ(ran.status, c.status);
+    if (c.status != 0) {
+      EXPECT_EQ(err(), c.apply);
+      continue;
+    }
+    EXPECT_THAT(ran.out, HasSubstr(std::string(R"("name":"Label9","caption":")") + c.length));
+    EXPECT_THAT(ran.out,
+                EndsWith(std::string(R"({"event":"print","name":"Button7",)") + c.apply + "}\n"));
+  }
+}
+
 TEST_F(BatchProgram, KeepsTheDecimalPointUnderADecimalCommaLocale) {
   if (!CommaLocale::failure().empty()) GTEST_SKIP() << CommaLocale::failure();
   writeText("script.txt", "scroll SBlong 25\nclick Button7\nprint Label9\nprint state\n");

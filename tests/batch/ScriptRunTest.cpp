@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"updown UpDown1 sideways", 2, "line 1: usage: updown"},
         ExitCase{"mouse move Image2 1 2 left", 2, "line 1: mouse move takes no button"},
         ExitCase{"mouse down Label9 1 2", 2, "line 1: Label9 takes no mouse events"},
+        ExitCase{"key Image2 Sideways", 2, "line 1: no key named \"Sideways\""},
+        ExitCase{"key Label9 Up", 2, "line 1: Label9 takes no keys"},
+        ExitCase{"key Image2", 2, "line 1: usage: key Image2"},
         ExitCase{"choose \"/tmp/a.wav", 2, "line 1: a quoted word is not closed"},
         ExitCase{"dump sound x.wav", 2, "line 1: usage: dump"},
         ExitCase{"# open a file\n\nmenu Open1\n", 2, "line 3: a file dialog"},
@@ -247,14 +250,36 @@ TEST_F(BatchRun, MouseEventsReachTheEditWindow) {
       run("mouse down Image2 0 0\nprint state\n"
           "mouse move Image2 30 98\nmouse up Image2 30 98\nprint state\n");
   ASSERT_EQ(output.status, 0) << output.err;
-  std::vector<std::string> states;
-  for (const std::string& line : output.lines) {
-    if (line.find(R"("state")") != std::string::npos) states.push_back(line);
-  }
+  const std::vector<std::string> states = linesWith(output, R"("state")");
   ASSERT_EQ(states.size(), 2u);
   EXPECT_THAT(states[0], HasSubstr(R"("Dragging":true)"));
   EXPECT_THAT(states[1], HasSubstr(R"("Dragging":false)"));
   EXPECT_THAT(states[1], Not(HasSubstr(R"("Points":[50,50,50,50,50,50,50,50,50,50,)")));
+}
+
+TEST_F(BatchRun, TheLanguageChosenIsKeptForTheNextStart) {
+  // Choosing the language in use again changes nothing and asks nothing.
+  const Output output =
+      run("menu Japanese1\nanswer ok\nmenu English1\nprint English1\nprint Japanese1\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  EXPECT_THAT(linesWith(output, R"("event":"language")"),
+              ::testing::ElementsAre(R"({"event":"language","language":"en"})"));
+  EXPECT_EQ(linesWith(output, R"("event":"message")").size(), 1u);
+  EXPECT_THAT(lineWith(output, R"("name":"English1")"), HasSubstr(R"("checked":true)"));
+  EXPECT_THAT(lineWith(output, R"("name":"Japanese1")"), HasSubstr(R"("checked":false)"));
+}
+
+TEST_F(BatchRun, KeysReachTheEditWindowsPointCursor) {
+  const Output output =
+      run("key Image2 Right\nkey Image2 PageUp\nkey Image2 shift+Down\nkey Image2 End\n"
+          "key Image2 Down\nprint Image2\nprint state\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  const std::vector<std::string> printed = linesWith(output, R"("event":"print")");
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_THAT(printed[0], HasSubstr(R"("hint":"点 40/40: 49")"));
+  std::string points = R"("Points":[50,89)";
+  for (int i = 2; i < 39; ++i) points += ",50";
+  EXPECT_THAT(printed[1], HasSubstr(points + ",49]"));
 }
 
 // Import and export: a 48 kHz stereo take in, Ogg, FLAC, MP3 and a 24-bit WAV out, the

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Marivel developers
 // Takes the help file's pictures of the real window:
 //   marivel-help-shots OUTDIR NAME...   writes OUTDIR/NAME.png for each name
-// Run on the offscreen platform, with the program directory set to a scratch folder.
+// Run on the offscreen platform, with the program directory set to a scratch folder and
+// MARIVEL_LANG to the language of the pictures.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 
 #include "app/qt/AboutBox.h"
 #include "app/qt/ExportDialog.h"
+#include "app/qt/Language.h"
 #include "app/qt/MainWindow.h"
 
 namespace {
@@ -37,7 +39,8 @@ QPixmap aboutBox(MainWindow& window) {
 }
 
 QPixmap exportDialog(MainWindow& window) {
-  marivel::ExportDialog dialog({"書き出し", marivel::writableExportFormats(), {}, ""}, &window);
+  marivel::ExportDialog dialog(
+      {marivel::uiString("書き出し"), marivel::writableExportFormats(), {}, ""}, &window);
   dialog.show();
   const QPixmap picture = dialog.grab();
   dialog.close();
@@ -104,6 +107,8 @@ int main(int argc, char** argv) {
   });
   watchdog.start(100);
 
+  std::vector<std::string> noArguments;
+  marivel::installTranslations(marivel::startLanguage(noArguments));
   MainWindow window({});
   window.show();
   // A sound worth looking at: a tone of the sine curve over the whole sound, then shaped

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/qt/Fonts.h"
+#include "app/qt/Language.h"
 #include "app/qt/ProgramIcon.h"
 
 namespace marivel {
@@ -49,8 +50,7 @@ class IconView final : public QLabel {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(
-      QString::fromUtf8(AboutLayout::Caption.data(), qsizetype(AboutLayout::Caption.size())));
+  setWindowTitle(shownText(AboutLayout::Caption));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
@@ -58,8 +58,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setFixedSize(AboutLayout::ClientWidth, AboutLayout::ClientHeight);
 
   for (const AboutLabel& design : AboutLayout::Labels) {
-    auto* label = new QLabel(
-        QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size())), this);
+    auto* label = new QLabel(shownText(design.caption), this);
     label->setObjectName(QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
     label->setTextFormat(Qt::PlainText);
     QPalette palette = label->palette();

@@ -2,17 +2,23 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/qt/ControlWidgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
+#include "app/qt/AccessibleValue.h"
 #include "app/qt/Pictures.h"
 #include "app/qt/Widgets.h"
 
@@ -49,6 +55,32 @@ class CompactIndicatorStyle final : public QProxyStyle {
 // its letters keep clear of the control above.
 constexpr int labelTopRow = 1;
 
+// The point cursor's keys of the edit window.
+std::optional<CursorKey> cursorKeyOf(const QKeyEvent& event) {
+  const bool shift = event.modifiers() & Qt::ShiftModifier;
+  if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return CursorKey::Previous;
+    case Qt::Key_Right:
+      return CursorKey::Next;
+    case Qt::Key_Home:
+      return CursorKey::First;
+    case Qt::Key_End:
+      return CursorKey::Last;
+    case Qt::Key_Up:
+      return shift ? CursorKey::RaiseTen : CursorKey::Raise;
+    case Qt::Key_Down:
+      return shift ? CursorKey::LowerTen : CursorKey::Lower;
+    case Qt::Key_PageUp:
+      return CursorKey::Top;
+    case Qt::Key_PageDown:
+      return CursorKey::Bottom;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 ControlWidgets::ControlWidgets(MainForm& form, QWidget* clientArea, QObject* filter, Act act)
@@ -58,12 +90,7 @@ ControlWidgets::ControlWidgets(MainForm& form, QWidget* clientArea, QObject* fil
     QWidget* widget = create(c, parent);
     widget->setObjectName(text(c.name));
     widget->setGeometry(c.left, c.top, c.width, c.height);
-    // Containers pass the focus on to their controls; the mixing-file panel takes it itself.
-    const bool container =
-        c.kind == ControlKind::GroupBox ||
-        (c.kind == ControlKind::Panel && dynamic_cast<ClickPanel*>(widget) == nullptr);
-    widget->setFocusPolicy(c.tabOrder >= 0 && !container ? Qt::StrongFocus : Qt::NoFocus);
-    if (c.showHint && !c.hint.empty()) widget->setToolTip(text(c.hint));
+    widget->setFocusPolicy(focusPolicyOf(c, widget));
     widget->installEventFilter(filter);
     widget->show();
     widgets_[c.name] = widget;
@@ -104,9 +131,8 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
       return label;
     }
     case ControlKind::Image:
-      return new ImageView(
-          name == "Image1" ? form_.overview().picture() : form_.curveEditor().picture(), mouse,
-          [this, name] { act_([&] { form_.pointerLeft(name); }); }, parent);
+      if (name == "Image2") return createEditWindow(mouse, parent);
+      return createOverview(mouse, parent);
     case ControlKind::Bevel:
       return new BevelLine(parent);
     case ControlKind::GroupBox:
@@ -127,6 +153,50 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
     }
   }
   return new QWidget(parent);
+}
+
+Qt::FocusPolicy ControlWidgets::focusPolicyOf(const Control& c, const QWidget* widget) {
+  // Containers pass the focus on to their controls; the mixing-file panel takes it itself.
+  const bool container =
+      c.kind == ControlKind::GroupBox ||
+      (c.kind == ControlKind::Panel && dynamic_cast<const ClickPanel*>(widget) == nullptr);
+  if (c.tabOrder < 0 || container) return Qt::NoFocus;
+  // A press in the edit window draws and gives the focus to Test; only Tab reaches it.
+  return c.kind == ControlKind::Image ? Qt::TabFocus : Qt::StrongFocus;
+}
+
+QWidget* ControlWidgets::createEditWindow(const MouseHandler& mouse, QWidget* parent) {
+  auto* view = new ImageView(
+      form_.curveEditor().picture(), mouse, [this] { act_([&] { form_.pointerLeft("Image2"); }); },
+      parent);
+  view->setKeys(
+      [this, view](const QKeyEvent& event) {
+        const std::optional<CursorKey> key = cursorKeyOf(event);
+        if (!key) return false;
+        act_([&] { form_.key("Image2", *key); });
+        // The selected point and its value beside the marker.
+        const CursorMarker at = form_.curveEditor().cursorMarker();
+        QToolTip::showText(view->mapToGlobal(QPoint(at.x + 8, at.y + 8)), view->toolTip(), view);
+        return true;
+      },
+      [this]() -> std::optional<QPoint> {
+        const CurveEditor& editor = form_.curveEditor();
+        if (!editor.cursorShown()) return std::nullopt;
+        const CursorMarker at = editor.cursorMarker();
+        return QPoint(at.x, at.y);
+      });
+  exposeValue(view, QAccessible::Slider,
+              {[this] { return form_.editWindowValue(); },
+               [this](double value) {
+                 act_([&] { form_.setSelectedPointValue(int(std::lround(value))); });
+               }});
+  return view;
+}
+
+QWidget* ControlWidgets::createOverview(const MouseHandler& mouse, QWidget* parent) {
+  auto* view = new ImageView(form_.overview().picture(), mouse, nullptr, parent);
+  exposeValue(view, QAccessible::Graphic, {[this] { return form_.overviewValue(); }, {}});
+  return view;
 }
 
 QWidget* ControlWidgets::createButton(const Control& c, QWidget* parent) {
@@ -232,12 +302,7 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
       static_cast<QScrollBar*>(widget)->setValue(c.position);
       break;
     case ControlKind::Panel:
-      if (auto* panel = dynamic_cast<ClickPanel*>(widget)) {
-        panel->setCaption(text(c.caption));
-        // The caption is the file's name alone and may be cut: the tip tells the whole path.
-        const std::string& path = form_.editModes().mixFile();
-        panel->setToolTip(path.empty() ? text(c.hint) : text(path));
-      }
+      if (auto* panel = dynamic_cast<ClickPanel*>(widget)) panel->setCaption(text(c.caption));
       break;
     case ControlKind::SpinEdit: {
       auto* spin = static_cast<PointCountEdit*>(widget);
@@ -248,10 +313,21 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
       static_cast<ImageView*>(widget)->setCursorColumn(
           c.name == "Image1" ? form_.playCursor().column() : std::nullopt);
       widget->update();
+      announceValue(widget);
       break;
     default:
       break;
   }
+  QString tip = c.showHint ? text(c.hint) : QString();
+  // The mixing panel's caption is the file's name alone and may be cut: the tip tells the
+  // whole path.
+  if (const std::string& path = form_.editModes().mixFile();
+      dynamic_cast<ClickPanel*>(widget) != nullptr && !path.empty())
+    tip = text(path);
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
+  const QString name = text(accessibleName(c)), description = text(accessibleDescription(c));
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
   if (c.kind != ControlKind::Label && c.kind != ControlKind::Image &&
       widget->geometry() != QRect(c.left, c.top, c.width, c.height)) {
     widget->setGeometry(c.left, c.top, c.width, c.height);

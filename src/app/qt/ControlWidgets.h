@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/MainForm.h"
+#include "app/qt/Widgets.h"
 
 class QStyle;
 class QWidget;
@@ -32,6 +33,9 @@ class ControlWidgets {
 
  private:
   QWidget* create(const Control& control, QWidget* parent);
+  static Qt::FocusPolicy focusPolicyOf(const Control& control, const QWidget* widget);
+  QWidget* createEditWindow(const MouseHandler& mouse, QWidget* parent);
+  QWidget* createOverview(const MouseHandler& mouse, QWidget* parent);
   QWidget* createButton(const Control& control, QWidget* parent);
   QWidget* createScrollBar(const Control& control, QWidget* parent);
   void setTabOrder();

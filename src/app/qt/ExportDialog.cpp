@@ -3,6 +3,7 @@
 #include "app/qt/ExportDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -24,27 +25,27 @@ ExportDialog::ExportDialog(const ExportDialogRequest& request, QWidget* parent)
   format_->setObjectName(QStringLiteral("ExportFormat"));
   for (ExportFormat format : formats_)
     format_->addItem(QString::fromUtf8(exportFormatTitle(format)));
-  form->addRow(QStringLiteral("形式"), format_);
+  form->addRow(QCoreApplication::translate("ExportDialog", "形式"), format_);
 
   bits_ = new QComboBox(this);
   bits_->setObjectName(QStringLiteral("ExportBits"));
-  bits_->addItem(QStringLiteral("16ビット"), 16);
-  bits_->addItem(QStringLiteral("24ビット"), 24);
-  bitsLabel_ = new QLabel(QStringLiteral("ビット数"), this);
+  bits_->addItem(QCoreApplication::translate("ExportDialog", "16ビット"), 16);
+  bits_->addItem(QCoreApplication::translate("ExportDialog", "24ビット"), 24);
+  bitsLabel_ = new QLabel(QCoreApplication::translate("ExportDialog", "ビット数"), this);
   form->addRow(bitsLabel_, bits_);
 
   rate_ = new QComboBox(this);
   rate_->setObjectName(QStringLiteral("ExportRate"));
-  rate_->addItem(QStringLiteral("そのまま"), 0);
+  rate_->addItem(QCoreApplication::translate("ExportDialog", "そのまま"), 0);
   rate_->addItem(QStringLiteral("44100Hz"), 44100);
   rate_->addItem(QStringLiteral("48000Hz"), 48000);
-  rateLabel_ = new QLabel(QStringLiteral("サンプリング周波数"), this);
+  rateLabel_ = new QLabel(QCoreApplication::translate("ExportDialog", "サンプリング周波数"), this);
   form->addRow(rateLabel_, rate_);
 
   quality_ = new QSpinBox(this);
   quality_->setObjectName(QStringLiteral("ExportQuality"));
   quality_->setRange(0, 10);
-  qualityLabel_ = new QLabel(QStringLiteral("品質 (0〜10)"), this);
+  qualityLabel_ = new QLabel(QCoreApplication::translate("ExportDialog", "品質 (0〜10)"), this);
   form->addRow(qualityLabel_, quality_);
 
   const ExportSettings& initial = request.settings;
@@ -55,8 +56,10 @@ ExportDialog::ExportDialog(const ExportDialogRequest& request, QWidget* parent)
   quality_->setValue(initial.quality);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("書き出す(&E)…"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("ｷｬﾝｾﾙ"));
+  buttons->button(QDialogButtonBox::Ok)
+      ->setText(QCoreApplication::translate("ExportDialog", "書き出す(&E)…"));
+  buttons->button(QDialogButtonBox::Cancel)
+      ->setText(QCoreApplication::translate("ExportDialog", "ｷｬﾝｾﾙ"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);

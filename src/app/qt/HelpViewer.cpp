@@ -19,9 +19,9 @@ namespace marivel {
 
 namespace {
 
-QToolButton* toolButton(const char* caption, QWidget* parent) {
+QToolButton* toolButton(const QString& caption, QWidget* parent) {
   auto* button = new QToolButton(parent);
-  button->setText(QString::fromUtf8(caption));
+  button->setText(caption);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   return button;
 }
@@ -40,11 +40,11 @@ HelpViewer& HelpViewer::instance() {
 
 HelpViewer::HelpViewer()
     : browser_(new QTextBrowser(this)),
-      back_(toolButton("戻る", this)),
-      forward_(toolButton("進む", this)),
-      contents_(toolButton("目次", this)) {
+      back_(toolButton(QCoreApplication::translate("HelpViewer", "戻る"), this)),
+      forward_(toolButton(QCoreApplication::translate("HelpViewer", "進む"), this)),
+      contents_(toolButton(QCoreApplication::translate("HelpViewer", "目次"), this)) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QString::fromUtf8("Marivel ヘルプ"));
+  setWindowTitle(QCoreApplication::translate("HelpViewer", "Marivel ヘルプ"));
   setWindowIcon(programIcon());
   setAttribute(Qt::WA_QuitOnClose, false);
   browser_->setObjectName(QStringLiteral("HelpBrowser"));

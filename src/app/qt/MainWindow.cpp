@@ -21,6 +21,7 @@
 #include "app/Menu.h"
 #include "app/qt/ControlWidgets.h"
 #include "app/qt/Fonts.h"
+#include "app/qt/Language.h"
 #include "app/qt/QtPlatform.h"
 #include "app/qt/StatusPanel.h"
 
@@ -140,7 +141,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 void MainWindow::buildMenu() {
   std::map<std::string_view, QMenu*> menus;
   for (const MenuItem& item : MainMenuItems) {
-    const QString caption = QString::fromUtf8(item.caption.data(), int(item.caption.size()));
+    const QString caption = shownText(item.caption);
     const std::string name(item.name);
     if (item.parent == "MainMenu1" || isSubmenu(item.name)) {
       QMenu* menu = item.parent == "MainMenu1" ? menuBar()->addMenu(caption)
@@ -160,12 +161,12 @@ void MainWindow::buildMenu() {
     }
     QAction* action = menu->addAction(caption);
     action->setObjectName(text(name));
-    action->setCheckable(form_->menuChecked(name).has_value());
     if (!item.shortcut.empty()) {
       const QString keys = QString::fromUtf8(item.shortcut.data(), int(item.shortcut.size()));
       action->setShortcuts(QKeySequence::listFromString(keys));
       action->setShortcutContext(Qt::WindowShortcut);
     }
+    action->setCheckable(form_->menuChecked(name).has_value());
     connect(action, &QAction::triggered, this, [this, name] { act([&] { form_->menu(name); }); });
     actions_[name] = action;
   }

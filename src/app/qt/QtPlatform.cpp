@@ -15,6 +15,7 @@
 #include "app/qt/AboutBox.h"
 #include "app/qt/ExportDialog.h"
 #include "app/qt/HelpViewer.h"
+#include "app/qt/Language.h"
 #include "app/qt/MainWindow.h"
 
 namespace marivel {
@@ -155,5 +156,7 @@ void QtPlatform::showAbout() {
 }
 
 void QtPlatform::requestClose() { window_.close(); }
+
+void QtPlatform::rememberLanguage(Language language) { saveLanguage(language); }
 
 }  // namespace marivel

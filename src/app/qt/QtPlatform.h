@@ -30,6 +30,7 @@ class QtPlatform final : public Platform {
   void requestClose() override;
   std::optional<double> playbackPosition() override { return player_.playedSeconds(); }
   Settings& settings() override { return settings_; }
+  void rememberLanguage(Language language) override;
 
   Player& player() { return player_; }
 

@@ -11,7 +11,10 @@ namespace {
 QString keyOf(std::string_view key) { return QString::fromUtf8(key.data(), qsizetype(key.size())); }
 }  // namespace
 
-QtSettings::QtSettings() : store_(QStringLiteral("Marivel"), QStringLiteral("marivel")) {}
+// The same store as the remembered language.
+QtSettings::QtSettings()
+    : store_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),
+             QStringLiteral("marivel")) {}
 
 std::optional<bool> QtSettings::flag(std::string_view key) const {
   const QVariant value = store_.value(keyOf(key));

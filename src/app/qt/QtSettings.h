@@ -8,8 +8,8 @@
 
 namespace marivel {
 
-// The user's lasting choices in the desktop's settings store (on Linux
-// $XDG_CONFIG_HOME/Marivel/marivel.conf).
+// The user's lasting choices in the desktop's settings store ($XDG_CONFIG_HOME, else
+// ~/.config, /marivel/marivel.ini).
 class QtSettings final : public Settings {
  public:
   QtSettings();

@@ -6,6 +6,7 @@
 
 #include <QBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,6 +96,22 @@ void ImageView::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(255, 255, 255));
     painter.drawLine(*cursor_, 0, *cursor_, height() - 1);
   }
+  if (!marker_) return;
+  if (const std::optional<QPoint> at = marker_()) {
+    // A square around the point in a colour the picture never uses.
+    painter.setPen(QColor(255, 255, 0));
+    painter.drawRect(at->x() - 3, at->y() - 3, 6, 6);
+  }
+}
+
+void ImageView::setKeys(KeyHandler onKey, MarkerSource marker) {
+  onKey_ = std::move(onKey);
+  marker_ = std::move(marker);
+}
+
+void ImageView::keyPressEvent(QKeyEvent* event) {
+  if (onKey_ && onKey_(*event)) return event->accept();
+  QWidget::keyPressEvent(event);
 }
 
 void ImageView::setCursorColumn(std::optional<int> column) {

@@ -20,18 +20,26 @@ namespace marivel {
 // Mouse events of a control, in its own pixel coordinates.
 using MouseHandler = std::function<void(MouseAction, int x, int y, MouseButton)>;
 
+// A key pressed on a control; true when the control used it.
+using KeyHandler = std::function<bool(const QKeyEvent&)>;
+// Where a marker stands over a picture, if one is shown.
+using MarkerSource = std::function<std::optional<QPoint>()>;
+
 // Shows an RgbImage of the logic pixel for pixel, with the play cursor over it where the
-// logic puts one, and forwards the mouse.
+// logic puts one, and forwards the mouse (and its leaving), and the keys to a view that has
+// keys of its own, with its marker over the picture.
 class ImageView final : public QWidget {
  public:
   ImageView(const RgbImage& image, MouseHandler onMouse, std::function<void()> onLeave,
             QWidget* parent);
+  void setKeys(KeyHandler onKey, MarkerSource marker);
   // The column of the play cursor; none: no cursor.
   void setCursorColumn(std::optional<int> column);
   std::optional<int> cursorColumn() const { return cursor_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -42,6 +50,8 @@ class ImageView final : public QWidget {
   MouseHandler onMouse_;
   std::function<void()> onLeave_;
   std::optional<int> cursor_;
+  KeyHandler onKey_;
+  MarkerSource marker_;
 };
 
 // A group box whose own surface (outside its controls, labels included) reports presses, and

@@ -6,6 +6,7 @@
 
 #include "app/FailureSignals.h"
 #include "app/qt/Application.h"
+#include "app/qt/Language.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/QuitAfterFirstPaint.h"
 
@@ -13,9 +14,9 @@ int main(int argc, char* argv[]) {
   // A write beyond the file size limit is reported like a full disk, with the work kept.
   marivel::ignoreSignalsOfFailedWrites();
   QApplication app(argc, argv);
-  marivel::setUpApplication();
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  marivel::setUpApplication(marivel::startLanguage(arguments));
   marivel::MainWindow window(std::move(arguments));
   marivel::QuitAfterFirstPaint::installIfAsked(app);
   window.show();

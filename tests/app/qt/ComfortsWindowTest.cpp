@@ -42,7 +42,9 @@ TEST_F(ComfortsWindowTest, TheStatusBarGoesBelowTheClientAreaAndTheWindowGrowsBy
   EXPECT_FALSE(window->menuAction("StatusBar1")->isChecked());
   EXPECT_EQ(window->height(), menu + 321);
   EXPECT_EQ(window->clientArea()->geometry(), QRect(0, menu, 464, 321));
-  EXPECT_EQ(QSettings(QStringLiteral("Marivel"), QStringLiteral("marivel")).value("statusBar"),
+  EXPECT_EQ(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),
+                      QStringLiteral("marivel"))
+                .value("statusBar"),
             QVariant(false));
 }
 

@@ -9,11 +9,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
 #include <cstdlib>
 
 #include "app/HelpFile.h"
 #include "app/qt/HelpViewer.h"
+#include "text/UiText.h"
 
 namespace marivel::testing {
 namespace {
@@ -64,8 +66,17 @@ TEST_F(HelpViewerTest, ClosesWithEscapeAndControlW) {
   }
 }
 
-// Every picture that the help file shows was taken by the build.
-TEST_F(HelpViewerTest, EveryPictureOfTheHelpFileExists) {
+// Every picture that the help file of each language shows was taken by the build.
+class HelpFileOfEachLanguage : public ::testing::TestWithParam<Language> {
+ protected:
+  void SetUp() override {
+    ::unsetenv("MARIVEL_HELP_FILE");
+    setLanguage(GetParam());
+  }
+  void TearDown() override { setLanguage(Language::Japanese); }
+};
+
+TEST_P(HelpFileOfEachLanguage, EveryPictureOfTheHelpFileExists) {
   const QString path = QFile::decodeName(helpFilePath().c_str());
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -79,6 +90,19 @@ TEST_F(HelpViewerTest, EveryPictureOfTheHelpFileExists) {
   }
   EXPECT_GT(pictures, 0);
 }
+
+// The manual's one style sheet reaches the viewer: the title in the headings' colour.
+TEST_P(HelpFileOfEachLanguage, TheStyleSheetColoursTheHeadings) {
+  HelpViewer& viewer = HelpViewer::instance();
+  viewer.showTopic(0);
+  QTextCursor cursor(viewer.browser()->document());
+  cursor.movePosition(QTextCursor::NextCharacter);
+  EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0x0e, 0x5d, 0x66));
+  viewer.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpFileOfEachLanguage,
+                         ::testing::Values(Language::Japanese, Language::English));
 
 }  // namespace
 }  // namespace marivel::testing

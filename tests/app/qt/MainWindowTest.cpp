@@ -50,7 +50,10 @@ TEST_F(MainWindowTest, UsesTheDesignedJapaneseFontAt12Pixels) {
 
 TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts) {
   for (const MenuItem& item : MainMenuItems) {
-    if (item.parent == "MainMenu1" || item.caption == "-") continue;
+    const bool submenu =
+        std::any_of(MainMenuItems.begin(), MainMenuItems.end(),
+                    [&](const MenuItem& other) { return other.parent == item.name; });
+    if (item.parent == "MainMenu1" || submenu || item.caption == "-") continue;
     QAction* action = window->menuAction(std::string(item.name));
     ASSERT_NE(action, nullptr) << item.name;
     EXPECT_EQ(action->text(), QString::fromUtf8(item.caption.data(), int(item.caption.size())));

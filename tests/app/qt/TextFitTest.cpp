@@ -21,6 +21,7 @@
 
 #include "app/qt/Widgets.h"
 #include "app/qt/WindowFixture.h"
+#include "text/UiText.h"
 
 namespace marivel::testing {
 namespace {
@@ -215,9 +216,13 @@ TEST_F(TextFitTest, EveryTextFitsItsControlWithTheLongestValues) {
   click("Button6");
   widget<QScrollBar>("SBlong")->setValue(99);
   ASSERT_EQ(widget<QLabel>("Label6")->text(), QStringLiteral("882000Byte"));
-  ASSERT_EQ(widget<QLabel>("Label12")->text(), QString::fromUtf8("10.00秒"));
-  ASSERT_EQ(widget<QLabel>("Label14")->text(), QString::fromUtf8("10.00000秒"));
-  ASSERT_EQ(widget<QLabel>("Label9")->text(), QString::fromUtf8("9.9秒"));
+  // Seconds in the language the test runs in.
+  const auto seconds = [](const char* digits) {
+    return QString::fromStdString(digits + uiString("秒"));
+  };
+  ASSERT_EQ(widget<QLabel>("Label12")->text(), seconds("10.00"));
+  ASSERT_EQ(widget<QLabel>("Label14")->text(), seconds("10.00000"));
+  ASSERT_EQ(widget<QLabel>("Label9")->text(), seconds("9.9"));
   for (const char* mode : {"H1", "H2", "H3", "H4", "H5", "H6"}) {
     click(mode);
     expectEveryTextFits(mode);

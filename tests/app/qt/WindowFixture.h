@@ -41,7 +41,9 @@ class WindowFixture : public ::testing::Test {
   void SetUp() override {
     ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
     // Every test starts from the default settings (kept in a directory of the test run).
-    QSettings(QStringLiteral("Marivel"), QStringLiteral("marivel")).clear();
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),
+              QStringLiteral("marivel"))
+        .clear();
     window = std::make_unique<MainWindow>(std::vector<std::string>{});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

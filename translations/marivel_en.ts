@@ -1,0 +1,662 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>形式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>16ビット</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>24ビット</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>ビット数</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>そのまま</source>
+        <translation>As it is</translation>
+    </message>
+    <message>
+        <source>サンプリング周波数</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <source>品質 (0〜10)</source>
+        <translation>Quality (0 to 10)</translation>
+    </message>
+    <message>
+        <source>書き出す(&amp;E)…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Marivel ヘルプ</source>
+        <translation>Marivel Help</translation>
+    </message>
+</context>
+<context>
+    <name>marivel</name>
+    <message>
+        <source>右のマーカーを終わりへ</source>
+        <translation>Right marker to the end</translation>
+    </message>
+    <message>
+        <source>左のマーカーを始めへ</source>
+        <translation>Left marker to the start</translation>
+    </message>
+    <message>
+        <source>現在のデータ</source>
+        <translation>Current sound</translation>
+    </message>
+    <message>
+        <source>全体の波形</source>
+        <translation>Whole sound</translation>
+    </message>
+    <message>
+        <source>左のマーカー</source>
+        <translation>Left marker</translation>
+    </message>
+    <message>
+        <source>右のマーカー</source>
+        <translation>Right marker</translation>
+    </message>
+    <message>
+        <source>波形表示窓</source>
+        <translation>Edit window</translation>
+    </message>
+    <message>
+        <source>上端の目盛り</source>
+        <translation>Top of the scale</translation>
+    </message>
+    <message>
+        <source>中央の目盛り</source>
+        <translation>Middle of the scale</translation>
+    </message>
+    <message>
+        <source>下端の目盛り</source>
+        <translation>Bottom of the scale</translation>
+    </message>
+    <message>
+        <source>周期</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>曲線を上下に動かす</source>
+        <translation>Raise or lower the curve</translation>
+    </message>
+    <message>
+        <source>曲線を左右にずらす</source>
+        <translation>Shift the curve left or right</translation>
+    </message>
+    <message>
+        <source>sinの振幅</source>
+        <translation>Sine amplitude</translation>
+    </message>
+    <message>
+        <source>点の数</source>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <source>長さ</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>ﾐｷｼﾝｸﾞするﾌｧｲﾙ</source>
+        <translation>File to mix in</translation>
+    </message>
+    <message>
+        <source>重ね表示</source>
+        <translation>Show the sound under the curve</translation>
+    </message>
+    <message>
+        <source>0.01秒</source>
+        <translation>0.01s</translation>
+    </message>
+    <message>
+        <source>現在のデータを再生</source>
+        <translation>Play the current sound</translation>
+    </message>
+    <message>
+        <source>波形編集</source>
+        <translation>Waveform edit</translation>
+    </message>
+    <message>
+        <source>周期(秒)</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>テスト</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>この編集内容を試す</source>
+        <translation>Try this edit</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>編集内容を決定</source>
+        <translation>Apply this edit</translation>
+    </message>
+    <message>
+        <source>周期を長さに合わせる</source>
+        <translation>Fit the period to the selection</translation>
+    </message>
+    <message>
+        <source>波形</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>波形表示窓にSINカーブを表示</source>
+        <translation>Fill the edit window with a sine curve</translation>
+    </message>
+    <message>
+        <source>雑音</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>ﾐｷｼﾝｸﾞ</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>形式変換</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>この形式を試す</source>
+        <translation>Try this format</translation>
+    </message>
+    <message>
+        <source>この形式に決定</source>
+        <translation>Apply this format</translation>
+    </message>
+    <message>
+        <source>長さ編集</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>この長さに決定</source>
+        <translation>Apply this length</translation>
+    </message>
+    <message>
+        <source>この長さを試す</source>
+        <translation>Try this length</translation>
+    </message>
+    <message>
+        <source>明るさ</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、音を作れませんでした。</source>
+        <translation>There is not enough memory to make the sound.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>一時ファイルに書き込めないため、再生できません。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>Cannot play: the scratch file cannot be written.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>このファイルは<byte value="xd"/>WAVEファイルではありません</source>
+        <translation>This file is<byte value="xd"/>not a WAVE file</translation>
+    </message>
+    <message>
+        <source>この形式のファイルには<byte value="xd"/>対応しておりません</source>
+        <translation>Files of this format<byte value="xd"/>are not supported</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>ファイルのオープンに失敗しました。</source>
+        <translation><byte value="xd"/><byte value="xd"/>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>保存できませんでした。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>The file could not be saved.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>書き込めません</source>
+        <translation>Cannot write</translation>
+    </message>
+    <message>
+        <source>保存できません</source>
+        <translation>Cannot save</translation>
+    </message>
+    <message>
+        <source>リンク先をたどれません</source>
+        <translation>Cannot follow the link</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>ハードリンクで複数の名前を持つファイルです</source>
+        <translation>a file with several names (hard links)</translation>
+    </message>
+    <message>
+        <source>取り込み(&amp;I)…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <source>書き出し(&amp;E)…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>音が大きすぎるため、この適用は元に戻せません。</source>
+        <translation>The sound is too large: this Apply cannot be undone.</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、この適用は元に戻せません。</source>
+        <translation>There is not enough memory: this Apply cannot be undone.</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>変更したら試聴(&amp;P)</source>
+        <translation>&amp;Play on Change</translation>
+    </message>
+    <message>
+        <source>ステータスバー(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>曲線(&amp;C)</source>
+        <translation>&amp;Curve</translation>
+    </message>
+    <message>
+        <source>のこぎり波・上り(&amp;U)</source>
+        <translation>Saw &amp;Up</translation>
+    </message>
+    <message>
+        <source>のこぎり波・下り(&amp;D)</source>
+        <translation>Saw &amp;Down</translation>
+    </message>
+    <message>
+        <source>三角波(&amp;T)</source>
+        <translation>&amp;Triangle</translation>
+    </message>
+    <message>
+        <source>矩形波(&amp;Q)</source>
+        <translation>S&amp;quare</translation>
+    </message>
+    <message>
+        <source>立ち上がり(&amp;A)</source>
+        <translation>&amp;Attack</translation>
+    </message>
+    <message>
+        <source>減衰(&amp;E)</source>
+        <translation>D&amp;ecay</translation>
+    </message>
+    <message>
+        <source>ランダム(&amp;R)</source>
+        <translation>&amp;Random</translation>
+    </message>
+    <message>
+        <source>曲線を保存(&amp;S)…</source>
+        <translation>&amp;Save Curve…</translation>
+    </message>
+    <message>
+        <source>曲線を読み込む(&amp;L)…</source>
+        <translation>&amp;Load Curve…</translation>
+    </message>
+    <message>
+        <source>再生(&amp;P)</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>停止(&amp;S)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>曲線ファイルではありません。<byte value="xd"/>1 行目は「marivel-curve 1」です。</source>
+        <translation>This is no curve file.<byte value="xd"/>Its first line is &quot;marivel-curve 1&quot;.</translation>
+    </message>
+    <message>
+        <source>点の数が正しくありません。<byte value="xd"/>「points 点の数」（2～255）が要ります。</source>
+        <translation>The point count is wrong.<byte value="xd"/>A line &quot;points N&quot; (2 to 255) is needed.</translation>
+    </message>
+    <message>
+        <source>点の値が正しくありません。<byte value="xd"/>値は 0～99 の整数です。</source>
+        <translation>A point&apos;s value is wrong.<byte value="xd"/>Values are whole numbers from 0 to 99.</translation>
+    </message>
+    <message>
+        <source>点の値の数が点の数と合いません。</source>
+        <translation>The number of values does not match the point count.</translation>
+    </message>
+    <message>
+        <source>（%1 行目）</source>
+        <translation> (line %1)</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::CurveEditor</name>
+    <message>
+        <source>点 %1/%2: %3</source>
+        <translation>Point %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>曲線を保存</source>
+        <translation>Save Curve</translation>
+    </message>
+    <message>
+        <source>曲線を読み込む</source>
+        <translation>Load Curve</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::DocumentCommands</name>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>このファイルは保存されていません。<byte value="xd"/>保存しますか？</source>
+        <translation><byte value="xd"/><byte value="xd"/>This file has not been saved.<byte value="xd"/>Save it?</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>まだ保存されていません。<byte value="xd"/>このまま終了しますか？</source>
+        <translation><byte value="xd"/><byte value="xd"/>The file has not been saved yet.<byte value="xd"/>Exit anyway?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>メモリが足りないため、ファイルを開けませんでした。</source>
+        <translation><byte value="xd"/><byte value="xd"/>There is not enough memory to open the file.</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::EditModes</name>
+    <message>
+        <source>削除</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>ミキシングするファイル</source>
+        <translation>File to mix in</translation>
+    </message>
+    <message>
+        <source>波形の適用</source>
+        <translation>Apply Waveform</translation>
+    </message>
+    <message>
+        <source>音量の適用</source>
+        <translation>Apply Volume</translation>
+    </message>
+    <message>
+        <source>高さの適用</source>
+        <translation>Apply Pitch</translation>
+    </message>
+    <message>
+        <source>雑音の適用</source>
+        <translation>Apply Noise</translation>
+    </message>
+    <message>
+        <source>削除の適用</source>
+        <translation>Apply Deletion</translation>
+    </message>
+    <message>
+        <source>ミキシングの適用</source>
+        <translation>Apply Mixing</translation>
+    </message>
+    <message>
+        <source>波形編集の適用</source>
+        <translation>Apply Waveform Edit</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::HelpCommands</name>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>ヘルプファイルを読めないため、ヘルプを表示できません。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>Cannot show the help: the help file cannot be read.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>marivel::ImportExport</name>
+    <message>
+        <source>取り込み</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>書き出せませんでした。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>The sound could not be exported.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>marivel::MainForm</name>
+    <message>
+        <source>メモリが足りないため、元に戻せませんでした。</source>
+        <translation>There is not enough memory to undo.</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、やり直せませんでした。</source>
+        <translation>There is not enough memory to redo.</translation>
+    </message>
+    <message>
+        <source>長さの適用</source>
+        <translation>Apply Length</translation>
+    </message>
+    <message>
+        <source>形式変換の適用</source>
+        <translation>Apply Format</translation>
+    </message>
+    <message>
+        <source>%1を元に戻す(&amp;U)</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>%1をやり直す(&amp;R)</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+</context>
+<context>
+    <name>std</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ソース: Marivel リポジトリ (README 参照)</source>
+        <translation>Source: the Marivel repository (see README)</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>%1ビット</source>
+        <translation>%1-bit samples</translation>
+    </message>
+    <message>
+        <source>%1ビット浮動小数点</source>
+        <translation>%1-bit floating-point samples</translation>
+    </message>
+    <message>
+        <source>圧縮された音</source>
+        <translation>compressed sound</translation>
+    </message>
+    <message>
+        <source>%1チャンネルをモノラルにまとめました。</source>
+        <translation>Mixed %1 channels down to mono.</translation>
+    </message>
+    <message>
+        <source>サンプリング周波数を%1Hzから%2Hzにしました。</source>
+        <translation>Changed the sampling rate from %1 Hz to %2 Hz.</translation>
+    </message>
+    <message>
+        <source>%1を%2ビットにしました。</source>
+        <translation>Converted %1 to %2 bits.</translation>
+    </message>
+    <message>
+        <source>最初の%1秒だけを取り込みました。</source>
+        <translation>Imported only the first %1 seconds.</translation>
+    </message>
+    <message>
+        <source>%1個のサンプルが範囲を超えたため、端の値にしました。</source>
+        <translation>%1 samples beyond the range were set to its ends.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>次のように変えて取り込みました。</source>
+        <translation><byte value="xd"/><byte value="xd"/>Imported with these changes:</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>音が入っていないため、取り込めませんでした。</source>
+        <translation><byte value="xd"/><byte value="xd"/>Not imported: the file holds no sound.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>取り込めませんでした。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>The file could not be imported.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>%1 から取り込み</source>
+        <translation>%1 (imported)</translation>
+    </message>
+    <message>
+        <source>選択 %1–%2 (%3)</source>
+        <translation>Selection %1–%2 (%3)</translation>
+    </message>
+    <message>
+        <source>選択 %1–%2 (%3) %4–%5秒 (%6秒)</source>
+        <translation>Selection %1–%2 (%3) %4–%5s (%6s)</translation>
+    </message>
+    <message>
+        <source>周期 %1秒</source>
+        <translation>Period %1s</translation>
+    </message>
+    <message>
+        <source>周期 %1秒 %2Hz</source>
+        <translation>Period %1s %2Hz</translation>
+    </message>
+    <message>
+        <source>再生 %1秒</source>
+        <translation>Playing %1s</translation>
+    </message>
+    <message>
+        <source>元に戻す: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>やり直し: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+</context>
+</TS>
