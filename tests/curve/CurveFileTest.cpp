@@ -43,6 +43,7 @@ struct BadFileCase {
   const char* text;
   CurveFileError error;
   int line;
+  friend void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class BadCurveFileTest : public ::testing::TestWithParam<BadFileCase> {};

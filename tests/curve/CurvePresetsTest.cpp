@@ -25,6 +25,9 @@ std::vector<int> pointsOf(const EditCurve& curve) {
 struct ShapeCase {
   CurveShape shape;
   std::vector<int> points;  // the whole curve: its count is the number of values
+  friend void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << int(c.shape) << " over " << c.points.size() << " points";
+  }
 };
 
 class ShapeTest : public ::testing::TestWithParam<ShapeCase> {};
@@ -54,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{CurveShape::Attack, {0, 91, 99}},          // 91.49
                       ShapeCase{CurveShape::Attack, {0, 71, 91, 97, 99}},  // 71.12, 97.33
                       ShapeCase{CurveShape::Decay, {99, 8, 0}},            // 7.51
-                      ShapeCase{CurveShape::Decay, {99, 28, 8, 2, 0}}));   // 27.88, 1.67
+                      ShapeCase{CurveShape::Decay, {99, 28, 8, 2, 0}}),    // 27.88, 1.67
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(CurvePresets, EveryShapeStaysWithinTheHeightAtEveryPointCount) {
   for (CurveShape shape : {CurveShape::SawUp, CurveShape::SawDown, CurveShape::Triangle,
