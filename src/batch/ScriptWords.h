@@ -20,4 +20,7 @@ struct ScriptWords {
 // the line, so that a path such as take#2.wav needs no quotes.
 ScriptWords splitScriptLine(std::string_view line);
 
+// A word as messages show it, in double quotes.
+inline std::string quoted(const std::string& word) { return "\"" + word + "\""; }
+
 }  // namespace marivel::batch
