@@ -55,10 +55,11 @@ void MainForm::resetToNewSound() {
   curve_.resetForNewSound();
   length_.showLength();
   preview_.emptyCurrent();
-  // The first sound is the length's Apply to the empty one.
-  applyLength();
+  // The first sound is the length's Apply to the empty one; the overview does not show the
+  // markers, so it is drawn once, by the Apply or else here.
+  const bool drawn = applyLength();
   markers_.selectAll(preview_.current().sampleCount);
-  redrawOverview();
+  if (!drawn) redrawOverview();
   curve_.redraw();
   preview_.clearHistory();
   preview_.setSaved(true);
@@ -140,13 +141,14 @@ void MainForm::testEdit(BuiltResult result, const PreviewCycle::Build& build) {
   reportPreviewOutcome(platform_, outcome, preview_);
 }
 
-void MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat,
+bool MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat,
                          std::string undoName) {
   const PreviewOutcome outcome = preview_.apply(result, build, withFormat, std::move(undoName));
   const bool applied = outcome == PreviewOutcome::Done || outcome == PreviewOutcome::UndoTooLarge ||
                        outcome == PreviewOutcome::UndoNoMemory;
   if (applied) redrawOverview();
   reportPreviewOutcome(platform_, outcome, preview_);
+  return applied;
 }
 
 void MainForm::playCurrent() {
@@ -157,8 +159,8 @@ void MainForm::testLength() {
   testEdit(BuiltResult::Length, [this] { return length_.build(preview_.current()); });
 }
 
-void MainForm::applyLength() {
-  applyEdit(
+bool MainForm::applyLength() {
+  return applyEdit(
       BuiltResult::Length, [this] { return length_.build(preview_.current()); }, false,
       MARIVEL_TEXT("長さの適用"));
 }

@@ -127,10 +127,11 @@ class MainForm {
   void editWindowMouse(MouseAction action, int x, int y, MouseButton button);
   void curveGroupMouse(MouseAction action);
   void testEdit(BuiltResult result, const PreviewCycle::Build& build);
-  void applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat,
+  // True when the sound built became the current one, whose overview is then drawn.
+  bool applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat,
                  std::string undoName);
   void testLength();
-  void applyLength();
+  bool applyLength();
   void testConversion();
   void applyConversion();
   void testCurveEdit();
