@@ -176,6 +176,11 @@ TEST(CurveEditsReference, CasesAtTheEdgeOfDoublePrecisionAgreeToo) {
     c.inputs.curve.Points[1] = 1;
     c.inputs.period = 10.0f;
     expectInPlaceModesAgree(c, c.sound);
+    // At the highest rate and a period of a million seconds the factors fall below 2^-53,
+    // where 1 - m is 1 in double precision but not in extended.
+    c.sound.format.nSamplesPerSec = 4294967295u;
+    c.inputs.period = 1e6f;
+    expectInPlaceModesAgree(c, c.sound);
     // At 8000 per second, 40 points every 10 ms, the positions of 15 of these samples lie
     // just below a point and round up to it.
     c.sound.format.nSamplesPerSec = 8000;

@@ -29,6 +29,21 @@ TEST(NoiseGenerator, TheThousandthDrawIsTheReferenceGeneratorsToo) {
   EXPECT_EQ(noise.below(65536), 0x0a47c376u >> 16);
 }
 
+TEST(NoiseGenerator, ABlockOfDrawsIsTheDrawsOneByOne) {
+  // Counts around the four that advance together, and a block after a block.
+  for (std::size_t n : {0u, 1u, 3u, 4u, 5u, 8u, 257u}) {
+    SCOPED_TRACE(n);
+    NoiseGenerator blocks, single;
+    for (int round = 0; round < 2; ++round) {
+      std::vector<std::uint16_t> drawn(n);
+      blocks.below65536(drawn.data(), n);
+      for (std::uint16_t r : drawn) ASSERT_EQ(r, single.below(65536));
+    }
+    // Neither generator is a draw ahead of the other.
+    EXPECT_EQ(blocks.below(1000), single.below(1000));
+  }
+}
+
 TEST(NoiseGenerator, ABoundOfZeroGivesZeroAndStillDraws) {
   NoiseGenerator withZero;
   NoiseGenerator plain;
