@@ -103,7 +103,10 @@ class CurveReader {
       const int cur = curve.Points[std::size_t(k % count_)];
       from_[std::size_t(k)] = cur;
       rise_[std::size_t(k)] = curve.Points[std::size_t((k + 1) % count_)] - cur;
+      flat_ = flat_ && rise_[std::size_t(k)] == 0;
     }
+    // On a flat curve every value is its point: the rise times any fraction is 0.
+    flatFactor_ = float((curveValueAt(curve, 0) - shift_) * scale_);
   }
 
   // cycles: t / period in double, no less than at the call before, within 2^-50 of the
@@ -123,6 +126,10 @@ class CurveReader {
 
   // at() for the times of the sample offsets begin..begin+n-1 on the clock, into factors.
   void atOffsets(const SampleClock& clock, std::int32_t begin, std::int32_t n, float* factors) {
+    if (flat_) {
+      std::fill_n(factors, n, flatFactor_);
+      return;
+    }
     std::int32_t i = 0;
 #if defined(__x86_64__)
     if (periodsPerSecond > 0 && clock.byReciprocalBelow(begin + n) && quick::processorHasAvx2())
@@ -214,6 +221,7 @@ class CurveReader {
 #endif
 
   MARIVEL_HOT std::optional<float> quickly(double cycles, double positions) {
+    if (flat_) return flatFactor_;
     // At least twice the distance between these cycles and the extended ones.
     const double cyclesError = cycles * 0x1p-49;
     // Under a positive period the cycles never decrease, so neither does their lower end:
@@ -254,6 +262,8 @@ class CurveReader {
   long double scale_;
   double scaleDouble_;
   bool valueItself_;
+  bool flat_ = true;
+  float flatFactor_;
   // The positions of the whole periods before the last time read, and their end; none read
   // yet.
   double wholePositions_ = 0;
