@@ -83,6 +83,14 @@ void BM_Volume(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(volumeEdit(f.current, f.inputs));
 }
 
+// The curve a right click fills at one level, as bench/compare's volume job draws it.
+void BM_VolumeOnAFlatCurve(benchmark::State& state) {
+  const Fixture& f = fixture();
+  CurveEditInputs flat = f.inputs;
+  flat.curve.Points.fill(25);
+  for (auto _ : state) benchmark::DoNotOptimize(volumeEdit(f.current, flat));
+}
+
 void BM_Noise(benchmark::State& state) {
   const Fixture& f = fixture();
   NoiseGenerator noise;
@@ -118,6 +126,7 @@ void BM_MixIncludingTheRead(benchmark::State& state) {
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Waveform)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Volume)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VolumeOnAFlatCurve)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Noise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Delete)->Unit(benchmark::kMillisecond);
