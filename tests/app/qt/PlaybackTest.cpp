@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <cstdlib>
@@ -94,10 +95,13 @@ std::vector<std::string> streamsOfThisProcess() {
   const QString pid = QString::number(QCoreApplication::applicationPid());
   std::vector<std::string> formats;
   QString format;
+  // The line of a stream that gives its sample format, as "s16le 1ch 8000Hz".
+  static const QRegularExpression formatLine(QStringLiteral(R"(^Sample \w+: (\S+ \d+ch \d+Hz)$)"));
   for (const QString& line : QString::fromUtf8(pactl.readAllStandardOutput()).split('\n')) {
     const QString item = line.trimmed();
     if (item.startsWith("Sink Input #")) format.clear();
-    if (item.startsWith("Sample Specification: ")) format = item.mid(22);
+    if (const QRegularExpressionMatch m = formatLine.match(item); m.hasMatch())
+      format = m.captured(1);
     if (item == "application.process.id = \"" + pid + "\"") formats.push_back(format.toStdString());
   }
   return formats;
