@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "audioio/Resampler.h"
 
-#include <soxr.h>
-
 #include <stdexcept>
+
+#include "audioio/CodecLibraries.h"
 
 namespace marivel {
 
@@ -18,12 +18,13 @@ std::vector<double> resample(const std::vector<double>& samples, std::uint32_t f
   if (fromRate == toRate) return samples;
   std::vector<double> out(resampledLength(samples.size(), fromRate, toRate));
   if (out.empty() || samples.empty()) return out;
-  const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
-  const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+  const SoxrFunctions& library = soxr();
+  const soxr_io_spec_t io = library.soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
+  const soxr_quality_spec_t quality = library.soxr_quality_spec(SOXR_HQ, 0);
   std::size_t produced = 0;
   const soxr_error_t error =
-      soxr_oneshot(fromRate, toRate, 1, samples.data(), samples.size(), nullptr, out.data(),
-                   out.size(), &produced, &io, &quality, nullptr);
+      library.soxr_oneshot(fromRate, toRate, 1, samples.data(), samples.size(), nullptr, out.data(),
+                           out.size(), &produced, &io, &quality, nullptr);
   if (error != nullptr) throw std::runtime_error(soxr_strerror(error));
   // A last frame that the filter did not reach stays silent.
   return out;

@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "audioio/SoundExport.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
+#include "audioio/CodecLibraries.h"
 #include "audioio/Resampler.h"
 #include "wavefile/FileReplace.h"
 #include "wavefile/SampleCodec.h"
@@ -118,21 +118,22 @@ std::string encodeSamples(MemoryFile& file, const ExportSettings& settings, std:
   info.samplerate = int(rate);
   info.channels = 1;
   info.format = sndfileFormat(settings);
-  SNDFILE* sound = sf_open_virtual(&io, SFM_WRITE, &info, &file);
-  if (sound == nullptr) return sf_strerror(nullptr);
+  SNDFILE* sound = sndfile().sf_open_virtual(&io, SFM_WRITE, &info, &file);
+  if (sound == nullptr) return sndfile().sf_strerror(nullptr);
   const double quality = std::clamp(settings.quality, 0, 10) / 10.0;
   if (settings.format == ExportFormat::Ogg) {
     double vorbisQuality = quality;
-    sf_command(sound, SFC_SET_VBR_ENCODING_QUALITY, &vorbisQuality, sizeof vorbisQuality);
+    sndfile().sf_command(sound, SFC_SET_VBR_ENCODING_QUALITY, &vorbisQuality, sizeof vorbisQuality);
   } else if (settings.format == ExportFormat::Opus || settings.format == ExportFormat::Mp3) {
     double compression = 1.0 - quality;
-    sf_command(sound, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
+    sndfile().sf_command(sound, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
   }
   std::string reason;
-  const sf_count_t written = sf_writef_int(sound, samples.data(), sf_count_t(samples.size()));
-  if (written != sf_count_t(samples.size())) reason = sf_strerror(sound);
-  const int closed = sf_close(sound);
-  if (closed != 0 && reason.empty()) reason = sf_error_number(closed);
+  const sf_count_t written =
+      sndfile().sf_writef_int(sound, samples.data(), sf_count_t(samples.size()));
+  if (written != sf_count_t(samples.size())) reason = sndfile().sf_strerror(sound);
+  const int closed = sndfile().sf_close(sound);
+  if (closed != 0 && reason.empty()) reason = sndfile().sf_error_number(closed);
   return reason;
 }
 
@@ -148,14 +149,19 @@ std::optional<ExportFormat> exportFormatNamed(std::string_view name) {
 
 std::vector<ExportFormat> writableExportFormats() {
   std::vector<ExportFormat> formats;
-  for (std::size_t i = 0; i < formatNames.size(); ++i) {
-    ExportSettings settings;
-    settings.format = ExportFormat(i);
-    SF_INFO info{};
-    info.samplerate = int(exportRate(settings, 44100));
-    info.channels = 1;
-    info.format = sndfileFormat(settings);
-    if (sf_format_check(&info)) formats.push_back(settings.format);
+  try {
+    const SndfileFunctions& library = sndfile();
+    for (std::size_t i = 0; i < formatNames.size(); ++i) {
+      ExportSettings settings;
+      settings.format = ExportFormat(i);
+      SF_INFO info{};
+      info.samplerate = int(exportRate(settings, 44100));
+      info.channels = 1;
+      info.format = sndfileFormat(settings);
+      if (library.sf_format_check(&info)) formats.push_back(settings.format);
+    }
+  } catch (const std::runtime_error&) {
+    // Without the audio library nothing can be written.
   }
   return formats;
 }

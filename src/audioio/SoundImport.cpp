@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "audioio/SoundImport.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
 
+#include "audioio/CodecLibraries.h"
 #include "audioio/Resampler.h"
 #include "wavefile/SampleCodec.h"
 
@@ -17,7 +16,7 @@ namespace marivel {
 namespace {
 
 struct SndfileCloser {
-  void operator()(SNDFILE* file) const { sf_close(file); }
+  void operator()(SNDFILE* file) const { sndfile().sf_close(file); }
 };
 using SndfilePtr = std::unique_ptr<SNDFILE, SndfileCloser>;
 
@@ -57,7 +56,7 @@ std::vector<double> readMono(SNDFILE* file, int channels, std::size_t limit) {
   std::vector<double> mono;
   while (mono.size() < limit) {
     const std::size_t wanted = std::min(blockFrames, limit - mono.size());
-    const sf_count_t got = sf_readf_double(file, block.data(), sf_count_t(wanted));
+    const sf_count_t got = sndfile().sf_readf_double(file, block.data(), sf_count_t(wanted));
     if (got <= 0) break;
     for (sf_count_t frame = 0; frame < got; ++frame) {
       const double* first = block.data() + std::size_t(frame) * std::size_t(channels);
@@ -102,30 +101,30 @@ std::uint32_t importRateFor(std::uint32_t sourceRate) {
 
 ImportResult importSoundFile(const std::string& path) {
   ImportResult result;
-  SF_INFO info{};
-  SndfilePtr file(sf_open(path.c_str(), SFM_READ, &info));
-  if (!file) {
-    result.reason = sf_strerror(nullptr);
-    return result;
-  }
-  ImportedSound& sound = result.sound;
-  sound.sourceChannels = info.channels;
-  sound.sourceRate = std::uint32_t(info.samplerate);
-  describeSource(info.format, sound);
-
-  const std::uint32_t rate = importRateFor(sound.sourceRate);
-  const std::uint16_t bytesPerSample = sound.sourceBits == 8 ? 1 : 2;
-  sound.format = {
-      1, 1, rate, rate * bytesPerSample, bytesPerSample, std::uint16_t(8 * bytesPerSample), 0};
-
   try {
+    SF_INFO info{};
+    SndfilePtr file(sndfile().sf_open(path.c_str(), SFM_READ, &info));
+    if (!file) {
+      result.reason = sndfile().sf_strerror(nullptr);
+      return result;
+    }
+    ImportedSound& sound = result.sound;
+    sound.sourceChannels = info.channels;
+    sound.sourceRate = std::uint32_t(info.samplerate);
+    describeSource(info.format, sound);
+
+    const std::uint32_t rate = importRateFor(sound.sourceRate);
+    const std::uint16_t bytesPerSample = sound.sourceBits == 8 ? 1 : 2;
+    sound.format = {
+        1, 1, rate, rate * bytesPerSample, bytesPerSample, std::uint16_t(8 * bytesPerSample), 0};
+
     // A little more than the limit lets the resampler see past the cut, and tells whether
     // there was more.
     const std::size_t sourceLimit = std::size_t(sound.sourceRate) * ImportSecondsLimit;
     const std::size_t margin = sound.sourceRate / 20 + 1;
     const std::vector<double> mono = readMono(file.get(), info.channels, sourceLimit + margin);
-    if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
-      result.reason = sf_strerror(file.get());
+    if (sndfile().sf_error(file.get()) != SF_ERR_NO_ERROR) {
+      result.reason = sndfile().sf_strerror(file.get());
       return result;
     }
     if (mono.empty()) {
@@ -140,6 +139,7 @@ ImportResult importSoundFile(const std::string& path) {
     sound.sampleCount = std::int32_t(count);
     sound.duration = durationOf(count, rate);
   } catch (const std::exception& e) {
+    // Also an audio library that cannot be loaded: the reason names it.
     result.reason = e.what();
     return result;
   }
