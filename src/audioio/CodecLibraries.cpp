@@ -23,27 +23,24 @@ std::string lastLoadError() {
   return error != nullptr ? error : "unknown error";
 }
 
-// The functions, or why they cannot be had.
-template <typename Functions>
-struct Loaded {
-  Functions functions{};
-  std::string failure;
-
-  const Functions& get() const {
-    if (!failure.empty()) throw std::runtime_error(failure);
-    return functions;
-  }
-};
-
-// Opens file and finds every function of Functions with findAll(library, functions). A static
-// holds the result, so that the library loads once, also when two threads ask at once.
+// Opens file and finds its functions with findAll(library, functions), once: a static of each
+// use keeps the result, made once also when two threads ask at once. Throws why it could not
+// at every call.
 template <typename Functions, typename FindAll>
-Loaded<Functions> load(const char* file, FindAll findAll) {
-  SharedLibrary library(file);
-  Loaded<Functions> loaded;
-  findAll(library, loaded.functions);
-  loaded.failure = library.failure();
-  return loaded;
+const Functions& loadedOnce(const char* file, FindAll findAll) {
+  struct Loaded {
+    Functions functions{};
+    std::string failure;
+  };
+  static const Loaded loaded = [&] {
+    SharedLibrary library(file);
+    Loaded result;
+    findAll(library, result.functions);
+    result.failure = library.failure();
+    return result;
+  }();
+  if (!loaded.failure.empty()) throw std::runtime_error(loaded.failure);
+  return loaded.functions;
 }
 
 }  // namespace
@@ -66,30 +63,26 @@ void* SharedLibrary::address(const char* name) {
 }
 
 const SndfileFunctions& sndfile() {
-  static const Loaded<SndfileFunctions> loaded =
-      load<SndfileFunctions>(MARIVEL_SNDFILE_FILE, [](SharedLibrary& library, auto& f) {
-        library.find(f.sf_open, "sf_open");
-        library.find(f.sf_open_virtual, "sf_open_virtual");
-        library.find(f.sf_close, "sf_close");
-        library.find(f.sf_readf_double, "sf_readf_double");
-        library.find(f.sf_writef_int, "sf_writef_int");
-        library.find(f.sf_command, "sf_command");
-        library.find(f.sf_format_check, "sf_format_check");
-        library.find(f.sf_error, "sf_error");
-        library.find(f.sf_strerror, "sf_strerror");
-        library.find(f.sf_error_number, "sf_error_number");
-      });
-  return loaded.get();
+  return loadedOnce<SndfileFunctions>(MARIVEL_SNDFILE_FILE, [](SharedLibrary& library, auto& f) {
+    library.find(f.sf_open, "sf_open");
+    library.find(f.sf_open_virtual, "sf_open_virtual");
+    library.find(f.sf_close, "sf_close");
+    library.find(f.sf_readf_double, "sf_readf_double");
+    library.find(f.sf_writef_int, "sf_writef_int");
+    library.find(f.sf_command, "sf_command");
+    library.find(f.sf_format_check, "sf_format_check");
+    library.find(f.sf_error, "sf_error");
+    library.find(f.sf_strerror, "sf_strerror");
+    library.find(f.sf_error_number, "sf_error_number");
+  });
 }
 
 const SoxrFunctions& soxr() {
-  static const Loaded<SoxrFunctions> loaded =
-      load<SoxrFunctions>(MARIVEL_SOXR_FILE, [](SharedLibrary& library, auto& f) {
-        library.find(f.soxr_io_spec, "soxr_io_spec");
-        library.find(f.soxr_quality_spec, "soxr_quality_spec");
-        library.find(f.soxr_oneshot, "soxr_oneshot");
-      });
-  return loaded.get();
+  return loadedOnce<SoxrFunctions>(MARIVEL_SOXR_FILE, [](SharedLibrary& library, auto& f) {
+    library.find(f.soxr_io_spec, "soxr_io_spec");
+    library.find(f.soxr_quality_spec, "soxr_quality_spec");
+    library.find(f.soxr_oneshot, "soxr_oneshot");
+  });
 }
 
 }  // namespace marivel
