@@ -112,28 +112,29 @@ struct MemoryFile {
 // The whole file in memory, or why the audio library could not make it.
 std::string encodeSamples(MemoryFile& file, const ExportSettings& settings, std::uint32_t rate,
                           const std::vector<std::int32_t>& samples) {
+  const SndfileFunctions& library = sndfile();
   SF_VIRTUAL_IO io{&MemoryFile::length, &MemoryFile::seek, &MemoryFile::read, &MemoryFile::write,
                    &MemoryFile::tell};
   SF_INFO info{};
   info.samplerate = int(rate);
   info.channels = 1;
   info.format = sndfileFormat(settings);
-  SNDFILE* sound = sndfile().sf_open_virtual(&io, SFM_WRITE, &info, &file);
-  if (sound == nullptr) return sndfile().sf_strerror(nullptr);
+  SNDFILE* sound = library.sf_open_virtual(&io, SFM_WRITE, &info, &file);
+  if (sound == nullptr) return library.sf_strerror(nullptr);
   const double quality = std::clamp(settings.quality, 0, 10) / 10.0;
   if (settings.format == ExportFormat::Ogg) {
     double vorbisQuality = quality;
-    sndfile().sf_command(sound, SFC_SET_VBR_ENCODING_QUALITY, &vorbisQuality, sizeof vorbisQuality);
+    library.sf_command(sound, SFC_SET_VBR_ENCODING_QUALITY, &vorbisQuality, sizeof vorbisQuality);
   } else if (settings.format == ExportFormat::Opus || settings.format == ExportFormat::Mp3) {
     double compression = 1.0 - quality;
-    sndfile().sf_command(sound, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
+    library.sf_command(sound, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
   }
   std::string reason;
   const sf_count_t written =
-      sndfile().sf_writef_int(sound, samples.data(), sf_count_t(samples.size()));
-  if (written != sf_count_t(samples.size())) reason = sndfile().sf_strerror(sound);
-  const int closed = sndfile().sf_close(sound);
-  if (closed != 0 && reason.empty()) reason = sndfile().sf_error_number(closed);
+      library.sf_writef_int(sound, samples.data(), sf_count_t(samples.size()));
+  if (written != sf_count_t(samples.size())) reason = library.sf_strerror(sound);
+  const int closed = library.sf_close(sound);
+  if (closed != 0 && reason.empty()) reason = library.sf_error_number(closed);
   return reason;
 }
 
