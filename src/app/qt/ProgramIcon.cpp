@@ -3,27 +3,18 @@
 #include "app/qt/ProgramIcon.h"
 
 #include <QPixmap>
-#include <QString>
-
-// The resource lives in a static library: nothing would pull it into a program unless its
-// initialiser is referenced. The macro must stand outside any namespace.
-static void initIconResource() { Q_INIT_RESOURCE(marivel); }
 
 namespace marivel {
 
 namespace {
 
-const QString& iconPath() {
-  static const QString path = [] {
-    initIconResource();
-    return QStringLiteral(":/marivel.xpm");
-  }();
-  return path;
-}
+// The picture is C source: built in, it is read without looking for an image reader among
+// Qt's plugins at every start.
+#include "marivel.xpm"
 
 }  // namespace
 
-QImage programIconImage() { return QImage(iconPath()); }
+QImage programIconImage() { return QImage(marivel_xpm); }
 
 QIcon programIcon() { return QIcon(QPixmap::fromImage(programIconImage())); }
 

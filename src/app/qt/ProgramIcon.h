@@ -7,8 +7,8 @@
 
 namespace marivel {
 
-// The program's icon (32 x 32, 16 colours), from the resource ":/marivel.xpm" built from
-// data/marivel.xpm. Safe to call from any program that links the window library.
+// The program's icon (32 x 32, 16 colours), data/marivel.xpm built into the window library.
+// Safe to call from any program that links it.
 QImage programIconImage();
 QIcon programIcon();
 
