@@ -33,5 +33,25 @@ TEST(WindowProcessTest, AFileSizeLimitDoesNotEndTheWindow) {
   window.waitForFinished(5000);
 }
 
+// The first paint reads no image file through Qt's readers: the first such read makes Qt load
+// every image format plugin, a good part of the start-up. The dynamic loader names each
+// library it loads.
+TEST(WindowProcessTest, TheFirstPaintLoadsNoImageFormatPlugin) {
+  TempDir dir;
+  QProcess window;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("MARIVEL_PROGRAM_DIR", QString::fromStdString(dir.dir()));
+  environment.insert("MARIVEL_QUIT_AFTER_FIRST_PAINT", "1");
+  environment.insert("LD_DEBUG", "files");
+  window.setProcessEnvironment(environment);
+  window.start(MARIVEL_WINDOW_PROGRAM, {});
+  ASSERT_TRUE(window.waitForFinished(20000));
+  ASSERT_EQ(window.exitCode(), 0);
+  const QString loaded = QString::fromLocal8Bit(window.readAllStandardError());
+  ASSERT_TRUE(loaded.contains("libQt6Widgets")) << "the loader named no library";
+  EXPECT_FALSE(loaded.contains("/imageformats/")) << loaded.toStdString();
+}
+
 }  // namespace
 }  // namespace marivel::testing
