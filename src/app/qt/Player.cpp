@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "audioio/Resampler.h"
@@ -138,3 +139,6 @@ std::optional<double> Player::playedSeconds() const {
 }
 
 }  // namespace marivel
+
+extern "C" marivel::SoundOutput* marivel_create_player() { return new marivel::Player; }
+static_assert(std::is_same_v<decltype(&marivel_create_player), marivel::CreatePlayer>);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "app/qt/SoundOutput.h"
+
 class QAudioSink;
 class QAudioDevice;
 
@@ -23,24 +25,20 @@ struct WaveReadResult;
 // rate is set apart.
 bool toDeviceSamples(const WaveReadResult& wave, QAudioFormat& format, QByteArray& samples);
 
-// Asynchronous playback of a WAV file through the desktop's sound server. The file is read
-// whole when playback starts, a new start replaces the sound that plays, stop is immediate,
-// and a file that cannot be played (or no sound server) gives the beep. A rate the device
-// cannot take is converted for playback only. Once the sound has ended its stream on the
-// sound server is closed.
-class Player final : public QObject {
+// Playback of a WAV file through Qt Multimedia, in a library of its own that the window
+// loads at the first PLAY. The file is read whole when playback starts, a new start replaces
+// the sound that plays, stop is immediate, and a file that cannot be played (or no sound
+// server) gives the beep. A rate the device cannot take is converted for playback only. Once
+// the sound has ended its stream on the sound server is closed.
+class Player final : public QObject, public SoundOutput {
  public:
   Player();
   ~Player() override;
 
-  // false when the file could not be played (the caller beeps). path: the file's name as
-  // the system has it, any bytes.
-  bool play(const std::string& path);
-  void stop();
-  bool isPlaying() const;
-  // Seconds of the sound that the sink has processed since the start; none when nothing
-  // plays or the sink has taken every sample.
-  std::optional<double> playedSeconds() const;
+  bool play(const std::string& path) override;
+  void stop() override;
+  bool isPlaying() const override;
+  std::optional<double> playedSeconds() const override;
 
   // The lowest rate handed to the device as it is: below it Qt's sink misbehaves (at fewer
   // than 50 per second it divides by zero), so slower sounds are converted.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/Platform.h"
-#include "app/qt/Player.h"
+#include "app/qt/LazyPlayer.h"
 #include "app/qt/QtSettings.h"
 
 namespace marivel {
@@ -32,11 +32,11 @@ class QtPlatform final : public Platform {
   Settings& settings() override { return settings_; }
   void rememberLanguage(Language language) override;
 
-  Player& player() { return player_; }
+  SoundOutput& player() { return player_; }
 
  private:
   MainWindow& window_;
-  Player player_;
+  LazyPlayer player_;
   QtSettings settings_;
 };
 

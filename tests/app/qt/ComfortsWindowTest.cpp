@@ -91,7 +91,7 @@ TEST_F(ComfortsWindowTest, TheLongestReadoutsFitTheStatusBar) {
 
 TEST_F(ComfortsWindowTest, EscStopsPlaybackAndTheCursorFollowsTheSinksProcessedTime) {
   ASSERT_TRUE(soundServerAnswers()) << "scripts/test starts a sound server with a null sink";
-  Player& player = window->platform().player();
+  SoundOutput& player = window->platform().player();
   auto* overview = overviewView();
   ASSERT_NE(overview, nullptr);
   QTest::mouseClick(widget("Button3"), Qt::LeftButton);

@@ -33,10 +33,10 @@ TEST(WindowProcessTest, AFileSizeLimitDoesNotEndTheWindow) {
   window.waitForFinished(5000);
 }
 
-// The first paint reads no image file through Qt's readers: the first such read makes Qt load
-// every image format plugin, a good part of the start-up. The dynamic loader names each
-// library it loads.
-TEST(WindowProcessTest, TheFirstPaintLoadsNoImageFormatPlugin) {
+// What the first paint does without, named by the dynamic loader as it loads libraries: Qt's
+// image format plugins (which the first image read through Qt's readers loads, every one)
+// and Qt Multimedia (which the player loads at the first PLAY).
+TEST(WindowProcessTest, TheFirstPaintLoadsNeitherImagePluginsNorQtMultimedia) {
   TempDir dir;
   QProcess window;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -50,7 +50,8 @@ TEST(WindowProcessTest, TheFirstPaintLoadsNoImageFormatPlugin) {
   ASSERT_EQ(window.exitCode(), 0);
   const QString loaded = QString::fromLocal8Bit(window.readAllStandardError());
   ASSERT_TRUE(loaded.contains("libQt6Widgets")) << "the loader named no library";
-  EXPECT_FALSE(loaded.contains("/imageformats/")) << loaded.toStdString();
+  for (const char* library : {"/imageformats/", "libQt6Multimedia", "libpulse"})
+    EXPECT_FALSE(loaded.contains(library)) << library << " in\n" << loaded.toStdString();
 }
 
 }  // namespace
