@@ -26,7 +26,11 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       importExport_(documents_, preview_, platform),
       playOnChange_(platform.settings()),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
-      chosenLanguage_(language()) {}
+      chosenLanguage_(language()) {
+  // Every change that tells the next sound (an Apply, an opened file) is followed at once by
+  // redrawOverview().
+  preview_.onCurrentChanging([this](const SoundSlot* next) { overview_.soundChanging(next); });
+}
 
 // ---------------------------------------------------------------- start and close
 

@@ -40,6 +40,8 @@ class MainForm {
 
   // Start-up: a new sound, then the file named on the command line. Call once, first.
   void start();
+  // Where nothing shows the overview unless asked: from now on it is drawn when read.
+  void drawOverviewOnlyWhenRead() { overview_.drawOnlyWhenRead(); }
   // The window closes (after mayClose()).
   void close();
 

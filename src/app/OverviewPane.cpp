@@ -3,6 +3,7 @@
 #include "app/OverviewPane.h"
 
 #include <cmath>
+#include <utility>
 
 #include "overview/IndexedBitmap.h"
 #include "overview/Overview.h"
@@ -31,12 +32,31 @@ void OverviewPane::createBitmap() {
 }
 
 void OverviewPane::redraw(const SoundSlot& sound) {
-  drawOverview(sound, brightnessDivisor_, *bitmap_, picture_);
+  // A redraw still waiting for the same sound, unchanged since, is covered by this one: a
+  // redraw leaves nothing of the one before.
+  if (waitingSound_ != &sound) drawWaiting();
+  waitingSound_ = &sound;
+  waitingDivisor_ = brightnessDivisor_;
+  if (!drawOnlyWhenRead_) drawWaiting();
   OverviewLabels labels = overviewLabels(sound);
   controls_["Label5"].caption = std::move(labels.rate);
   controls_["Label7"].caption = std::move(labels.bits);
   controls_["Label12"].caption = std::move(labels.duration);
   controls_["Label6"].caption = std::move(labels.bytes);
+}
+
+void OverviewPane::drawWaiting() const {
+  if (const SoundSlot* sound = std::exchange(waitingSound_, nullptr))
+    drawOverview(*sound, waitingDivisor_, *bitmap_, picture_);
+}
+
+void OverviewPane::soundChanging(const SoundSlot* next) {
+  // The redraw that follows covers the one waiting unless the next sound, without a
+  // duration, leaves the pictures as they are.
+  if (next != nullptr && next->duration > 0)
+    waitingSound_ = nullptr;
+  else
+    drawWaiting();
 }
 
 void OverviewPane::brightnessChanged() {

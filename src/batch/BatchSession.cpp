@@ -88,7 +88,10 @@ BatchSession::BatchSession(std::vector<std::string> arguments, std::ostream& out
       platform_([this](const PlatformEvent& event) {
         if (std::optional<std::string> line = eventLine(event)) emit(*line);
       }),
-      form_(platform_, std::move(arguments)) {}
+      form_(platform_, std::move(arguments)) {
+  // A script sees the overview only by dumping it or through the edit window's overlay.
+  form_.drawOverviewOnlyWhenRead();
+}
 
 void BatchSession::emit(const std::string& line) { out_ << line << '\n'; }
 

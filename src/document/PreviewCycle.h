@@ -86,6 +86,11 @@ class PreviewCycle {
   void holdBuilt(SoundSlot sound) { document_.holdBuilt(std::move(sound)); }
   void openHeld();
 
+  // Called before each change of the current sound (SoundDocument::onCurrentChanging).
+  void onCurrentChanging(std::function<void(const SoundSlot* next)> call) {
+    document_.onCurrentChanging(std::move(call));
+  }
+
   // Writes the current sound to target (and to the scratch file, ready to play).
   FileResult saveCurrentTo(const std::string& target);
 

@@ -38,6 +38,7 @@ void SoundDocument::setBuilt(BuiltResult result, SoundSlot sound) {
 }
 
 void SoundDocument::commitBuilt(bool withFormat) {
+  currentChanging(&built_);
   std::swap(current_.bytes, built_.bytes);
   if (withFormat) current_.format = built_.format;
   current_.duration = built_.duration;
@@ -46,6 +47,7 @@ void SoundDocument::commitBuilt(bool withFormat) {
 }
 
 void SoundDocument::startNewSound() {
+  currentChanging();
   current_.bytes.reset();
   discardBuilt();
   current_.format = NewSoundFormat;
@@ -53,6 +55,7 @@ void SoundDocument::startNewSound() {
 }
 
 void SoundDocument::emptyCurrent() {
+  currentChanging();
   current_.bytes = ByteBlock();
   current_.duration = 0.0f;
   current_.sampleCount = 0;
@@ -65,7 +68,12 @@ SoundSlot copyOfSound(const SoundSlot& sound) {
   copy.sampleCount = sound.sampleCount;
   copy.byteCount = sound.byteCount;
   copy.duration = sound.duration;
-  copy.bytes = sound.bytes ? *sound.bytes : ByteBlock();
+  // Straight into the slot: a conditional between the block and an empty one would copy
+  // the sound into a temporary first.
+  if (sound.bytes)
+    copy.bytes.emplace(*sound.bytes);
+  else
+    copy.bytes.emplace();
   return copy;
 }
 

@@ -38,15 +38,31 @@ class SoundDocument {
   // An empty block of the current format: the sound the first length change starts from.
   void emptyCurrent();
   // The sound goes when the window closes.
-  void freeCurrent() { current_.bytes.reset(); }
+  void freeCurrent() {
+    currentChanging();
+    current_.bytes.reset();
+  }
   // The bytes the built slot holds (after a commit: the old current ones), leaving none.
   std::optional<ByteBlock> takeBuiltBytes() { return std::exchange(built_.bytes, std::nullopt); }
   // Lets step change the current sound in place (an undo step exchanged with it); its
   // result is passed on.
-  bool exchangeCurrent(const std::function<bool(SoundSlot&)>& step) { return step(current_); }
+  bool exchangeCurrent(const std::function<bool(SoundSlot&)>& step) {
+    currentChanging();
+    return step(current_);
+  }
+  // Called before each change of the current sound, for whoever keeps something made from
+  // it, with the sound it becomes where that is known (or null).
+  void onCurrentChanging(std::function<void(const SoundSlot* next)> call) {
+    currentChanging_ = std::move(call);
+  }
 
  private:
+  void currentChanging(const SoundSlot* next = nullptr) {
+    if (currentChanging_) currentChanging_(next);
+  }
+
   std::function<void()> stopPlayback_;
+  std::function<void(const SoundSlot*)> currentChanging_;
   SoundSlot current_;
   SoundSlot built_;
   BuiltResult builtResult_ = BuiltResult::None;
