@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "overview/IndexedBitmap.h"
@@ -40,13 +41,17 @@ class OverviewForm : public FormFixture {
     const SampleRange marked = markedSamples();
     return {marked.first, marked.last};
   }
-  // Starts again with an 8-bit sound of alternating levels: every column is busy.
-  void startWithBusySound() {
+  // An 8-bit sound of alternating levels: every column is busy.
+  std::string busySoundFile() {
     std::vector<std::uint8_t> samples(11025);
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = i % 2 ? 40 : 220;
     const std::string path = dir.file("busy.wav");
     writeFile(path, encodeWave(NewSoundFormat, samples.data(), std::uint32_t(samples.size())));
-    start({path});
+    return path;
+  }
+  // Starts again with the busy sound.
+  void startWithBusySound(bool overviewOnlyWhenRead = false) {
+    start({busySoundFile()}, overviewOnlyWhenRead);
     ASSERT_EQ(current().sampleCount, 11025);
   }
 };
@@ -169,6 +174,74 @@ TEST_F(OverviewForm, ArrowButtonsSendTheMarkersToTheEndsWithoutDiscarding) {
   EXPECT_EQ(markers(), std::make_pair(0, 415));
   EXPECT_EQ(state(), BuiltResult::Length);
   EXPECT_EQ(selection(), std::make_pair(1, 11025));
+}
+
+// Whatever the form did since the last read, an overview drawn only when read shows what one
+// drawn at once shows: the pictures of the sound and the brightness of the last redraw.
+TEST_F(OverviewForm, AnOverviewDrawnWhenReadShowsWhatOneDrawnAtOnceShows) {
+  const std::string empty = dir.file("empty.wav");
+  writeFile(empty, encodeWave(NewSoundFormat, nullptr, 0));
+  const auto applyHalfVolume = [this] {
+    drawCurve({25});
+    form->click("H2");
+    form->click("Button5");
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"nothing after the start", [] {}},
+      {"an Apply", applyHalfVolume},
+      {"an Apply under the overlay",
+       [&] {
+         form->click("SpeedButton1");
+         applyHalfVolume();
+       }},
+      {"an Apply, then its undo",
+       [&] {
+         applyHalfVolume();
+         form->menu("Undo1");
+       }},
+      // The empty sound leaves the pictures as they were: those of the busy one.
+      {"a sound without samples opened", [&] { form->filesDropped({empty}); }},
+      {"the brightness moved, the thumb still held", [this] { form->scroll("ScrollBar1", 100); }},
+      {"the brightness let go",
+       [this] {
+         form->scroll("ScrollBar1", 100);
+         form->release("ScrollBar1");
+       }},
+      {"the window closed", [this] { form->close(); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<RgbImage> seen[2];
+    for (const bool onlyWhenRead : {false, true}) {
+      startWithBusySound(onlyWhenRead);
+      c.act();
+      const IndexedPicture bitmap = form->overview().bitmap().picture();
+      RgbImage bars(bitmap.width, bitmap.height, Black);
+      bars.drawIndexed(bitmap, 0, 0);
+      seen[onlyWhenRead] = {form->overview().picture(), bars, form->curveEditor().picture()};
+    }
+    EXPECT_TRUE(seen[0] == seen[1]) << c.name;
+  }
+  // Reads in between change nothing either.
+  std::vector<RgbImage> atOnce;
+  for (const bool onlyWhenRead : {false, true}) {
+    startWithBusySound(onlyWhenRead);
+    std::vector<RgbImage> reads{form->overview().picture()};
+    applyHalfVolume();
+    reads.push_back(form->overview().picture());
+    form->menu("Undo1");
+    form->scroll("ScrollBar1", 50);
+    reads.push_back(form->overview().picture());
+    form->release("ScrollBar1");
+    reads.push_back(form->overview().picture());
+    if (!onlyWhenRead)
+      atOnce = reads;
+    else
+      EXPECT_TRUE(reads == atOnce);
+  }
 }
 
 }  // namespace

@@ -24,12 +24,14 @@ class FormFixture : public ::testing::Test {
  protected:
   void SetUp() override { start({}); }
 
-  // Starts (again) with the given command line.
-  void start(std::vector<std::string> arguments) {
+  // Starts (again) with the given command line; the overview drawn at once, or only when
+  // it is read as in marivel-batch.
+  void start(std::vector<std::string> arguments, bool overviewOnlyWhenRead = false) {
     ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
     form.reset();
     platform = std::make_unique<ScriptedPlatform>();
     form = std::make_unique<MainForm>(*platform, std::move(arguments));
+    if (overviewOnlyWhenRead) form->drawOverviewOnlyWhenRead();
     form->start();
   }
 
