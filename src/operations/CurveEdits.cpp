@@ -57,13 +57,23 @@ SoundSlot soundOf(const SoundSlot& current, ByteBlock bytes, std::int64_t sample
   return sound;
 }
 
+// change(samples) on the n 16-bit samples at at, in the machine's order, as numbers: a plain
+// loop over them can be vectorised.
+template <class Change>
+void asSamples(std::uint8_t* at, std::int32_t n, Change change) {
+  std::array<std::int16_t, PassBlock> samples;
+  std::memcpy(samples.data(), at, std::size_t(n) * 2);
+  change(samples.data());
+  std::memcpy(at, samples.data(), std::size_t(n) * 2);
+}
+
 // A copy of the current sound whose selected samples newSample changes, in increasing
 // order. newSample(factor, sample, offset, wide) gets the mode's factor at the sample's phase
 // ((value - shift) x scale stored as single), the current sample (0..255, or -32768..32767
 // when wide) and its offset from the first selected sample, and returns the new sample,
 // truncated and clamped. Samples of other widths are carried unchanged. Where 16-bit samples
-// are held in the machine's order, wideBlock(factors, samples, begin, n) changes a block of
-// them, offsets begin.., in place, as newSample would one by one.
+// are held in the machine's order, wideBlock(factors, at, begin, n) changes a block of n of
+// them at the bytes at, offsets begin.., in place, as newSample would one by one.
 template <class NewSample, class WideBlock>
 SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, int shift,
                       long double scale, NewSample newSample, WideBlock wideBlock) {
@@ -74,18 +84,16 @@ SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, i
   std::uint8_t* const first = work.data() + std::size_t(inputs.selStart - 1) * align;
   const std::int32_t selected = inputs.selEnd - inputs.selStart + 1;
   CurveReader curve(inputs.curve, inputs.period, shift, scale);
-  // The factors of a block of samples first, then the samples: each loop stays short.
+  // The factors of a block of samples first, then the samples: each loop stays short. On a
+  // flat curve the factors of one block serve all.
   std::array<float, PassBlock> factors;
+  if (curve.flat()) curve.atOffsets(clock, 0, PassBlock, factors.data());
   for (std::int32_t begin = 0; begin < selected; begin += PassBlock) {
     const std::int32_t n = std::min(PassBlock, selected - begin);
-    curve.atOffsets(clock, begin, n, factors.data());
+    if (!curve.flat()) curve.atOffsets(clock, begin, n, factors.data());
     std::uint8_t* at = first + std::size_t(begin) * align;
     if (align == 2 && std::endian::native == std::endian::little) {
-      // The samples of the block as numbers, so that a simple mode's loop can be vectorised.
-      std::array<std::int16_t, PassBlock> samples;
-      std::memcpy(samples.data(), at, std::size_t(n) * 2);
-      wideBlock(factors.data(), samples.data(), begin, n);
-      std::memcpy(at, samples.data(), std::size_t(n) * 2);
+      wideBlock(factors.data(), at, begin, n);
     } else if (align == 2) {
       for (std::int32_t i = 0; i < n; ++i, at += 2)
         writeSample(at, 2, newSample(factors[std::size_t(i)], readSample(at, 2), begin + i, true));
@@ -102,9 +110,11 @@ SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, i
                       long double scale, NewSample newSample) {
   return inPlacePass(
       current, inputs, shift, scale, newSample,
-      [&](const float* factors, std::int16_t* samples, std::int32_t begin, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i)
-          samples[i] = std::int16_t(newSample(factors[i], samples[i], begin + i, true));
+      [&](const float* factors, std::uint8_t* at, std::int32_t begin, std::int32_t n) {
+        asSamples(at, n, [&](std::int16_t* samples) {
+          for (std::int32_t i = 0; i < n; ++i)
+            samples[i] = std::int16_t(newSample(factors[i], samples[i], begin + i, true));
+        });
       });
 }
 
@@ -148,6 +158,40 @@ std::int32_t noisy16(float m, std::int32_t sample, std::int32_t r) {
           samples[i + lane] =
               std::int16_t(noisy16(m[i + lane], old[std::size_t(lane)], r[i + lane]));
     }
+  }
+  return i;
+}
+#endif
+
+#if defined(__x86_64__)
+// The 16-bit volume change, sample x factor truncated and clamped, on the n samples at at (in
+// the machine's order), eight at a time in vectors, with the plain form's operations lane by
+// lane: the product of a 16-bit whole number and a single is exact in double precision, a
+// factor (at most 255 x 0.02) keeps it well within 32 bits, where the conversion truncates
+// as the plain one does, and the saturating pack to 16 bits is the clamp. Returns the
+// samples done, a multiple of eight.
+[[gnu::target_clones("avx2", "default")]] std::int32_t scaledSixteenBit(const float* factors,
+                                                                        std::uint8_t* at,
+                                                                        std::int32_t n) {
+  using Ints = std::int32_t __attribute__((vector_size(16)));
+  using Singles = float __attribute__((vector_size(16)));
+  using Doubles = double __attribute__((vector_size(32)));
+  std::int32_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i samples = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 2 * i));
+    // Each sample's sign spread over the upper half of its lane.
+    const __m128i halves[2] = {_mm_srai_epi32(_mm_unpacklo_epi16(samples, samples), 16),
+                               _mm_srai_epi32(_mm_unpackhi_epi16(samples, samples), 16)};
+    __m128i truncated[2];
+    for (int h = 0; h < 2; ++h) {
+      Singles g;
+      std::memcpy(&g, factors + i + 4 * h, sizeof g);
+      const Doubles x =
+          __builtin_convertvector(Ints(halves[h]), Doubles) * __builtin_convertvector(g, Doubles);
+      truncated[h] = __m128i(__builtin_convertvector(x, Ints));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 2 * i),
+                     _mm_packs_epi32(truncated[0], truncated[1]));
   }
   return i;
 }
@@ -214,11 +258,21 @@ SoundSlot waveformEdit(const SoundSlot& current, const CurveEditInputs& inputs, 
 
 SoundSlot volumeEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
   // A single times a sample is exact in double precision.
-  return inPlacePass(current, inputs, 0, 0.02L,
-                     [](float g, std::int32_t sample, std::int32_t, bool wide) {
-                       if (!wide)
-                         return truncClampedExact((sample - 128) * double(g), -128, 127) + 128;
-                       return truncClampedExact(sample * double(g), -32768, 32767);
+  const auto newSample = [](float g, std::int32_t sample, std::int32_t, bool wide) {
+    if (!wide) return truncClampedExact((sample - 128) * double(g), -128, 127) + 128;
+    return truncClampedExact(sample * double(g), -32768, 32767);
+  };
+  return inPlacePass(current, inputs, 0, 0.02L, newSample,
+                     [&](const float* factors, std::uint8_t* at, std::int32_t, std::int32_t n) {
+                       std::int32_t i = 0;
+#if defined(__x86_64__)
+                       i = scaledSixteenBit(factors, at, n);
+#endif
+                       for (; i < n; ++i) {
+                         std::uint8_t* sample = at + 2 * i;
+                         writeSigned16(sample,
+                                       newSample(factors[i], readSigned16(sample), 0, true));
+                       }
                      });
 }
 
@@ -237,16 +291,18 @@ SoundSlot noiseEdit(const SoundSlot& current, const CurveEditInputs& inputs,
                  128;
         return truncClamped((1 - (long double)m) * (sample - 128) + (r - centre), -128, 127) + 128;
       },
-      [&noise](const float* m, std::int16_t* samples, std::int32_t, std::int32_t n) {
+      [&noise](const float* m, std::uint8_t* at, std::int32_t, std::int32_t n) {
         // One draw a sample, in order: the block's draws first.
         std::array<std::uint16_t, PassBlock> drawn;
         noise.below65536(drawn.data(), std::size_t(n));
-        std::int32_t i = 0;
+        asSamples(at, n, [&](std::int16_t* samples) {
+          std::int32_t i = 0;
 #if defined(__x86_64__)
-        if (quick::processorHasAvx2()) i = noisy16Fours(m, samples, drawn.data(), n);
+          if (quick::processorHasAvx2()) i = noisy16Fours(m, samples, drawn.data(), n);
 #endif
-        for (; i < n; ++i)
-          samples[i] = std::int16_t(noisy16(m[i], samples[i], drawn[std::size_t(i)]));
+          for (; i < n; ++i)
+            samples[i] = std::int16_t(noisy16(m[i], samples[i], drawn[std::size_t(i)]));
+        });
       });
 }
 

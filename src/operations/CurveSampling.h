@@ -138,6 +138,9 @@ class CurveReader {
     for (; i < n; ++i) factors[i] = atTime(clock.secondsAt(begin + i));
   }
 
+  // True when every time has the same factor.
+  bool flat() const { return flat_; }
+
   const double periodsPerSecond;
 
  private:

@@ -191,6 +191,41 @@ TEST(CurveEditsReference, CasesAtTheEdgeOfDoublePrecisionAgreeToo) {
   }
 }
 
+TEST(CurveEditsReference, EveryTailOfABlockAndEveryClampAgree) {
+  // 16-bit samples at both ends of the range and around the halves, where factors up to
+  // 1.98 clamp; selections starting off any alignment, ending at every place within the
+  // eight samples the vectors take and around the 256 of a block; flat and rising curves.
+  std::mt19937 random(16);
+  RandomCase c = randomCase(random);
+  const std::int16_t extremes[] = {-32768, 32767, -32767, -16385, -16384, -1, 0, 1, 16383, 16384};
+  c.sound.format = {1, 1, 44100, 88200, 2, 16, 0};
+  c.sound.sampleCount = 1100;
+  c.sound.byteCount = 2200;
+  c.sound.bytes = ByteBlock(2200);
+  for (int i = 0; i < 1100; ++i) {
+    const auto sample = std::uint16_t(i % 3 ? extremes[i % 10] : std::int16_t(random()));
+    (*c.sound.bytes)[2 * i] = std::uint8_t(sample);
+    (*c.sound.bytes)[2 * i + 1] = std::uint8_t(sample >> 8);
+  }
+  c.inputs.curve.PointCount = 40;
+  c.inputs.period = 0.003f;
+  c.volume = 70;
+  const std::vector<int> levels = {0, 25, 50, 51, 99, -1};  // -1: random points
+  for (const int level : levels) {
+    for (std::uint8_t& point : c.inputs.curve.Points)
+      point = std::uint8_t(level < 0 ? random() % 100 : level);
+    for (const int start : {1, 2, 3, 8}) {
+      for (const int length : {1, 2, 7, 8, 9, 15, 16, 17, 255, 256, 257, 263, 264, 1093}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "level " << level << ", from " << start << ", " << length << " samples");
+        c.inputs.selStart = start;
+        c.inputs.selEnd = std::min(start + length - 1, 1100);
+        expectInPlaceModesAgree(c, c.sound);
+      }
+    }
+  }
+}
+
 TEST(CurveEditsReference, SamplePhasesAgreeAroundTheLimitsOfTheQuickDivision) {
   // Offsets and rates on either side of 2^24 samples, 2^26 and 2^29 per second.
   const std::uint32_t rates[] = {
