@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "wavefile/FreshBlock.h"
+
 namespace marivel {
 
 const char* builtResultName(BuiltResult result) {
@@ -70,10 +72,11 @@ SoundSlot copyOfSound(const SoundSlot& sound) {
   copy.duration = sound.duration;
   // Straight into the slot: a conditional between the block and an empty one would copy
   // the sound into a temporary first.
-  if (sound.bytes)
-    copy.bytes.emplace(*sound.bytes);
-  else
-    copy.bytes.emplace();
+  ByteBlock& bytes = copy.bytes.emplace();
+  if (sound.bytes) {
+    reserveForWriting(bytes, sound.bytes->size());
+    bytes.assign(sound.bytes->begin(), sound.bytes->end());
+  }
   return copy;
 }
 

@@ -19,6 +19,7 @@
 #include "operations/DoublePrecision.h"
 #include "operations/NoiseGenerator.h"
 #include "operations/SampleConverter.h"
+#include "wavefile/FreshBlock.h"
 #include "wavefile/SampleCodec.h"
 
 namespace marivel {
@@ -343,12 +344,15 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
   std::int64_t j;  // the next output sample, 1-based
   if (start > limit) {
     // The part before the selection fills the buffer by itself.
+    reserveForWriting(out, std::size_t(limit * align));
     out.assign(source, source + limit * align);
     j = limit;
   } else {
     // Room for the slowest speed, half, over the whole selection; more only where the read
     // position stops advancing.
-    out.resize(std::size_t(std::min(limit, count + (end - start) + 2)) * align);
+    const auto room = std::size_t(std::min(limit, count + (end - start) + 2)) * align;
+    reserveForWriting(out, room);
+    out.resize(room);
     std::copy_n(source, (start - 1) * align, out.data());
     j = start;
     CurveReader curve(inputs.curve, inputs.period, 0, 1.0L);
@@ -390,9 +394,13 @@ SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32
   const std::size_t align = current.format.nBlockAlign;
   const std::int64_t count = current.heldSamples();
   const std::uint8_t* source = current.data();
-  ByteBlock out(source, source + std::size_t(selStart - 1) * align);
-  out.insert(out.end(), source + std::size_t(selEnd) * align, source + count * align);
   std::int64_t samples = (selStart - 1) + (count - selEnd);
+  // Room for the whole result first: the part after the selection is not added by a move
+  // of all before it.
+  ByteBlock out;
+  reserveForWriting(out, std::size_t(samples) * align);
+  out.assign(source, source + std::size_t(selStart - 1) * align);
+  out.insert(out.end(), source + std::size_t(selEnd) * align, source + count * align);
   if (samples == 0) {
     // Deleting everything leaves one silent sample; a width without silence gets zeros.
     out.assign(align, align == 1 ? 128 : 0);

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "operations/SampleConverter.h"
+#include "wavefile/FreshBlock.h"
 
 namespace marivel {
 
@@ -29,9 +30,11 @@ SoundSlot convertFormat(const SoundSlot& current, std::uint32_t targetRate, bool
   work.sampleCount = count;
   work.byteCount = count * align;
   work.duration = durationOf(count, targetRate);
-  work.bytes = ByteBlock(std::size_t(work.byteCount));
+  ByteBlock& bytes = work.bytes.emplace();
+  reserveForWriting(bytes, std::size_t(work.byteCount));
+  bytes.resize(std::size_t(work.byteCount));
 
-  sampleAt.write(work.bytes->data(), count);
+  sampleAt.write(bytes.data(), count);
   return work;
 }
 

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "text/UiText.h"
+#include "wavefile/FreshBlock.h"
 
 namespace marivel {
 
@@ -28,7 +29,9 @@ SoundSlot resizeSound(const SoundSlot& current, int lengthPosition) {
   resized.duration = durationOf(n, rate);
   // Silence by the sample width; a width without a silence value is filled with zeros.
   const std::uint8_t silence = current.format.nBlockAlign == 1 ? 128 : 0;
-  resized.bytes = ByteBlock(std::size_t(std::max(resized.byteCount, 0)), silence);
+  ByteBlock& bytes = resized.bytes.emplace();
+  reserveForWriting(bytes, std::size_t(std::max(resized.byteCount, 0)));
+  bytes.assign(std::size_t(std::max(resized.byteCount, 0)), silence);
   if (current.bytes) {
     const std::size_t kept = std::min(resized.bytes->size(), current.bytes->size());
     std::copy_n(current.bytes->begin(), kept, resized.bytes->begin());

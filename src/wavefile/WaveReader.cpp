@@ -12,6 +12,8 @@
 #include <limits>
 #include <new>
 
+#include "wavefile/FreshBlock.h"
+
 namespace marivel {
 
 namespace {
@@ -106,6 +108,7 @@ void readSamples(ByteSource& source, std::uint64_t offset, std::uint32_t declare
     return;
   }
   try {
+    reserveForWriting(result.bytes, std::size_t(kept));
     result.bytes.resize(std::size_t(kept));
   } catch (const std::bad_alloc&) {
     return;

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include "wavefile/FreshBlock.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace marivel {
+
+void reserveForWriting(std::vector<std::uint8_t>& block, std::size_t size) {
+  block.reserve(size);
+#if defined(MADV_POPULATE_WRITE)
+  // Below some pages the call costs more than the faults it saves.
+  constexpr std::size_t Worthwhile = 64 * 1024;
+  if (size < Worthwhile) return;
+  static const auto page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(block.data());
+  // The whole pages within the block only. A system without the advice refuses it, and the
+  // pages then come one fault at a time as before.
+  const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+  const std::uintptr_t end = (start + size) & ~(page - 1);
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
+}
+
+}  // namespace marivel
