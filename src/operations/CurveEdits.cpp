@@ -164,31 +164,54 @@ std::int32_t noisy16(float m, std::int32_t sample, std::int32_t r) {
 }
 #endif
 
+// A 16-bit sample with the mixing sample m added, by v >= 0. Exact in double precision
+// unless v is tiny and not 0.
+std::int32_t mixedSixteenBit(float v, std::int32_t sample, std::int32_t m) {
+  if (v == 0 || v >= 0x1p-12f) return truncClampedExact(m * double(v) + sample, -32768, 32767);
+  return truncClamped(m * (long double)v + sample, -32768, 32767);
+}
+
 #if defined(__x86_64__)
-// The 16-bit volume change, sample x factor truncated and clamped, on the n samples at at (in
-// the machine's order), eight at a time in vectors, with the plain form's operations lane by
-// lane: the product of a 16-bit whole number and a single is exact in double precision, a
-// factor (at most 255 x 0.02) keeps it well within 32 bits, where the conversion truncates
-// as the plain one does, and the saturating pack to 16 bits is the clamp. Returns the
-// samples done, a multiple of eight.
-[[gnu::target_clones("avx2", "default")]] std::int32_t scaledSixteenBit(const float* factors,
-                                                                        std::uint8_t* at,
-                                                                        std::int32_t n) {
+// The n 16-bit samples at at (in the machine's order) times their factors, or where mixing
+// is given, the 16-bit samples there times the factors added to them; truncated and
+// clamped, eight at a time in vectors. The plain forms' operations lane by lane: a product
+// of a 16-bit whole number and a single is exact in double precision, and so is a sum with
+// a sample unless the factor is tiny and not 0 (those eight samples go the plain way);
+// the factors (at most 255 x 0.02) keep the results well within 32 bits, where the
+// conversion truncates as the plain one does, and the saturating pack to 16 bits is the
+// clamp. Returns the samples done, a multiple of eight.
+[[gnu::target_clones("avx2", "default")]] std::int32_t productsSixteenBit(
+    const float* factors, const std::uint8_t* mixing, std::uint8_t* at, std::int32_t n) {
   using Ints = std::int32_t __attribute__((vector_size(16)));
   using Singles = float __attribute__((vector_size(16)));
   using Doubles = double __attribute__((vector_size(32)));
+  // Each sample's sign spread over the upper half of its lane.
+  const auto widened = [](const std::uint8_t* from, Ints(&halves)[2]) {
+    const __m128i samples = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    halves[0] = Ints(_mm_srai_epi32(_mm_unpacklo_epi16(samples, samples), 16));
+    halves[1] = Ints(_mm_srai_epi32(_mm_unpackhi_epi16(samples, samples), 16));
+  };
   std::int32_t i = 0;
   for (; i + 8 <= n; i += 8) {
-    const __m128i samples = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 2 * i));
-    // Each sample's sign spread over the upper half of its lane.
-    const __m128i halves[2] = {_mm_srai_epi32(_mm_unpacklo_epi16(samples, samples), 16),
-                               _mm_srai_epi32(_mm_unpackhi_epi16(samples, samples), 16)};
+    Singles g[2];
+    std::memcpy(g, factors + i, sizeof g);
+    Ints samples[2], multiplied[2];
+    widened(at + 2 * i, samples);
+    if (mixing != nullptr) {
+      const Ints exact[2] = {(g[0] == 0) | (g[0] >= 0x1p-12f), (g[1] == 0) | (g[1] >= 0x1p-12f)};
+      if (_mm_movemask_epi8(_mm_and_si128(__m128i(exact[0]), __m128i(exact[1]))) != 0xFFFF) {
+        for (std::int32_t k = i; k < i + 8; ++k)
+          writeSigned16(at + 2 * k, mixedSixteenBit(factors[k], readSigned16(at + 2 * k),
+                                                    readSigned16(mixing + 2 * k)));
+        continue;
+      }
+      widened(mixing + 2 * i, multiplied);
+    }
     __m128i truncated[2];
     for (int h = 0; h < 2; ++h) {
-      Singles g;
-      std::memcpy(&g, factors + i + 4 * h, sizeof g);
-      const Doubles x =
-          __builtin_convertvector(Ints(halves[h]), Doubles) * __builtin_convertvector(g, Doubles);
+      Doubles x = __builtin_convertvector(mixing ? multiplied[h] : samples[h], Doubles) *
+                  __builtin_convertvector(g[h], Doubles);
+      if (mixing) x += __builtin_convertvector(samples[h], Doubles);
       truncated[h] = __m128i(__builtin_convertvector(x, Ints));
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 2 * i),
@@ -328,7 +351,7 @@ SoundSlot volumeEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
                      sixteenBitBlocks(
                          [](const float* factors, std::uint8_t* at, std::int32_t n) {
 #if defined(__x86_64__)
-                           return scaledSixteenBit(factors, at, n);
+                           return productsSixteenBit(factors, nullptr, at, n);
 #else
                            return 0;
 #endif
@@ -373,17 +396,26 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
   const SampleConverter converted(mixing.format, mixing.data(), mixing.heldSamples(),
                                   current.format);
   return inPlacePass(
-      current, inputs, 0, 0.01L, [&](float v, std::int32_t sample, std::int32_t offset, bool wide) {
+      current, inputs, 0, 0.01L,
+      [&](float v, std::int32_t sample, std::int32_t offset, bool wide) {
         const std::int32_t m = converted(offset);
+        if (wide) return mixedSixteenBit(v, sample, m);
         // Exact in double precision unless v is tiny and not 0.
-        if (!wide) {
-          if (v == 0 || v >= 0x1p-20f)
-            return truncClampedExact((m - 128) * double(v) + (sample - 128), -128, 127) + 128;
-          return truncClamped((m - 128) * (long double)v + (sample - 128), -128, 127) + 128;
-        }
-        if (v == 0 || v >= 0x1p-12f)
-          return truncClampedExact(m * double(v) + sample, -32768, 32767);
-        return truncClamped(m * (long double)v + sample, -32768, 32767);
+        if (v == 0 || v >= 0x1p-20f)
+          return truncClampedExact((m - 128) * double(v) + (sample - 128), -128, 127) + 128;
+        return truncClamped((m - 128) * (long double)v + (sample - 128), -128, 127) + 128;
+      },
+      [&](const float* v, std::uint8_t* at, std::int32_t begin, std::int32_t n) {
+        // The block's mixing samples first.
+        std::array<std::uint8_t, 2 * PassBlock> mixed;
+        converted.write(mixed.data(), begin, n);
+        std::int32_t i = 0;
+#if defined(__x86_64__)
+        i = productsSixteenBit(v, mixed.data(), at, n);
+#endif
+        for (; i < n; ++i)
+          writeSigned16(at + 2 * i, mixedSixteenBit(v[i], readSigned16(at + 2 * i),
+                                                    readSigned16(mixed.data() + 2 * i)));
       });
 }
 

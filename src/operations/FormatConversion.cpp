@@ -34,7 +34,7 @@ SoundSlot convertFormat(const SoundSlot& current, std::uint32_t targetRate, bool
   reserveForWriting(bytes, std::size_t(work.byteCount));
   bytes.resize(std::size_t(work.byteCount));
 
-  sampleAt.write(bytes.data(), count);
+  sampleAt.write(bytes.data(), 0, count);
   return work;
 }
 

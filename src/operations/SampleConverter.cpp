@@ -145,12 +145,12 @@ template <int SourceAlign>
 
 // Eight target samples at a time with the same operations as sample(), for indices whose
 // positions are at least 2^-12 and whose four bytes read from the position stay within the
-// samples. Returns the first index not written.
+// samples; index i goes to sample i - first of out. Returns the first index not written.
 template <int SourceAlign, int TargetAlign>
 [[gnu::target("avx2")]] std::int32_t writeEights(const std::uint8_t* samples,
                                                  std::int32_t sampleCount, double perTarget,
-                                                 std::uint8_t* out, std::int32_t begin,
-                                                 std::int32_t end) {
+                                                 std::uint8_t* out, std::int32_t first,
+                                                 std::int32_t begin, std::int32_t end) {
   // The positions only grow with the index: where the last of eight is far enough from the
   // end, all are.
   const double lastRead = double(sampleCount) - (SourceAlign == 2 ? 1 : 3);
@@ -190,7 +190,7 @@ template <int SourceAlign, int TargetAlign>
       value = _mm256_min_epi32(_mm256_max_epi32(value, _mm256_set1_epi32(-32768)),
                                _mm256_set1_epi32(32767));
       const __m256i words = _mm256_permute4x64_epi64(_mm256_packs_epi32(value, value), 0x08);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::size_t(i)),
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * std::size_t(i - first)),
                        _mm256_castsi256_si128(words));
     } else {
       // A single times a power of two is exact.
@@ -201,7 +201,7 @@ template <int SourceAlign, int TargetAlign>
       const __m256i bytes = _mm256_packus_epi16(words, words);
       const __m256i packed =
           _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 0, 0, 0, 0, 0, 0));
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + std::size_t(i)),
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + std::size_t(i - first)),
                        _mm256_castsi256_si128(packed));
     }
   }
@@ -211,26 +211,28 @@ template <int SourceAlign, int TargetAlign>
 #endif
 
 template <int SourceAlign, int TargetAlign>
-void SampleConverter::writeAll(std::uint8_t* out, std::int32_t count) const {
-  std::int32_t i = 0;
+void SampleConverter::writeAll(std::uint8_t* out, std::int32_t first, std::int32_t count) const {
+  std::int32_t i = first;
+  const std::int32_t end = first + count;
 #if defined(__x86_64__)
   if (SourceAlign != 0 && quickRatio_ && quick::processorHasAvx2()) {
     // The first positions, below 2^-12 under a high ratio, go one by one.
-    for (; i < count && quick::singleOfQuotient(i, perTarget_) < 0x1p-12f; ++i)
-      store<TargetAlign>(out, i, sample<SourceAlign, TargetAlign>(i));
-    i = writeEights<SourceAlign, TargetAlign>(samples_, sampleCount_, perTarget_, out, i, count);
+    for (; i < end && quick::singleOfQuotient(i, perTarget_) < 0x1p-12f; ++i)
+      store<TargetAlign>(out, i - first, sample<SourceAlign, TargetAlign>(i));
+    i = writeEights<SourceAlign, TargetAlign>(samples_, sampleCount_, perTarget_, out, first, i,
+                                              end);
   }
 #endif
-  for (; i < count; ++i) store<TargetAlign>(out, i, sample<SourceAlign, TargetAlign>(i));
+  for (; i < end; ++i) store<TargetAlign>(out, i - first, sample<SourceAlign, TargetAlign>(i));
 }
 
-void SampleConverter::write(std::uint8_t* out, std::int32_t count) const {
-  if (sourceAlign_ == 1 && targetAlign_ == 1) return writeAll<1, 1>(out, count);
-  if (sourceAlign_ == 1 && targetAlign_ == 2) return writeAll<1, 2>(out, count);
-  if (sourceAlign_ == 2 && targetAlign_ == 1) return writeAll<2, 1>(out, count);
-  if (sourceAlign_ == 2 && targetAlign_ == 2) return writeAll<2, 2>(out, count);
-  if (targetAlign_ == 1) return writeAll<0, 1>(out, count);
-  if (targetAlign_ == 2) return writeAll<0, 2>(out, count);
+void SampleConverter::write(std::uint8_t* out, std::int32_t first, std::int32_t count) const {
+  if (sourceAlign_ == 1 && targetAlign_ == 1) return writeAll<1, 1>(out, first, count);
+  if (sourceAlign_ == 1 && targetAlign_ == 2) return writeAll<1, 2>(out, first, count);
+  if (sourceAlign_ == 2 && targetAlign_ == 1) return writeAll<2, 1>(out, first, count);
+  if (sourceAlign_ == 2 && targetAlign_ == 2) return writeAll<2, 2>(out, first, count);
+  if (targetAlign_ == 1) return writeAll<0, 1>(out, first, count);
+  if (targetAlign_ == 2) return writeAll<0, 2>(out, first, count);
 }
 
 std::int32_t convertSample(const WaveFormat& source, const std::uint8_t* samples,

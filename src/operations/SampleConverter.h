@@ -25,9 +25,9 @@ class SampleConverter {
                   const WaveFormat& target);
 
   std::int32_t operator()(std::int32_t targetIndex) const;
-  // The target samples 0..count-1 into out, in the target's encoding (16 bits little-endian),
-  // for a target block align of 1 or 2.
-  void write(std::uint8_t* out, std::int32_t count) const;
+  // The target samples first..first+count-1 (first >= 0) into out, in the target's encoding
+  // (16 bits little-endian), for a target block align of 1 or 2.
+  void write(std::uint8_t* out, std::int32_t first, std::int32_t count) const;
   // Target rate / source rate, as a single.
   float ratio() const { return ratio_; }
 
@@ -47,7 +47,7 @@ class SampleConverter {
   template <int SourceAlign, int TargetAlign>
   std::int32_t sample(std::int32_t targetIndex) const;
   template <int SourceAlign, int TargetAlign>
-  void writeAll(std::uint8_t* out, std::int32_t count) const;
+  void writeAll(std::uint8_t* out, std::int32_t first, std::int32_t count) const;
 };
 
 }  // namespace marivel

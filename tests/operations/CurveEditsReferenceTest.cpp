@@ -191,7 +191,7 @@ TEST(CurveEditsReference, CasesAtTheEdgeOfDoublePrecisionAgreeToo) {
   }
 }
 
-TEST(CurveEditsReference, EveryTailOfABlockAndEveryClampAgree) {
+TEST(CurveEditsReference, TheVectorsAgreeAtEveryTailClampAndTinyFactor) {
   // 16-bit samples at both ends of the range and around the halves, where factors up to
   // 1.98 clamp; selections starting off any alignment, ending at every place within the
   // eight samples the vectors take and around the 256 of a block; flat and rising curves.
@@ -224,6 +224,27 @@ TEST(CurveEditsReference, EveryTailOfABlockAndEveryClampAgree) {
       }
     }
   }
+  // Factors below 2^-53 (the highest rate, a period of a million seconds, a curve rising from
+  // 0) on small mixing samples of either sign: a sum that double precision rounds to the
+  // sample but extended precision does not.
+  SoundSlot small;
+  small.format = c.sound.format;
+  small.sampleCount = 1100;
+  small.byteCount = 2200;
+  ByteBlock& bytes = small.bytes.emplace(2200);
+  for (int i = 0; i < 1100; ++i) {
+    const auto sample = std::uint16_t((i % 5) - 2);
+    bytes[2 * i] = std::uint8_t(sample);
+    bytes[2 * i + 1] = std::uint8_t(sample >> 8);
+  }
+  c.sound.format.nSamplesPerSec = small.format.nSamplesPerSec = 4294967295u;
+  c.inputs.curve.PointCount = 2;
+  c.inputs.curve.Points[0] = 0;
+  c.inputs.curve.Points[1] = 1;
+  c.inputs.period = 1e6f;
+  c.inputs.selStart = 1;
+  c.inputs.selEnd = 1100;
+  expectInPlaceModesAgree(c, small);
 }
 
 TEST(CurveEditsReference, SamplePhasesAgreeAroundTheLimitsOfTheQuickDivision) {

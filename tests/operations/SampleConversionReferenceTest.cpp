@@ -95,6 +95,17 @@ TEST(SampleConversionReference, EverySampleAgreesWithThePlainFormulas) {
         plain.push_back(plainSample(source.format, source.data(), count, target, std::int64_t(i)));
       ASSERT_EQ(bulk, plain);
     }
+    // A run from some index on, as the mixing takes them a block at a time; it may reach
+    // beyond the end.
+    const auto first = std::int32_t(random() % 4000), n = std::int32_t(1 + random() % 300);
+    std::vector<std::uint8_t> run(std::size_t(n) * target.nBlockAlign);
+    SampleConverter(source.format, source.data(), count, target).write(run.data(), first, n);
+    for (std::int32_t i = 0; i < n; ++i) {
+      const std::uint8_t* at = run.data() + std::size_t(i) * target.nBlockAlign;
+      const int value = sixteenBit ? std::int16_t(std::uint16_t(at[0] | at[1] << 8)) : at[0];
+      ASSERT_EQ(value, plainSample(source.format, source.data(), count, target, first + i))
+          << "index " << first + i << " of a run from " << first;
+    }
     for (int k = 0; k < 200; ++k) {
       const std::int32_t index = k < 100 ? k : std::int32_t(random() % 0x7FFFFFFFu);
       ASSERT_EQ(convertSample(source.format, source.data(), count, target, index),
