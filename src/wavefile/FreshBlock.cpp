@@ -19,7 +19,12 @@ void reserveForWriting(std::vector<std::uint8_t>& block, std::size_t size) {
   // pages then come one fault at a time as before.
   const std::uintptr_t first = (start + page - 1) & ~(page - 1);
   const std::uintptr_t end = (start + size) & ~(page - 1);
-  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+  if (end <= first) return;
+  // A block whose last page is there already is one used before, with all its pages most
+  // likely: the advice would only walk them.
+  unsigned char there = 0;
+  if (::mincore(reinterpret_cast<void*>(end - page), page, &there) == 0 && (there & 1) != 0) return;
+  ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 #endif
 }
 
