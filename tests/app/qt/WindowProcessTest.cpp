@@ -6,21 +6,31 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <initializer_list>
+#include <utility>
 
 #include "support/TempDir.h"
 
 namespace marivel::testing {
 namespace {
 
+// The window program on Qt's offscreen platform with its own program directory, and what
+// else the test sets in its environment.
+void prepareWindow(QProcess& window, const TempDir& dir,
+                   std::initializer_list<std::pair<const char*, const char*>> more = {}) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("MARIVEL_PROGRAM_DIR", QString::fromStdString(dir.dir()));
+  for (const auto& [name, value] : more) environment.insert(name, value);
+  window.setProcessEnvironment(environment);
+}
+
 // Under a file size limit smaller than the scratch file, the first write at start-up fails
 // like a full disk (and is reported when it matters) instead of ending the window.
 TEST(WindowProcessTest, AFileSizeLimitDoesNotEndTheWindow) {
   TempDir dir;
   QProcess window;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("MARIVEL_PROGRAM_DIR", QString::fromStdString(dir.dir()));
-  window.setProcessEnvironment(environment);
+  prepareWindow(window, dir);
   window.setChildProcessModifier([] {
     rlimit low{5000, 5000};
     ::setrlimit(RLIMIT_FSIZE, &low);
@@ -39,12 +49,7 @@ TEST(WindowProcessTest, AFileSizeLimitDoesNotEndTheWindow) {
 TEST(WindowProcessTest, TheFirstPaintLoadsNeitherImagePluginsNorQtMultimedia) {
   TempDir dir;
   QProcess window;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("MARIVEL_PROGRAM_DIR", QString::fromStdString(dir.dir()));
-  environment.insert("MARIVEL_QUIT_AFTER_FIRST_PAINT", "1");
-  environment.insert("LD_DEBUG", "files");
-  window.setProcessEnvironment(environment);
+  prepareWindow(window, dir, {{"MARIVEL_QUIT_AFTER_FIRST_PAINT", "1"}, {"LD_DEBUG", "files"}});
   window.start(MARIVEL_WINDOW_PROGRAM, {});
   ASSERT_TRUE(window.waitForFinished(20000));
   ASSERT_EQ(window.exitCode(), 0);
