@@ -271,12 +271,12 @@ std::int32_t waveformSample(float v, std::int32_t sample, bool wide, long double
 }
 #endif
 
-// inPlacePass's wideBlock from two parts: quickly(factors, at, n) changes the first samples of
-// a block and returns how many, newSample the rest one by one.
+// inPlacePass's wideBlock from two parts: quickly(factors, at, begin, n) changes the first
+// samples of a block and returns how many, newSample the rest one by one.
 template <class Quickly, class NewSample>
 auto sixteenBitBlocks(Quickly quickly, NewSample newSample) {
   return [=](const float* factors, std::uint8_t* at, std::int32_t begin, std::int32_t n) {
-    for (std::int32_t i = quickly(factors, at, n); i < n; ++i) {
+    for (std::int32_t i = quickly(factors, at, begin, n); i < n; ++i) {
       std::uint8_t* sample = at + 2 * i;
       writeSigned16(sample, newSample(factors[i], readSigned16(sample), begin + i, true));
     }
@@ -332,7 +332,7 @@ SoundSlot waveformEdit(const SoundSlot& current, const CurveEditInputs& inputs, 
   };
   return inPlacePass(current, inputs, 50, 0.01L, newSample,
                      sixteenBitBlocks(
-                         [volume](const float* v, std::uint8_t* at, std::int32_t n) {
+                         [volume](const float* v, std::uint8_t* at, std::int32_t, std::int32_t n) {
 #if defined(__x86_64__)
                            if (quick::processorHasAvx2()) return waveform16Fours(v, at, n, volume);
 #endif
@@ -349,7 +349,7 @@ SoundSlot volumeEdit(const SoundSlot& current, const CurveEditInputs& inputs) {
   };
   return inPlacePass(current, inputs, 0, 0.02L, newSample,
                      sixteenBitBlocks(
-                         [](const float* factors, std::uint8_t* at, std::int32_t n) {
+                         [](const float* factors, std::uint8_t* at, std::int32_t, std::int32_t n) {
 #if defined(__x86_64__)
                            return productsSixteenBit(factors, nullptr, at, n);
 #else
@@ -395,28 +395,28 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
   // rate and width; silence where it has ended.
   const SampleConverter converted(mixing.format, mixing.data(), mixing.heldSamples(),
                                   current.format);
-  return inPlacePass(
-      current, inputs, 0, 0.01L,
-      [&](float v, std::int32_t sample, std::int32_t offset, bool wide) {
-        const std::int32_t m = converted(offset);
-        if (wide) return mixedSixteenBit(v, sample, m);
-        // Exact in double precision unless v is tiny and not 0.
-        if (v == 0 || v >= 0x1p-20f)
-          return truncClampedExact((m - 128) * double(v) + (sample - 128), -128, 127) + 128;
-        return truncClamped((m - 128) * (long double)v + (sample - 128), -128, 127) + 128;
-      },
-      [&](const float* v, std::uint8_t* at, std::int32_t begin, std::int32_t n) {
-        // The block's mixing samples first.
-        std::array<std::uint8_t, 2 * PassBlock> mixed;
-        converted.write(mixed.data(), begin, n);
-        std::int32_t i = 0;
+  const auto newSample = [&](float v, std::int32_t sample, std::int32_t offset, bool wide) {
+    const std::int32_t m = converted(offset);
+    if (wide) return mixedSixteenBit(v, sample, m);
+    // Exact in double precision unless v is tiny and not 0.
+    if (v == 0 || v >= 0x1p-20f)
+      return truncClampedExact((m - 128) * double(v) + (sample - 128), -128, 127) + 128;
+    return truncClamped((m - 128) * (long double)v + (sample - 128), -128, 127) + 128;
+  };
+  return inPlacePass(current, inputs, 0, 0.01L, newSample,
+                     sixteenBitBlocks(
+                         [&](const float* v, std::uint8_t* at, [[maybe_unused]] std::int32_t begin,
+                             std::int32_t n) {
 #if defined(__x86_64__)
-        i = productsSixteenBit(v, mixed.data(), at, n);
+                           // The block's mixing samples first.
+                           std::array<std::uint8_t, 2 * PassBlock> mixed;
+                           converted.write(mixed.data(), begin, n);
+                           return productsSixteenBit(v, mixed.data(), at, n);
+#else
+                           return 0;
 #endif
-        for (; i < n; ++i)
-          writeSigned16(at + 2 * i, mixedSixteenBit(v[i], readSigned16(at + 2 * i),
-                                                    readSigned16(mixed.data() + 2 * i)));
-      });
+                         },
+                         newSample));
 }
 
 [[gnu::target_clones("avx2", "default")]] SoundSlot pitchEdit(const SoundSlot& current,
