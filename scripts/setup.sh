@@ -44,9 +44,11 @@ build_jobs() {
   echo $((cores > 8 ? 8 : cores))
 }
 
-# configure_and_build PRESET [CMAKE_ARGUMENT ...]
+# configure_and_build PRESET: scripts/run and scripts/test build with the same flags, so that
+# switching between them rebuilds nothing. Warnings fail the build: these scripts build only
+# with Debian 12's compiler, on which the tests keep the code free of them.
 configure_and_build() {
   local preset=$1
-  cmake --preset "$preset" -S "$MARIVEL_ROOT" "${@:2}" >/dev/null
+  cmake --preset "$preset" -S "$MARIVEL_ROOT" -DMARIVEL_WERROR=ON >/dev/null
   cmake --build --preset "$preset" -j "$(build_jobs)"
 }
