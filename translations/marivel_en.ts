@@ -338,6 +338,10 @@
         <translation>a file with several names (hard links)</translation>
     </message>
     <message>
+        <source>ほかのユーザーも書き込めるフォルダにある、ほかのユーザーのリンクです</source>
+        <translation>another user&apos;s link in a folder that other users can write</translation>
+    </message>
+    <message>
         <source>取り込み(&amp;I)…</source>
         <translation>&amp;Import…</translation>
     </message>

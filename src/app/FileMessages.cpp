@@ -33,6 +33,8 @@ const char* whyRefused(FileRefusal refusal) {
       return uiText("通常のファイルではありません").data();
     case FileRefusal::SeveralNames:
       return uiText("ハードリンクで複数の名前を持つファイルです").data();
+    case FileRefusal::ForeignLink:
+      return uiText("ほかのユーザーも書き込めるフォルダにある、ほかのユーザーのリンクです").data();
     case FileRefusal::None:
       break;
   }

@@ -26,6 +26,8 @@ void writeFileReplacing(const std::string& path, const std::function<bool(ByteSi
   if (written.ok) return;
   const std::string reason = written.refusal == FileRefusal::None
                                  ? std::strerror(written.errorNumber)
+                             : written.refusal == FileRefusal::ForeignLink
+                                 ? "another user's link in a folder that other users can write"
                                  : "not a single regular file";
   throw std::runtime_error("cannot write " + written.path + ": " + reason);
 }

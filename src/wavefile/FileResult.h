@@ -20,11 +20,12 @@ enum class FileStep : std::uint8_t {
   Refuse,  // a target that is refused whatever the permissions say (see refusal)
 };
 
-// Why a target was refused without trying.
+// Why a target was refused without trying (with the step Refuse, or FollowLink for a link).
 enum class FileRefusal : std::uint8_t {
   None,
   NotRegularFile,  // a directory, a named pipe, a device
   SeveralNames,    // a file with more than one hard link: replacing it would split them
+  ForeignLink,     // another user's symbolic link in a folder that others can write
 };
 
 // The outcome of a file operation: ok, or what failed, on which file, and why. Callers word

@@ -17,8 +17,20 @@ bool holdFile(int fd, bool wait) {
 }
 
 void removeAbandonedFiles(const std::string& dir, bool (*matches)(std::string_view name)) {
-  DIR* listing = ::opendir(dir.c_str());
-  if (listing == nullptr) return;
+  const int dirFd = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  removeAbandonedFiles(dirFd, matches);
+  ::close(dirFd);
+}
+
+void removeAbandonedFiles(int dir, bool (*matches)(std::string_view name)) {
+  const int listingFd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listingFd < 0) return;
+  DIR* listing = ::fdopendir(listingFd);
+  if (listing == nullptr) {
+    ::close(listingFd);
+    return;
+  }
   const int dirFd = ::dirfd(listing);
   while (const dirent* entry = ::readdir(listing)) {
     if (!matches(entry->d_name)) continue;

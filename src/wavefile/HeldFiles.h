@@ -16,5 +16,7 @@ bool holdFile(int fd, bool wait);
 
 // Removes the regular files of this user's in dir whose names match and that nobody holds.
 void removeAbandonedFiles(const std::string& dir, bool (*matches)(std::string_view name));
+// The same in the directory that the descriptor dir (which may be an O_PATH one) is.
+void removeAbandonedFiles(int dir, bool (*matches)(std::string_view name));
 
 }  // namespace marivel

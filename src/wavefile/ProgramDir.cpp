@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "wavefile/ProgramDir.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "wavefile/WriteTarget.h"
+
 namespace marivel {
 
 namespace {
@@ -17,12 +20,6 @@ namespace {
 std::string withSeparator(std::string dir) {
   if (dir.empty() || dir.back() != '/') dir += '/';
   return dir;
-}
-
-// Other users could put links or files of theirs in a directory they may write, unless its
-// sticky bit keeps them from replacing what is ours.
-bool othersMayReplaceFilesIn(const struct stat& info) {
-  return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0;
 }
 
 // A directory of this user's own that nobody else may write.
@@ -51,9 +48,16 @@ std::string privateTemporaryDirectory() {
   return withSeparator(dir);
 }
 
-bool othersMayReplaceFilesIn(const std::string& dir) {
+// Whether others could replace our files in dir, or dir is reached only through a link that
+// a writer would not follow.
+bool othersMayReplaceFilesAt(std::string dir) {
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  const WriteTarget place(dir);
+  if (place.result().refusal == FileRefusal::ForeignLink) return true;
   struct stat info {};
-  return ::stat(dir.c_str(), &info) == 0 && othersMayReplaceFilesIn(info);
+  return place.result().ok &&
+         ::fstatat(place.directory(), place.name().c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+         othersMayReplaceFilesIn(info);
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ std::string userDataDirectory() {
 
 std::string programDirectory() {
   if (const char* dir = std::getenv("MARIVEL_PROGRAM_DIR"); dir != nullptr && *dir != '\0') {
-    if (!othersMayReplaceFilesIn(dir)) return withSeparator(dir);
+    if (!othersMayReplaceFilesAt(dir)) return withSeparator(dir);
     return userDataDirectory();
   }
   std::error_code error;
@@ -86,7 +90,7 @@ std::string programDirectory() {
     // An installed program (bin/ beside share/marivel/) keeps its files per user, even
     // where it could write beside itself.
     const bool installed = std::filesystem::exists(dir.parent_path() / "share" / "marivel", error);
-    if (!installed && ::access(dir.c_str(), W_OK) == 0 && !othersMayReplaceFilesIn(dir.string()))
+    if (!installed && ::access(dir.c_str(), W_OK) == 0 && !othersMayReplaceFilesAt(dir.string()))
       return withSeparator(dir.string());
   }
   return userDataDirectory();

@@ -10,8 +10,9 @@ namespace marivel {
 // the directory of the executable when it is writable (a build tree, a portable copy) and
 // not an installed bin/ beside share/marivel/, else the per-user data directory
 // $XDG_DATA_HOME/marivel/ (or ~/.local/share/marivel/), created on demand. The scratch file
-// and NewFile.wav live there. A directory that other users may write (without the sticky
-// bit that keeps them from replacing our files) is never taken; without a per-user
+// and NewFile.wav live there. A directory where other users may replace our files (see
+// othersMayReplaceFilesIn), or that a writer would reach only through a link it does not
+// follow (see mayFollowLink), is never taken; without a per-user
 // directory a private one (mode 0700) under the temporary directory is used.
 std::string programDirectory();
 

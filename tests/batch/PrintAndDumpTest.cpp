@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: Marivel developers
 // Scripts run in-process: what print and dump give.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "BatchRunFixture.h"
 #include "PngDecode.h"
 #include "overview/IndexedBitmap.h"
+#include "support/OtherUser.h"
 
 namespace marivel::batch {
 namespace {
@@ -134,6 +136,50 @@ TEST_F(BatchRun, DumpedPicturesDecodeToTheWindowsPictures) {
   expectSame(dir.file("2.png"), 255, 99,
              [&](int x, int y) { return form.curveEditor().picture().pixel(x, y); });
 }
+
+// ---------------------------------------------------------------- writers and links
+
+// Every writer a script reaches refuses another user's link in a folder that others can
+// write, says so naming the link, and leaves the file it points to as it was.
+struct WriterCase {
+  const char* name;
+  const char* script;  // {link} is the planted link
+  const char* report;  // what tells of the refusal (in the output or on standard error)
+};
+
+class LinkedTargets : public BatchRun, public ::testing::WithParamInterface<WriterCase> {};
+
+TEST_P(LinkedTargets, AnotherUsersLinkInAnOpenFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a second user";
+  testing::TempDir open, mine;
+  ASSERT_EQ(::chmod(open.dir().c_str(), 0777), 0);
+  const std::string victim = mine.file("important.wav"), link = open.file("out.wav");
+  const std::vector<std::uint8_t> precious = newSoundFile(7);
+  writeFile(victim, precious);
+  ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+  ASSERT_EQ(::lchown(link.c_str(), testing::otherUser().uid, testing::otherUser().gid), 0);
+
+  std::string script = GetParam().script;
+  script.replace(script.find("{link}"), 6, link);
+  const Output output = run(script);
+  EXPECT_EQ(readFile(victim), precious);
+  EXPECT_THAT(output.all + output.err, HasSubstr(link + ": " + GetParam().report));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, LinkedTargets,
+    ::testing::Values(
+        WriterCase{"SaveAs", "answer ok\nchoose {link}\nmenu SaveAs1\n",
+                   "ほかのユーザーも書き込めるフォルダにある、ほかのユーザーのリンクです"},
+        WriterCase{"Export", "export {link} wav\n",
+                   "ほかのユーザーも書き込めるフォルダにある、ほかのユーザーのリンクです"},
+        WriterCase{"CurveSave", "answer ok\ncurve save {link}\n",
+                   "ほかのユーザーも書き込めるフォルダにある、ほかのユーザーのリンクです"},
+        WriterCase{"DumpSound", "dump current {link}\n",
+                   "another user's link in a folder that other users can write"},
+        WriterCase{"DumpPicture", "dump Image2 {link}\n",
+                   "another user's link in a folder that other users can write"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace marivel::batch

@@ -63,6 +63,30 @@ INSTANTIATE_TEST_SUITE_P(Modes, ProgramDirectoryModes,
                                            DirectoryCase{01777, true}, DirectoryCase{0777, false},
                                            DirectoryCase{0775, false}));
 
+// Nor is one that a writer reaches only through another user's link in a folder that others
+// can write, or one of another user's, who may change it whatever its mode says.
+TEST(ProgramDirectory, NeverThroughAnotherUsersLinkNorInTheirDirectory) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a second user";
+  TempDir open, real, data;
+  ASSERT_EQ(::chmod(open.dir().c_str(), 0777), 0);
+  const std::string link = open.file("program");
+  ASSERT_EQ(::symlink(real.dir().c_str(), link.c_str()), 0);
+  ScopedEnvironment program("MARIVEL_PROGRAM_DIR", link + "/");
+  ScopedEnvironment xdg("XDG_DATA_HOME", data.dir());
+  const uid_t other = otherUser().uid;
+  struct Case {
+    uid_t linkOwner, dirOwner;
+    bool taken;
+  };
+  for (const Case& c : {Case{0, 0, true}, Case{other, 0, false}, Case{0, other, false}}) {
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, uid_t(-1)), 0);
+    ASSERT_EQ(::chown(real.dir().c_str(), c.dirOwner, uid_t(-1)), 0);
+    const std::string chosen = programDirectory();
+    EXPECT_EQ(chosen, c.taken ? link + "/" : data.file("marivel/"))
+        << "link " << c.linkOwner << ", directory " << c.dirOwner;
+  }
+}
+
 // Without HOME and XDG_DATA_HOME the files go to a directory of this user's own under the
 // temporary directory, mode 0700; one that another user made first under that name is
 // never used.

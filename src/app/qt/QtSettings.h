@@ -9,7 +9,7 @@
 namespace marivel {
 
 // The user's lasting choices in the desktop's settings store ($XDG_CONFIG_HOME, else
-// ~/.config, /marivel/marivel.ini).
+// ~/.config, /marivel/marivel.ini). Lists keep their values' bytes, UTF-8 or not.
 class QtSettings final : public Settings {
  public:
   QtSettings();

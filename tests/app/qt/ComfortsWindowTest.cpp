@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSettings>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -194,6 +195,40 @@ TEST_F(ComfortsWindowTest, RecentFilesAreListedAndAMissingOneIsGreyedWhenTheMenu
   ASSERT_NE(file, nullptr);
   file->popup(QPoint(0, 0));
   EXPECT_FALSE(first->isEnabled()) << "checked again as the menu opens";
+  file->close();
+}
+
+// A recent file whose name is not UTF-8 keeps its bytes across a restart, so it is not
+// greyed out; a list that earlier versions stored as text is read as it was.
+TEST_F(ComfortsWindowTest, RecentFileNamesKeepTheirBytesAcrossARestart) {
+  const std::string japanese = dir.file("効果音.wav"), latin1 = dir.file("caf\xe9 \xff.wav");
+  const std::vector<std::uint8_t> silence(50, 128);
+  for (const std::string& path : {japanese, latin1})
+    writeFile(path, encodeWave(NewSoundFormat, silence.data(), 50));
+  QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),
+                  QStringLiteral("marivel"));
+  const auto restart = [&] {
+    window.reset();
+    // The next start reads the file, not what this process remembers of it.
+    store.sync();
+    const std::filesystem::path ini = store.fileName().toStdString();
+    std::filesystem::last_write_time(ini,
+                                     std::filesystem::last_write_time(ini) - std::chrono::hours(1));
+    window = std::make_unique<MainWindow>(std::vector<std::string>{});
+  };
+  window.reset();
+  store.setValue("recentFiles", QStringList{QString::fromStdString(japanese)});
+  restart();
+  ASSERT_EQ(window->form().recentFiles().paths(), std::vector<std::string>{japanese});
+
+  window->form().filesDropped({latin1});
+  restart();
+  EXPECT_EQ(window->form().recentFiles().paths(), (std::vector<std::string>{latin1, japanese}));
+  auto* file = window->menuBar()->findChild<QMenu*>("File1");
+  ASSERT_NE(file, nullptr);
+  file->popup(QPoint(0, 0));
+  EXPECT_TRUE(window->menuAction("RecentFile1")->isEnabled());
+  EXPECT_TRUE(window->menuAction("RecentFile2")->isEnabled());
   file->close();
 }
 
