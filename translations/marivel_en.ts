@@ -8,30 +8,6 @@
         <translation>Format</translation>
     </message>
     <message>
-        <source>16ビット</source>
-        <translation>16 bits</translation>
-    </message>
-    <message>
-        <source>24ビット</source>
-        <translation>24 bits</translation>
-    </message>
-    <message>
-        <source>ビット数</source>
-        <translation>Bits</translation>
-    </message>
-    <message>
-        <source>そのまま</source>
-        <translation>As it is</translation>
-    </message>
-    <message>
-        <source>サンプリング周波数</source>
-        <translation>Sampling rate</translation>
-    </message>
-    <message>
-        <source>品質 (0〜10)</source>
-        <translation>Quality (0 to 10)</translation>
-    </message>
-    <message>
         <source>書き出す(&amp;E)…</source>
         <translation>&amp;Export…</translation>
     </message>
@@ -436,6 +412,30 @@
     <message>
         <source>（%1 行目）</source>
         <translation> (line %1)</translation>
+    </message>
+    <message>
+        <source>16ビット</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>24ビット</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>そのまま</source>
+        <translation>As it is</translation>
+    </message>
+    <message>
+        <source>ビット数</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>サンプリング周波数</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <source>品質 (%1〜%2)</source>
+        <translation>Quality (%1 to %2)</translation>
     </message>
 </context>
 <context>

@@ -98,25 +98,6 @@ void ImportExport::reportFailure(const std::string& text) {
   ++failures_;
 }
 
-ExportOptions exportOptionsOf(ExportFormat format) {
-  switch (format) {
-    case ExportFormat::Wav:
-      return {true, true, false};
-    case ExportFormat::Flac:
-      return {};
-    case ExportFormat::Ogg:
-    case ExportFormat::Opus:
-    case ExportFormat::Mp3:
-      break;
-  }
-  return {false, false, true};
-}
-
-const char* exportFormatTitle(ExportFormat format) {
-  static constexpr const char* titles[] = {"WAV", "FLAC", "Ogg Vorbis", "Opus", "MP3"};
-  return titles[int(format)];
-}
-
 std::string importNotice(const std::string& path, const ImportedSound& sound) {
   std::string changes;
   const auto add = [&changes](const std::string& line) { changes += "\r" + line; };

@@ -46,16 +46,6 @@ class ImportExport {
   int failures_ = 0;
 };
 
-// Which options the export dialog offers for a format.
-struct ExportOptions {
-  bool bits = false;     // 16 or 24
-  bool rate = false;     // the sound's own, 44100 or 48000
-  bool quality = false;  // 0 to 10
-};
-ExportOptions exportOptionsOf(ExportFormat format);
-// The format as the dialog lists it: "WAV", "FLAC", "Ogg Vorbis", "Opus", "MP3".
-const char* exportFormatTitle(ExportFormat format);
-
 // What the user is told after an import: the changes made to the sound, or an empty text
 // when it came through as it was.
 std::string importNotice(const std::string& path, const ImportedSound& sound);

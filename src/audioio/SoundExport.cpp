@@ -3,7 +3,6 @@
 #include "audioio/SoundExport.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -18,8 +17,6 @@
 namespace marivel {
 
 namespace {
-
-constexpr std::array<std::string_view, 5> formatNames{"wav", "flac", "ogg", "opus", "mp3"};
 
 int sndfileFormat(const ExportSettings& settings) {
   switch (settings.format) {
@@ -121,7 +118,9 @@ std::string encodeSamples(MemoryFile& file, const ExportSettings& settings, std:
   info.format = sndfileFormat(settings);
   SNDFILE* sound = library.sf_open_virtual(&io, SFM_WRITE, &info, &file);
   if (sound == nullptr) return library.sf_strerror(nullptr);
-  const double quality = std::clamp(settings.quality, 0, 10) / 10.0;
+  const int lowest = QualityOption.min, highest = QualityOption.max;
+  const double quality =
+      double(std::clamp(settings.quality, lowest, highest) - lowest) / (highest - lowest);
   if (settings.format == ExportFormat::Ogg) {
     double vorbisQuality = quality;
     library.sf_command(sound, SFC_SET_VBR_ENCODING_QUALITY, &vorbisQuality, sizeof vorbisQuality);
@@ -140,21 +139,13 @@ std::string encodeSamples(MemoryFile& file, const ExportSettings& settings, std:
 
 }  // namespace
 
-std::string_view exportFormatName(ExportFormat format) { return formatNames[std::size_t(format)]; }
-
-std::optional<ExportFormat> exportFormatNamed(std::string_view name) {
-  const auto it = std::find(formatNames.begin(), formatNames.end(), name);
-  if (it == formatNames.end()) return std::nullopt;
-  return ExportFormat(it - formatNames.begin());
-}
-
 std::vector<ExportFormat> writableExportFormats() {
   std::vector<ExportFormat> formats;
   try {
     const SndfileFunctions& library = sndfile();
-    for (std::size_t i = 0; i < formatNames.size(); ++i) {
+    for (const ExportFormatEntry& entry : ExportFormats) {
       ExportSettings settings;
-      settings.format = ExportFormat(i);
+      settings.format = entry.format;
       SF_INFO info{};
       info.samplerate = int(exportRate(settings, 44100));
       info.channels = 1;

@@ -3,29 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "audioio/ExportFormats.h"
 #include "wavefile/FileResult.h"
 #include "wavefile/WaveFormat.h"
 
 namespace marivel {
-
-enum class ExportFormat { Wav, Flac, Ogg, Opus, Mp3 };
-
-// How a sound is written. Each format reads only its own fields.
-struct ExportSettings {
-  ExportFormat format = ExportFormat::Wav;
-  int bits = 16;           // Wav: 16 or 24
-  std::uint32_t rate = 0;  // Wav: 0 keeps the sound's rate, or 44100 or 48000
-  int quality = 5;         // Ogg, Opus, Mp3: 0 (smallest file) to 10 (best sound)
-};
-
-// The short name ("wav", "flac", "ogg", "opus", "mp3"), also the file name extension.
-std::string_view exportFormatName(ExportFormat format);
-std::optional<ExportFormat> exportFormatNamed(std::string_view name);
 
 // The formats this build of the audio library can write, in the order above.
 std::vector<ExportFormat> writableExportFormats();

@@ -62,8 +62,7 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"print", 2, 2, "print NAME|state", &BatchSession::print},
     {"dump", 3, 3, "dump current|work|Image1|Image2|OverviewBitmap PATH", &BatchSession::dump},
     {"import", 2, 2, "import PATH", &BatchSession::importFile},
-    {"export", 3, 5, "export PATH wav [16|24 [44100|48000]] | flac | ogg|opus|mp3 [0-10]",
-     &BatchSession::exportFile},
+    {"export", 3, exportWordsAtMost(), exportUsage(), &BatchSession::exportFile},
     {"curve", 2, 3, "curve SHAPE | curve save|load PATH", &BatchSession::curve},
     {"wait", 2, 2, "wait MS", &BatchSession::wait},
 };

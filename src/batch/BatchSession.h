@@ -48,6 +48,9 @@ class BatchSession {
   void closeQuery();
   const Control& controlNamed(const std::string& name);
   static int number(const std::string& word);
+  // The export verb's usage and its most words, as the export formats and options give them.
+  static std::string_view exportUsage();
+  static std::size_t exportWordsAtMost();
 
   void click(const Words& words);
   void menu(const Words& words);

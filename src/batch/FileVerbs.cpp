@@ -5,9 +5,12 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 
 #include "app/ImportExport.h"
+#include "audioio/ExportFormats.h"
 #include "batch/BatchSession.h"
 #include "batch/PngWriter.h"
 #include "batch/ScriptWords.h"
@@ -47,7 +50,56 @@ void writePngReplacing(const std::string& path, const RgbImage& picture, const s
   });
 }
 
+// The values a script may give option: "16|24" or "0-10" with "|" and "-", "16 or 24" or
+// "0 to 10" with " or " and " to ".
+std::string valueWords(const ExportOption& option, std::string_view orWord,
+                       std::string_view toWord) {
+  if (option.choices.empty())
+    return std::to_string(option.min) + std::string(toWord) + std::to_string(option.max);
+  std::string words;
+  for (const ExportValue& choice : option.choices) {
+    if (!choice.scriptWord) continue;
+    if (!words.empty()) words += orWord;
+    words += std::to_string(choice.value);
+  }
+  return words;
+}
+
+// " [16|24 [44100|48000]]": each option may be left out, and with it those after it.
+std::string optionWords(std::span<const ExportOption* const> options) {
+  if (options.empty()) return {};
+  return " [" + valueWords(*options.front(), "|", "-") + optionWords(options.subspan(1)) + "]";
+}
+
+bool sameOptions(const ExportFormatEntry& a, const ExportFormatEntry& b) {
+  return a.options.data() == b.options.data() && a.options.size() == b.options.size();
+}
+
 }  // namespace
+
+std::string_view BatchSession::exportUsage() {
+  // The formats that take the same options go together: "ogg|opus|mp3 [0-10]".
+  static const std::string usage = [] {
+    std::string text = "export PATH";
+    for (auto first = ExportFormats.begin(); first != ExportFormats.end();) {
+      text += first == ExportFormats.begin() ? " " : " | ";
+      text += first->name;
+      auto next = first + 1;
+      for (; next != ExportFormats.end() && sameOptions(*first, *next); ++next)
+        text += "|" + std::string(next->name);
+      text += optionWords(first->options);
+      first = next;
+    }
+    return text;
+  }();
+  return usage;
+}
+
+std::size_t BatchSession::exportWordsAtMost() {
+  std::size_t most = 0;
+  for (const ExportFormatEntry& entry : ExportFormats) most = std::max(most, entry.options.size());
+  return 3 + most;
+}
 
 void BatchSession::dump(const Words& words) {
   const std::string& what = words[1];
@@ -84,25 +136,18 @@ void BatchSession::exportFile(const Words& words) {
   }
   ExportSettings settings;
   settings.format = *format;
-  const ExportOptions options = exportOptionsOf(*format);
-  const std::size_t optionCount = words.size() - 3;
-  const std::size_t allowed = options.bits + options.rate + options.quality;
-  if (optionCount > allowed)
-    throw ScriptError(words[2] + " takes at most " + std::to_string(allowed) + " option(s)");
-  std::size_t next = 3;
-  if (options.bits && next < words.size()) {
-    settings.bits = number(words[next++]);
-    if (settings.bits != 16 && settings.bits != 24) throw ScriptError("bits are 16 or 24");
+  const std::span<const ExportOption* const> options = exportFormatEntry(*format).options;
+  const std::size_t given = words.size() - 3;
+  if (given > options.size()) {
+    throw ScriptError(words[2] + " takes at most " + std::to_string(options.size()) + " option(s)");
   }
-  if (options.rate && next < words.size()) {
-    settings.rate = std::uint32_t(number(words[next++]));
-    if (settings.rate != 44100 && settings.rate != 48000) {
-      throw ScriptError("the rate is 44100 or 48000");
-    }
-  }
-  if (options.quality && next < words.size()) {
-    settings.quality = number(words[next++]);
-    if (settings.quality < 0 || settings.quality > 10) throw ScriptError("quality is 0 to 10");
+  for (std::size_t i = 0; i < given; ++i) {
+    const ExportOption& option = *options[i];
+    const int value = number(words[3 + i]);
+    if (!exportOptionTakes(option, value, true))
+      throw ScriptError(std::string(option.scriptPhrase) + " " +
+                        valueWords(option, " or ", " to "));
+    setExportSetting(settings, option.setting, value);
   }
   form_.importExport().exportTo(words[1], settings);
 }

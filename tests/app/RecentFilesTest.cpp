@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
+#include <algorithm>
 #include <filesystem>
 
 #include "app/RecentFiles.h"
@@ -81,6 +82,31 @@ TEST_F(RecentFilesMenuTest, OpenedAndSavedFilesComeFirstAndMissingOnesAreDisable
   EXPECT_EQ(form->documents().documentPath(), a);
   EXPECT_EQ(current().sampleCount, 100);
   EXPECT_EQ(form->recentFiles().paths().front(), a);
+}
+
+// The menu shows exactly eight, each item the file of its place; the ninth newest is gone.
+TEST_F(RecentFilesMenuTest, EightItemsEachOpenTheFileOfTheirPlace) {
+  std::vector<std::string> opened;
+  for (std::uint32_t i = 0; i < 9; ++i) {
+    opened.push_back(soundFile(std::to_string(i) + ".wav", 100 + i));
+    openByDialog(opened.back());
+  }
+  ASSERT_EQ(form->recentFiles().paths().size(), 8u);
+  for (std::size_t place = 1; place <= 8; ++place) {
+    const std::string item = "RecentFile" + std::to_string(place);
+    const std::string& path = opened[9 - place];
+    EXPECT_TRUE(form->menuVisible(item)) << item;
+    EXPECT_TRUE(form->menuEnabled(item)) << item;
+    EXPECT_EQ(form->menuCaption(item), "&" + std::to_string(place) + " " + path);
+  }
+  EXPECT_EQ(
+      std::count(form->recentFiles().paths().begin(), form->recentFiles().paths().end(), opened[0]),
+      0);
+  form->menu("RecentFile8");
+  EXPECT_EQ(form->documents().documentPath(), opened[1]);
+  EXPECT_EQ(current().sampleCount, 101);
+  EXPECT_EQ(form->menuCaption("RecentFile1"), "&1 " + opened[1]);
+  EXPECT_EQ(form->menuCaption("RecentFile8"), "&8 " + opened[2]);
 }
 
 TEST_F(RecentFilesMenuTest, ChoosingOneAsksTheSaveQuestionAndUsesTheReader) {

@@ -337,7 +337,9 @@ TEST_F(BatchRun, ExportOptionsAreChecked) {
       {"export {dir}a.ogg ogg 11", "quality is 0 to 10"},
       {"export {dir}a.flac flac 5", "flac takes at most 0 option(s)"},
       {"export {dir}a.ogg ogg 5 5", "ogg takes at most 1 option(s)"},
-      {"export {dir}a.wav", "usage: export PATH"},
+      {"export {dir}a.wav",
+       "usage: export PATH wav [16|24 [44100|48000]] | flac | ogg|opus|mp3 [0-10]\n"},
+      {"export {dir}a.wav wav 16 44100 5", "usage: export PATH"},
   };
   for (const auto& [script, error] : cases) {
     const Output output = run(script);

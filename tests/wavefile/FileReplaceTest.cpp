@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 
 #include "WaveBytes.h"
@@ -13,8 +16,35 @@
 #include "support/TempDir.h"
 #include "wavefile/FileReplace.h"
 
+namespace {
+
+// The errno that every sync fails with while a test asks for it (0: syncs work).
+std::atomic<int> syncError{0};
+
+}  // namespace
+
+// The system's fsync as the code under test calls it: this program's own definition takes
+// the C library's place at link time, so that a test can make a sync fail as a failing disk
+// does.
+extern "C" int fsync(int fd) {
+  if (const int error = syncError.load(); error != 0) {
+    errno = error;
+    return -1;
+  }
+  return int(::syscall(SYS_fsync, fd));
+}
+
 namespace marivel::testing {
 namespace {
+
+// While it lives, every sync fails with error.
+class FailingSync {
+ public:
+  explicit FailingSync(int error) { syncError = error; }
+  ~FailingSync() { syncError = 0; }
+  FailingSync(const FailingSync&) = delete;
+  FailingSync& operator=(const FailingSync&) = delete;
+};
 
 FileResult save(const std::string& target, const Bytes& content) {
   return replaceFile(
@@ -60,25 +90,45 @@ TEST(ReplaceFile, MissingDirectoryIsReported) {
   EXPECT_EQ(saved.errorNumber, ENOENT);
 }
 
-// A write that fails half-way (here: the process may write no file beyond a limit, which
-// holds for every user) leaves the old target as it was and no temporary file behind.
-TEST(ReplaceFile, FailedWriteKeepsTheOldTarget) {
+// A write that fails half-way, or a sync that fails (a disk that cannot keep the data), is a
+// failed save: the old target stays as it was, with no temporary file behind, and nothing is
+// renamed before the data is on the disk. The write fails as it does for every user when the
+// process may write no file beyond a limit.
+struct FailureCase {
+  const char* name;
+  FileStep step;
+  int errorNumber;
+  FileResult (*saveFailing)(const std::string& target);
+};
+
+class ReplaceFileFailures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReplaceFileFailures, KeepTheOldTarget) {
   TempDir dir;
   const Bytes old = pattern(300, 5);
   writeFile(dir.file("a.wav"), old);
-  FileResult result;
-  {
-    FileSizeLimit limit(4096);
-    result = save(dir.file("a.wav"), pattern(200000));
-  }
+  const FileResult result = GetParam().saveFailing(dir.file("a.wav"));
 
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.step, FileStep::Write);
-  EXPECT_EQ(result.errorNumber, EFBIG);
+  EXPECT_EQ(result.step, GetParam().step);
+  EXPECT_EQ(result.errorNumber, GetParam().errorNumber);
   EXPECT_EQ(result.path, dir.file("a.wav"));
   EXPECT_EQ(readFile(dir.file("a.wav")), old);
   EXPECT_EQ(namesIn(dir.dir()), std::vector<std::string>{"a.wav"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, ReplaceFileFailures,
+                         ::testing::Values(FailureCase{"Write", FileStep::Write, EFBIG,
+                                                       [](const std::string& target) {
+                                                         FileSizeLimit limit(4096);
+                                                         return save(target, pattern(200000));
+                                                       }},
+                                           FailureCase{"Sync", FileStep::Sync, EIO,
+                                                       [](const std::string& target) {
+                                                         FailingSync failing(EIO);
+                                                         return save(target, pattern(200));
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Saving through a symbolic link replaces the file it names; the link stays a link.
 struct LinkCase {
@@ -136,12 +186,14 @@ TEST_P(ReplaceFileModes, KeepTheOldFilesPermissions) {
   TempDir dir;
   const std::string target = dir.file("a.wav");
   writeFile(target, pattern(10));
-  ASSERT_EQ(::chmod(target.c_str(), GetParam()), 0);
   const OtherUser other = otherUser();
   const bool root = ::geteuid() == 0;
+  // The owner first: a change of owner clears the set-id bits.
   if (root) {
     ASSERT_EQ(::chown(target.c_str(), other.uid, other.gid), 0);
   }
+  ASSERT_EQ(::chmod(target.c_str(), GetParam()), 0);
+  ASSERT_EQ(statOf(target).st_mode & 07777, GetParam());
 
   ASSERT_TRUE(save(target, pattern(30, 2)).ok);
   const struct stat info = statOf(target);
@@ -153,7 +205,9 @@ TEST_P(ReplaceFileModes, KeepTheOldFilesPermissions) {
   EXPECT_EQ(readFile(target), pattern(30, 2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ReplaceFileModes, ::testing::Values(0600, 0640, 0664, 0755));
+// The set-user-id, set-group-id and sticky bits too.
+INSTANTIATE_TEST_SUITE_P(Modes, ReplaceFileModes,
+                         ::testing::Values(0600, 0640, 0664, 0755, 04755, 02755, 01644, 06711));
 
 // A file the user may not write is refused and left as it is, though the directory would
 // allow replacing it.

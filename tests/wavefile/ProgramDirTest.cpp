@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -114,6 +116,120 @@ TEST(ProgramDirectory, WithoutAHomeIsPrivateEvenWhenAnotherUserCameFirst) {
     }
   }
 }
+
+// The per-user data directory follows XDG_DATA_HOME only when it is an absolute path, as
+// the XDG base directory rules say; a relative one is ignored as an unset one is, and
+// nothing is made relative to the working directory.
+enum class DataPlace { DataHome, Home, Temporary };
+
+struct DataHomeCase {
+  const char* name;
+  const char* dataHome;  // "=" for the test's absolute directory, nullptr for none
+  const char* home;      // the same
+  DataPlace expected;
+};
+
+class UserDataDirectories : public ::testing::TestWithParam<DataHomeCase> {};
+
+TEST_P(UserDataDirectories, FollowOnlyAbsolutePaths) {
+  const DataHomeCase& c = GetParam();
+  TempDir data, home, temporary, working;
+  const auto value = [](const char* given, const TempDir& dir) -> std::optional<std::string> {
+    if (given == nullptr) return std::nullopt;
+    // As HOME and XDG_DATA_HOME are usually written: without a trailing separator.
+    return std::string(given) == "=" ? dir.dir().substr(0, dir.dir().size() - 1)
+                                     : std::string(given);
+  };
+  ScopedEnvironment xdg("XDG_DATA_HOME", value(c.dataHome, data)),
+      user("HOME", value(c.home, home)), tmp("TMPDIR", temporary.dir());
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(working.dir());
+  const std::string chosen = userDataDirectory();
+  std::filesystem::current_path(before);
+
+  switch (c.expected) {
+    case DataPlace::DataHome:
+      EXPECT_EQ(chosen, data.file("marivel/"));
+      break;
+    case DataPlace::Home:
+      EXPECT_EQ(chosen, home.file(".local/share/marivel/"));
+      break;
+    case DataPlace::Temporary:
+      EXPECT_EQ(chosen.rfind(temporary.dir(), 0), 0u) << chosen;
+      break;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(working.dir())) << "made beside the working directory";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, UserDataDirectories,
+    ::testing::Values(DataHomeCase{"Absolute", "=", "=", DataPlace::DataHome},
+                      DataHomeCase{"Relative", "data-home", "=", DataPlace::Home},
+                      DataHomeCase{"Empty", "", "=", DataPlace::Home},
+                      DataHomeCase{"Unset", nullptr, "=", DataPlace::Home},
+                      DataHomeCase{"RelativeHomeToo", "data-home", "home", DataPlace::Temporary}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the program at path prints: the probe tells its program directory.
+std::optional<std::string> outputOf(const std::string& path) {
+  FILE* pipe = ::popen(("'" + path + "'").c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
+  std::string out;
+  char buffer[256];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  return ::pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
+}
+
+// Where a program keeps its files, by where it lies: beside itself in a build tree or a
+// portable copy that it may write; in the per-user data directory when it is installed
+// (bin/ beside share/marivel/, even where it could write beside itself), when it may not
+// write beside itself, and when others may.
+struct LayoutCase {
+  const char* name;
+  bool installed;
+  mode_t programDirMode;
+  bool besideItself;
+};
+
+class ProgramLayouts : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ProgramLayouts, DecideWhereTheProgramKeepsItsFiles) {
+  const LayoutCase& c = GetParam();
+  namespace fs = std::filesystem;
+  TempDir prefix;
+  const std::string bin = prefix.file("bin"), data = prefix.file("data");
+  const std::string program = bin + "/probe", answer = prefix.file("answer");
+  fs::create_directories(bin);
+  fs::create_directories(data);
+  if (c.installed) fs::create_directories(prefix.file("share/marivel"));
+  fs::copy_file(MARIVEL_PROGRAM_DIR_PROBE, program);
+  // Run as another user than root, whom no permission keeps from writing.
+  if (::geteuid() == 0) {
+    for (const std::string& path : {prefix.dir(), bin, data, program})
+      ASSERT_EQ(::chown(path.c_str(), otherUser().uid, otherUser().gid), 0) << path;
+  }
+  ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(bin.c_str(), c.programDirMode), 0);
+
+  const int outcome = asOtherUser([&] {
+    ScopedEnvironment own("MARIVEL_PROGRAM_DIR", std::nullopt), xdg("XDG_DATA_HOME", data);
+    const std::optional<std::string> told = outputOf(program);
+    if (!told) return 1;
+    writeFile(answer, std::vector<std::uint8_t>(told->begin(), told->end()));
+    return 0;
+  });
+  ::chmod(bin.c_str(), 0755);
+  ASSERT_EQ(outcome, 0) << "the program did not run";
+  const std::vector<std::uint8_t> told = readFile(answer);
+  EXPECT_EQ(std::string(told.begin(), told.end()), c.besideItself ? bin + "/" : data + "/marivel/");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ProgramLayouts,
+                         ::testing::Values(LayoutCase{"PortableCopy", false, 0755, true},
+                                           LayoutCase{"Installed", true, 0755, false},
+                                           LayoutCase{"Unwritable", false, 0555, false},
+                                           LayoutCase{"OthersMayWrite", false, 0777, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace marivel::testing

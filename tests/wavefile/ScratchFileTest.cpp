@@ -49,6 +49,35 @@ TEST(ScratchFile, EachRunningProgramHasItsOwn) {
   EXPECT_EQ(readFile(first.path()), firstFile);
 }
 
+// A file already at the name a second program takes is never taken, written or removed by
+// it, even where the cleaner of files left by ended programs could not see it (a directory
+// that may be searched but not listed): the name may be being made by another program.
+TEST(ScratchFile, NeverTakesAFileThatIsAlreadyAtItsOwnName) {
+  TempDir dir;
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(dir.dir().c_str(), otherUser().uid, otherUser().gid), 0);
+  }
+  // As another user than root, whom no directory keeps from listing it.
+  const int outcome = asOtherUser([&] {
+    const ScratchFile first(dir.dir());
+    const std::string own = dir.file("tmp-" + std::to_string(::getpid()) + ".wav");
+    const Bytes existing = pattern(40, 8);
+    writeFile(own, existing);
+    if (::chmod(dir.dir().c_str(), 0300) != 0) return 3;
+    bool taken = false;
+    {
+      ScratchFile second(dir.dir());
+      taken = second.path() == own;
+      const Bytes samples = pattern(20);
+      second.write(NewSoundFormat, samples.data(), std::uint32_t(samples.size()));
+    }
+    ::chmod(dir.dir().c_str(), 0700);
+    if (taken) return 1;
+    return readFile(own) == existing ? 0 : 2;
+  });
+  EXPECT_EQ(outcome, 0) << "1: taken, 2: written or removed";
+}
+
 // A program that ended without removing its scratch file (killed) leaves it unheld: the
 // next program removes it, but never one that a running program holds.
 TEST(ScratchFile, RemovesTheFilesOfProgramsThatEnded) {

@@ -10,10 +10,17 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
+#include <string>
 
-#include "app/ImportExport.h"
+#include "app/qt/Language.h"
 
 namespace marivel {
+
+namespace {
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
 
 ExportDialog::ExportDialog(const ExportDialogRequest& request, QWidget* parent)
     : QDialog(parent), formats_(request.formats) {
@@ -23,37 +30,20 @@ ExportDialog::ExportDialog(const ExportDialogRequest& request, QWidget* parent)
 
   format_ = new QComboBox(this);
   format_->setObjectName(QStringLiteral("ExportFormat"));
-  for (ExportFormat format : formats_)
-    format_->addItem(QString::fromUtf8(exportFormatTitle(format)));
+  for (ExportFormat format : formats_) format_->addItem(text(exportFormatEntry(format).title));
   form->addRow(QCoreApplication::translate("ExportDialog", "形式"), format_);
 
-  bits_ = new QComboBox(this);
-  bits_->setObjectName(QStringLiteral("ExportBits"));
-  bits_->addItem(QCoreApplication::translate("ExportDialog", "16ビット"), 16);
-  bits_->addItem(QCoreApplication::translate("ExportDialog", "24ビット"), 24);
-  bitsLabel_ = new QLabel(QCoreApplication::translate("ExportDialog", "ビット数"), this);
-  form->addRow(bitsLabel_, bits_);
-
-  rate_ = new QComboBox(this);
-  rate_->setObjectName(QStringLiteral("ExportRate"));
-  rate_->addItem(QCoreApplication::translate("ExportDialog", "そのまま"), 0);
-  rate_->addItem(QStringLiteral("44100Hz"), 44100);
-  rate_->addItem(QStringLiteral("48000Hz"), 48000);
-  rateLabel_ = new QLabel(QCoreApplication::translate("ExportDialog", "サンプリング周波数"), this);
-  form->addRow(rateLabel_, rate_);
-
-  quality_ = new QSpinBox(this);
-  quality_->setObjectName(QStringLiteral("ExportQuality"));
-  quality_->setRange(0, 10);
-  qualityLabel_ = new QLabel(QCoreApplication::translate("ExportDialog", "品質 (0〜10)"), this);
-  form->addRow(qualityLabel_, quality_);
-
   const ExportSettings& initial = request.settings;
+  for (const ExportOption* option : ExportOptions) {
+    const std::string label =
+        uiFormat(option->label, {std::to_string(option->min), std::to_string(option->max)});
+    OptionRow row{option, new QLabel(QString::fromStdString(label), this),
+                  createField(*option, exportSetting(initial, option->setting))};
+    form->addRow(row.label, row.field);
+    rows_.push_back(row);
+  }
   const auto at = std::find(formats_.begin(), formats_.end(), initial.format);
   format_->setCurrentIndex(at == formats_.end() ? 0 : int(at - formats_.begin()));
-  bits_->setCurrentIndex(std::max(0, bits_->findData(initial.bits)));
-  rate_->setCurrentIndex(std::max(0, rate_->findData(int(initial.rate))));
-  quality_->setValue(initial.quality);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)
@@ -69,24 +59,43 @@ ExportDialog::ExportDialog(const ExportDialogRequest& request, QWidget* parent)
   formatChanged();
 }
 
+QWidget* ExportDialog::createField(const ExportOption& option, int initial) {
+  const QString name = QStringLiteral("Export") + text(option.id);
+  if (option.choices.empty()) {
+    auto* number = new QSpinBox(this);
+    number->setObjectName(name);
+    number->setRange(option.min, option.max);
+    number->setValue(initial);
+    return number;
+  }
+  auto* list = new QComboBox(this);
+  list->setObjectName(name);
+  for (const ExportValue& choice : option.choices)
+    list->addItem(shownText(choice.caption), choice.value);
+  list->setCurrentIndex(std::max(0, list->findData(initial)));
+  return list;
+}
+
 ExportSettings ExportDialog::settings() const {
   ExportSettings settings;
   if (format_->currentIndex() >= 0)
     settings.format = formats_[std::size_t(format_->currentIndex())];
-  settings.bits = bits_->currentData().toInt();
-  settings.rate = std::uint32_t(rate_->currentData().toInt());
-  settings.quality = quality_->value();
+  for (const OptionRow& row : rows_) {
+    const auto* list = qobject_cast<const QComboBox*>(row.field);
+    const int value = list != nullptr ? list->currentData().toInt()
+                                      : static_cast<const QSpinBox*>(row.field)->value();
+    setExportSetting(settings, row.option->setting, value);
+  }
   return settings;
 }
 
 void ExportDialog::formatChanged() {
-  const ExportOptions options = exportOptionsOf(settings().format);
-  bitsLabel_->setVisible(options.bits);
-  bits_->setVisible(options.bits);
-  rateLabel_->setVisible(options.rate);
-  rate_->setVisible(options.rate);
-  qualityLabel_->setVisible(options.quality);
-  quality_->setVisible(options.quality);
+  const std::span<const ExportOption* const> options = exportFormatEntry(settings().format).options;
+  for (const OptionRow& row : rows_) {
+    const bool shown = std::find(options.begin(), options.end(), row.option) != options.end();
+    row.label->setVisible(shown);
+    row.field->setVisible(shown);
+  }
   adjustSize();
 }
 

@@ -3,16 +3,16 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 #include "app/Platform.h"
 
 class QComboBox;
 class QLabel;
-class QSpinBox;
 
 namespace marivel {
 
-// The export dialog: a format and the one or two options that format has.
+// The export dialog: a format and the options that format has.
 class ExportDialog final : public QDialog {
  public:
   ExportDialog(const ExportDialogRequest& request, QWidget* parent);
@@ -20,17 +20,20 @@ class ExportDialog final : public QDialog {
   ExportSettings settings() const;
 
  private:
+  // An option's row: a list of its choices, or a number field for a range.
+  struct OptionRow {
+    const ExportOption* option;
+    QLabel* label;
+    QWidget* field;
+  };
+
+  QWidget* createField(const ExportOption& option, int initial);
   // Shows the options of the chosen format only.
   void formatChanged();
 
   std::vector<ExportFormat> formats_;
   QComboBox* format_;
-  QLabel* bitsLabel_;
-  QComboBox* bits_;
-  QLabel* rateLabel_;
-  QComboBox* rate_;
-  QLabel* qualityLabel_;
-  QSpinBox* quality_;
+  std::vector<OptionRow> rows_;
 };
 
 }  // namespace marivel

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "app/ImportExport.h"
 #include "app/qt/AboutBox.h"
 #include "app/qt/ExportDialog.h"
 #include "app/qt/HelpViewer.h"
@@ -122,14 +121,14 @@ std::optional<ExportChoice> QtPlatform::runExportDialog(const ExportDialogReques
   ExportDialog options(request, &window_);
   if (options.exec() != QDialog::Accepted) return std::nullopt;
   const ExportSettings settings = options.settings();
-  const QString extension = QString::fromUtf8(exportFormatName(settings.format).data(),
-                                              int(exportFormatName(settings.format).size()));
+  const ExportFormatEntry& format = exportFormatEntry(settings.format);
+  const QString extension = QString::fromUtf8(format.name.data(), int(format.name.size()));
   QFileDialog dialog(&window_, QString::fromStdString(request.title));
   dialog.setObjectName(QStringLiteral("ExportFileDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QString::fromUtf8(exportFormatTitle(settings.format)) + " (*." + extension +
-                       ")");
+  dialog.setNameFilter(QString::fromUtf8(format.title.data(), int(format.title.size())) + " (*." +
+                       extension + ")");
   dialog.setDefaultSuffix(extension);
   if (!request.fileName.empty())
     dialog.selectFile(QString::fromStdString(request.fileName) + "." + extension);

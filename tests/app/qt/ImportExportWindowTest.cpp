@@ -120,5 +120,51 @@ TEST_F(ImportExportWindowTest, ExportFromTheMenuWritesTheChosenFormat) {
   EXPECT_TRUE(window->form().document().saved());
 }
 
+// Each opening of the export dialog starts from the format and options chosen at the last
+// export: a user exporting many sounds the same way sets them once.
+TEST_F(ImportExportWindowTest, TheExportDialogOpensWithTheLastChoice) {
+  struct Round {
+    ExportSettings chosen;
+    const char* file;
+  };
+  const Round rounds[] = {{{ExportFormat::Ogg, 16, 0, 3}, "a.ogg"},
+                          {{ExportFormat::Wav, 24, 48000, 3}, "b.wav"},
+                          {{ExportFormat::Wav, 16, 44100, 3}, "c.wav"}};
+  std::vector<ExportSettings> shown;
+  const auto opening = [&](const Round* round) {
+    return [&shown, round](QWidget* modal) {
+      auto* dialog = dynamic_cast<ExportDialog*>(modal);
+      if (dialog == nullptr) return false;
+      shown.push_back(dialog->settings());
+      if (round == nullptr) {
+        dialog->reject();
+        return true;
+      }
+      const ExportSettings& chosen = round->chosen;
+      auto* format = dialog->findChild<QComboBox*>("ExportFormat");
+      format->setCurrentText(QString::fromUtf8(exportFormatEntry(chosen.format).title.data()));
+      auto* bits = dialog->findChild<QComboBox*>("ExportBits");
+      bits->setCurrentIndex(bits->findData(chosen.bits));
+      auto* rate = dialog->findChild<QComboBox*>("ExportRate");
+      rate->setCurrentIndex(rate->findData(int(chosen.rate)));
+      dialog->findChild<QSpinBox*>("ExportQuality")->setValue(chosen.quality);
+      dialog->accept();
+      return true;
+    };
+  };
+  for (const Round& round : rounds) {
+    const std::string target = dir.file(round.file);
+    answeringDialogs([&] { window->menuAction("Export1")->trigger(); },
+                     {opening(&round), [&](QWidget* modal) { return choosing(modal, target); }});
+    ASSERT_TRUE(readSoundFile(target).ok) << round.file;
+  }
+  answeringDialogs([&] { window->menuAction("Export1")->trigger(); }, {opening(nullptr)});
+
+  ASSERT_EQ(shown.size(), std::size(rounds) + 1);
+  EXPECT_EQ(shown[0], ExportSettings{}) << "the first opening shows the defaults";
+  for (std::size_t i = 0; i < std::size(rounds); ++i)
+    EXPECT_EQ(shown[i + 1], rounds[i].chosen) << "opening " << i + 2;
+}
+
 }  // namespace
 }  // namespace marivel::testing

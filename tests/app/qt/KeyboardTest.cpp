@@ -12,6 +12,10 @@
 namespace marivel::testing {
 namespace {
 
+// The arrows and the keys beside them come from the main block or from the keypad (with
+// Num Lock off); both act the same wherever they act.
+const Qt::KeyboardModifiers KeyPads[] = {Qt::NoModifier, Qt::KeypadModifier};
+
 class KeyboardTest : public WindowFixture {
  protected:
   // Presses a key on a control that has the keyboard focus.
@@ -82,12 +86,14 @@ TEST_F(KeyboardTest, ScrollBarKeysMoveTheThumbTheirWay) {
   for (const char* name : {"SBlong", "SBHensyu", "ScrollBar1", "SB1"}) {
     const Control& bar = window->form().controls()[name];
     for (const Case& c : cases) {
-      window->form().scroll(name, 50);
-      window->sync();
-      key(name, c.key);
-      EXPECT_EQ(bar.position, 50 + c.small * bar.smallChange + c.large * bar.largeChange)
-          << name << " key " << c.key;
-      EXPECT_EQ(widget<QScrollBar>(name)->value(), bar.position) << name;
+      for (const Qt::KeyboardModifiers pad : KeyPads) {
+        window->form().scroll(name, 50);
+        window->sync();
+        key(name, c.key, pad);
+        EXPECT_EQ(bar.position, 50 + c.small * bar.smallChange + c.large * bar.largeChange)
+            << name << " key " << c.key << " keypad " << (pad != Qt::NoModifier);
+        EXPECT_EQ(widget<QScrollBar>(name)->value(), bar.position) << name;
+      }
     }
     // The ends, as the logic takes them (the period bar steps a decade there).
     for (const auto& [k, end] :
@@ -117,12 +123,49 @@ TEST_F(KeyboardTest, UpDownArrowKeysStepAsTheirArrowsDo) {
   twin.start();
   for (MainForm* form : {&window->form(), &twin}) form->click("Button8");  // a sine curve
   for (const Case& c : cases) {
-    key(c.name, c.key);
-    twin.upDown(c.name, c.up);
-    EXPECT_TRUE(window->form().curveEditor().curve().Points == twin.curveEditor().curve().Points)
-        << c.name << " " << c.key;
-    EXPECT_EQ(window->form().controls()[c.name].position, twin.controls()[c.name].position)
-        << c.name;
+    for (const Qt::KeyboardModifiers pad : KeyPads) {
+      key(c.name, c.key, pad);
+      twin.upDown(c.name, c.up);
+      EXPECT_TRUE(window->form().curveEditor().curve().Points == twin.curveEditor().curve().Points)
+          << c.name << " " << c.key << " keypad " << (pad != Qt::NoModifier);
+      EXPECT_EQ(window->form().controls()[c.name].position, twin.controls()[c.name].position)
+          << c.name;
+    }
+  }
+}
+
+TEST_F(KeyboardTest, TheEditWindowsKeysActAsTheirCursorKeys) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    CursorKey does;
+  };
+  const Case cases[] = {{Qt::Key_Right, Qt::NoModifier, CursorKey::Next},
+                        {Qt::Key_Up, Qt::NoModifier, CursorKey::Raise},
+                        {Qt::Key_Up, Qt::ShiftModifier, CursorKey::RaiseTen},
+                        {Qt::Key_Right, Qt::NoModifier, CursorKey::Next},
+                        {Qt::Key_Down, Qt::NoModifier, CursorKey::Lower},
+                        {Qt::Key_Down, Qt::ShiftModifier, CursorKey::LowerTen},
+                        {Qt::Key_Left, Qt::NoModifier, CursorKey::Previous},
+                        {Qt::Key_End, Qt::NoModifier, CursorKey::Last},
+                        {Qt::Key_PageUp, Qt::NoModifier, CursorKey::Top},
+                        {Qt::Key_Home, Qt::NoModifier, CursorKey::First},
+                        {Qt::Key_PageDown, Qt::NoModifier, CursorKey::Bottom}};
+  ScriptedPlatform platform;
+  MainForm twin(platform, {});
+  twin.start();
+  for (MainForm* form : {&window->form(), &twin}) form->click("Button8");  // a sine curve
+  twin.focusChanged("Image2");
+  const CurveEditor& editor = window->form().curveEditor();
+  for (const Case& c : cases) {
+    for (const Qt::KeyboardModifiers pad : KeyPads) {
+      key("Image2", c.key, c.modifiers | pad);
+      twin.key("Image2", c.does);
+      EXPECT_TRUE(editor.curve().Points == twin.curveEditor().curve().Points)
+          << "key " << c.key << " keypad " << (pad != Qt::NoModifier);
+      EXPECT_EQ(editor.cursorPoint(), twin.curveEditor().cursorPoint())
+          << "key " << c.key << " keypad " << (pad != Qt::NoModifier);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QTextBrowser>
 #include <QWhatsThis>
 #include <filesystem>
@@ -19,6 +20,13 @@ namespace marivel::testing {
 namespace {
 
 using MainWindowTest = WindowFixture;
+
+// The keys of a menu item as the menu table gives them.
+QList<QKeySequence> keysOf(const MenuItem& item) {
+  if (item.shortcut.empty()) return {};
+  return QKeySequence::listFromString(
+      QString::fromUtf8(item.shortcut.data(), int(item.shortcut.size())));
+}
 
 TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
   EXPECT_EQ(window->clientArea()->size(), QSize(464, 321));
@@ -57,9 +65,7 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts) {
     QAction* action = window->menuAction(std::string(item.name));
     ASSERT_NE(action, nullptr) << item.name;
     EXPECT_EQ(action->text(), QString::fromUtf8(item.caption.data(), int(item.caption.size())));
-    if (!item.shortcut.empty()) {
-      EXPECT_FALSE(action->shortcuts().isEmpty()) << item.name;
-    }
+    EXPECT_EQ(action->shortcuts(), keysOf(item)) << item.name;
   }
   EXPECT_EQ(window->menuAction("Contents1")->shortcut(), QKeySequence(Qt::Key_F1));
 }
@@ -120,6 +126,45 @@ namespace marivel::testing {
 namespace {
 
 using ShortcutTest = WindowFixture;
+
+// Notes the menu items that a key reaches, and keeps their commands from running.
+class ShortcutCatcher final : public QObject {
+ public:
+  std::string reached;
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return false;
+    if (!reached.empty()) reached += " ";
+    reached += target->objectName().toStdString();
+    if (static_cast<QShortcutEvent*>(event)->isAmbiguous()) reached += " (ambiguous)";
+    return true;
+  }
+};
+
+TEST_F(ShortcutTest, EveryKeyOfTheMenuTableReachesItsItemAlone) {
+  ShortcutCatcher catcher;
+  std::vector<QAction*> withKeys;
+  for (const MenuItem& item : MainMenuItems) {
+    if (item.shortcut.empty()) continue;
+    QAction* action = window->menuAction(std::string(item.name));
+    ASSERT_NE(action, nullptr) << item.name;
+    action->installEventFilter(&catcher);
+    withKeys.push_back(action);
+  }
+  for (const MenuItem& item : MainMenuItems) {
+    if (item.shortcut.empty()) continue;
+    const QList<QKeySequence> keys = keysOf(item);
+    ASSERT_FALSE(keys.isEmpty()) << item.name;
+    for (const QKeySequence& key : keys) {
+      // An item that is unavailable now (Undo without an Apply) takes no key.
+      for (QAction* action : withKeys) action->setEnabled(true);
+      catcher.reached.clear();
+      QTest::keySequence(window.get(), key);
+      EXPECT_EQ(catcher.reached, item.name) << key.toString().toStdString();
+    }
+  }
+}
 
 TEST_F(ShortcutTest, UndoAndRedoKeysReachTheEditMenu) {
   MainForm& form = window->form();
