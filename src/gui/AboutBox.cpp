@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/AboutBox.h"
+#include "gui/AboutBox.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -9,9 +9,9 @@
 #include <QPixmap>
 #include <functional>
 
-#include "app/qt/Fonts.h"
-#include "app/qt/Language.h"
-#include "app/qt/ProgramIcon.h"
+#include "gui/Fonts.h"
+#include "gui/Language.h"
+#include "gui/ProgramIcon.h"
 
 namespace marivel {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/AccessibleValue.h"
+#include "gui/AccessibleValue.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/Application.h"
+#include "gui/Application.h"
 
 #include <QApplication>
 #include <QProxyStyle>
 
-#include "app/qt/Language.h"
-#include "app/qt/Pictures.h"
-#include "app/qt/ProgramIcon.h"
+#include "gui/Language.h"
+#include "gui/Pictures.h"
+#include "gui/ProgramIcon.h"
 
 namespace marivel {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/ControlWidgets.h"
+#include "gui/ControlWidgets.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,9 +18,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/qt/AccessibleValue.h"
-#include "app/qt/Pictures.h"
-#include "app/qt/Widgets.h"
+#include "gui/AccessibleValue.h"
+#include "gui/Pictures.h"
+#include "gui/Widgets.h"
 
 namespace marivel {
 

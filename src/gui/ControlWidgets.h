@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/MainForm.h"
-#include "app/qt/Widgets.h"
+#include "gui/Widgets.h"
 
 class QStyle;
 class QWidget;

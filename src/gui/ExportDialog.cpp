@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/ExportDialog.h"
+#include "gui/ExportDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/Fonts.h"
+#include "gui/Fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/HelpViewer.h"
+#include "gui/HelpViewer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/HelpFile.h"
-#include "app/qt/ProgramIcon.h"
+#include "gui/ProgramIcon.h"
 
 namespace marivel {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/Language.h"
+#include "gui/Language.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

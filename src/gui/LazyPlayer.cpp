@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/LazyPlayer.h"
+#include "gui/LazyPlayer.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/qt/SoundOutput.h"
+#include "gui/SoundOutput.h"
 
 namespace marivel {
 

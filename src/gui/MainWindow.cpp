@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/MainWindow.h"
+#include "gui/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,11 +19,11 @@
 #include <algorithm>
 
 #include "app/Menu.h"
-#include "app/qt/ControlWidgets.h"
-#include "app/qt/Fonts.h"
-#include "app/qt/Language.h"
-#include "app/qt/QtPlatform.h"
-#include "app/qt/StatusPanel.h"
+#include "gui/ControlWidgets.h"
+#include "gui/Fonts.h"
+#include "gui/Language.h"
+#include "gui/QtPlatform.h"
+#include "gui/StatusPanel.h"
 
 namespace marivel {
 

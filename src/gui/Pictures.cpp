@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/Pictures.h"
+#include "gui/Pictures.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/Player.h"
+#include "gui/Player.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

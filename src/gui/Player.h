@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "app/qt/SoundOutput.h"
+#include "gui/SoundOutput.h"
 
 class QAudioSink;
 class QAudioDevice;

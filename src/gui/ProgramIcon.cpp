@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/ProgramIcon.h"
+#include "gui/ProgramIcon.h"
 
 #include <QPixmap>
 

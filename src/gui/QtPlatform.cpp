@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/QtPlatform.h"
+#include "gui/QtPlatform.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -12,11 +12,11 @@
 #include <QTreeView>
 
 #include "app/ImportExport.h"
-#include "app/qt/AboutBox.h"
-#include "app/qt/ExportDialog.h"
-#include "app/qt/HelpViewer.h"
-#include "app/qt/Language.h"
-#include "app/qt/MainWindow.h"
+#include "gui/AboutBox.h"
+#include "gui/ExportDialog.h"
+#include "gui/HelpViewer.h"
+#include "gui/Language.h"
+#include "gui/MainWindow.h"
 
 namespace marivel {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/Platform.h"
-#include "app/qt/LazyPlayer.h"
-#include "app/qt/QtSettings.h"
+#include "gui/LazyPlayer.h"
+#include "gui/QtSettings.h"
 
 namespace marivel {
 

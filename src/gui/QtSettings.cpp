@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/QtSettings.h"
+#include "gui/QtSettings.h"
 
 #include <QFile>
 #include <QStringList>

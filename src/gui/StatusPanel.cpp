@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/StatusPanel.h"
+#include "gui/StatusPanel.h"
 
 #include <QBoxLayout>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/qt/Widgets.h"
+#include "gui/Widgets.h"
 
 #include <qdrawutil.h>
 

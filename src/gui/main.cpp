@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/FailureSignals.h"
-#include "app/qt/Application.h"
-#include "app/qt/Language.h"
-#include "app/qt/MainWindow.h"
-#include "app/qt/QuitAfterFirstPaint.h"
+#include "gui/Application.h"
+#include "gui/Language.h"
+#include "gui/MainWindow.h"
+#include "gui/QuitAfterFirstPaint.h"
 
 int main(int argc, char* argv[]) {
   // A write beyond the file size limit is reported like a full disk, with the work kept.

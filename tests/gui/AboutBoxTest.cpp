@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/qt/AboutBox.h"
-#include "app/qt/ProgramIcon.h"
-#include "app/qt/QtPlatform.h"
-#include "app/qt/WindowFixture.h"
+#include "gui/AboutBox.h"
+#include "gui/ProgramIcon.h"
+#include "gui/QtPlatform.h"
+#include "gui/WindowFixture.h"
 
 namespace marivel::testing {
 namespace {

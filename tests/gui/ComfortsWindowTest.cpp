@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/qt/QtPlatform.h"
-#include "app/qt/StatusPanel.h"
-#include "app/qt/Widgets.h"
-#include "app/qt/WindowFixture.h"
+#include "gui/QtPlatform.h"
+#include "gui/StatusPanel.h"
+#include "gui/Widgets.h"
+#include "gui/WindowFixture.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::testing {

@@ -11,11 +11,11 @@
 #include <QToolButton>
 
 #include "app/ImportExport.h"
-#include "app/qt/AboutBox.h"
-#include "app/qt/ExportDialog.h"
-#include "app/qt/HelpViewer.h"
-#include "app/qt/Language.h"
-#include "app/qt/WindowFixture.h"
+#include "gui/AboutBox.h"
+#include "gui/ExportDialog.h"
+#include "gui/HelpViewer.h"
+#include "gui/Language.h"
+#include "gui/WindowFixture.h"
 
 namespace marivel::testing {
 namespace {

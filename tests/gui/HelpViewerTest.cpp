@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 #include "app/HelpFile.h"
-#include "app/qt/HelpViewer.h"
+#include "gui/HelpViewer.h"
 #include "text/UiText.h"
 
 namespace marivel::testing {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "WindowFixture.h"
-#include "app/qt/ExportDialog.h"
+#include "gui/ExportDialog.h"
 #include "support/SoundFiles.h"
 
 namespace marivel::testing {

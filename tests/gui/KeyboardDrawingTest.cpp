@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "app/ScriptedPlatform.h"
-#include "app/qt/WindowFixture.h"
 #include "curve/EditCurve.h"
+#include "gui/WindowFixture.h"
 
 namespace marivel::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/ScriptedPlatform.h"
-#include "app/qt/WindowFixture.h"
+#include "gui/WindowFixture.h"
 
 namespace marivel::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-#include "app/qt/LazyPlayer.h"
+#include "gui/LazyPlayer.h"
 #include "support/TempDir.h"
 #include "wavefile/WaveWriter.h"
 

@@ -11,8 +11,8 @@
 #include <filesystem>
 
 #include "app/Menu.h"
-#include "app/qt/HelpViewer.h"
-#include "app/qt/WindowFixture.h"
+#include "gui/HelpViewer.h"
+#include "gui/WindowFixture.h"
 #include "support/CommaLocale.h"
 
 namespace marivel::testing {

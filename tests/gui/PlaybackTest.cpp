@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/Player.h"
+#include "gui/Player.h"
 #include "support/TempDir.h"
 #include "wavefile/WaveWriter.h"
 

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "app/qt/Player.h"
+#include "gui/Player.h"
 #include "wavefile/WaveReader.h"
 
 namespace marivel {

@@ -10,8 +10,8 @@
 #include <QTreeView>
 #include <functional>
 
-#include "app/qt/QtPlatform.h"
-#include "app/qt/WindowFixture.h"
+#include "gui/QtPlatform.h"
+#include "gui/WindowFixture.h"
 
 namespace marivel::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "WindowFixture.h"
-#include "app/qt/QtPlatform.h"
+#include "gui/QtPlatform.h"
 
 namespace marivel::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/qt/Application.h"
+#include "gui/Application.h"
 #include "support/TempDir.h"
 
 int main(int argc, char** argv) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/Language.h"
+#include "gui/Language.h"
 #include "support/TempDir.h"
 
 namespace marivel::testing {

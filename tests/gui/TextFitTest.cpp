@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/qt/Widgets.h"
-#include "app/qt/WindowFixture.h"
+#include "gui/Widgets.h"
+#include "gui/WindowFixture.h"
 #include "text/UiText.h"
 
 namespace marivel::testing {

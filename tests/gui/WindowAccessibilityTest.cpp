@@ -3,7 +3,7 @@
 // The window as a screen reader sees it, through Qt's accessibility interfaces.
 #include <QAccessible>
 
-#include "app/qt/WindowFixture.h"
+#include "gui/WindowFixture.h"
 
 namespace marivel::testing {
 namespace {

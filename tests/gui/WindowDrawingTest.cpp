@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/qt/WindowFixture.h"
+#include "gui/WindowFixture.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::testing {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/qt/MainWindow.h"
+#include "gui/MainWindow.h"
 #include "support/TempDir.h"
 
 namespace marivel::testing {

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "XServer.h"
-#include "app/qt/HelpViewer.h"
-#include "app/qt/MainWindow.h"
+#include "gui/HelpViewer.h"
+#include "gui/MainWindow.h"
 #include "support/TempDir.h"
 #include "wavefile/WaveWriter.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "XServer.h"
-#include "app/qt/Application.h"
+#include "gui/Application.h"
 #include "support/TempDir.h"
 
 namespace marivel::testing {
