@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/ScriptedPlatform.h"
 #include "curve/EditCurve.h"
 #include "gui/WindowFixture.h"
+#include "scripted/ScriptedPlatform.h"
 
 namespace marivel::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/ScriptedPlatform.h"
 #include "gui/WindowFixture.h"
+#include "scripted/ScriptedPlatform.h"
 
 namespace marivel::testing {
 namespace {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/ScriptedPlatform.h"
+#include "scripted/ScriptedPlatform.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "app/Sha256.h"
+#include "scripted/Sha256.h"
 #include "wavefile/WaveReader.h"
 
 namespace marivel {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "app/Sha256.h"
+#include "scripted/Sha256.h"
 
 #include <array>
 #include <cstring>
