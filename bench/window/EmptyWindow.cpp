@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
-#include "app/qt/QuitAfterFirstPaint.h"
+#include "gui/QuitAfterFirstPaint.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

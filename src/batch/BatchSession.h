@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
-#include "app/ScriptedPlatform.h"
+#include "scripted/ScriptedPlatform.h"
 
 namespace marivel::batch {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/MainForm.h"
-#include "app/ScriptedPlatform.h"
+#include "scripted/ScriptedPlatform.h"
 
 namespace marivel::batch {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Sha256.h"
+#include "scripted/Sha256.h"
 #include "support/FormFixture.h"
 #include "wavefile/WaveReader.h"
 #include "wavefile/WaveWriter.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include <filesystem>
 
-#include "app/Sha256.h"
+#include "scripted/Sha256.h"
 #include "support/FileSizeLimit.h"
 #include "support/FormFixture.h"
 #include "wavefile/WaveWriter.h"

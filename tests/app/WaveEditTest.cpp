@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Sha256.h"
 #include "operations/CurveEdits.h"
 #include "operations/NoiseGenerator.h"
+#include "scripted/Sha256.h"
 #include "support/FormFixture.h"
 #include "wavefile/WaveReader.h"
 #include "wavefile/WaveWriter.h"

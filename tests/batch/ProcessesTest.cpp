@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "BatchProcess.h"
-#include "app/Sha256.h"
+#include "scripted/Sha256.h"
 #include "support/TempDir.h"
 #include "wavefile/WaveWriter.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "BatchRunFixture.h"
-#include "app/Sha256.h"
+#include "scripted/Sha256.h"
 #include "support/CommaLocale.h"
 #include "support/SoundFiles.h"
 

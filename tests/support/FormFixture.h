@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/MainForm.h"
-#include "app/ScriptedPlatform.h"
-#include "app/Sha256.h"
 #include "curve/EditWindow.h"
+#include "scripted/ScriptedPlatform.h"
+#include "scripted/Sha256.h"
 #include "support/TempDir.h"
 
 namespace marivel::testing {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/AboutBox.h"
-#include "app/qt/ExportDialog.h"
-#include "app/qt/Language.h"
-#include "app/qt/MainWindow.h"
+#include "gui/AboutBox.h"
+#include "gui/ExportDialog.h"
+#include "gui/Language.h"
+#include "gui/MainWindow.h"
 
 namespace {
 

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "gui/SoundOutput.h"
+
+namespace marivel {
+
+// The player library installed with this program: found from the program's own place,
+// never from the working directory or the environment.
+QString installedPlayerLibrary();
+
+// The player, loaded from its library at the first play: Qt Multimedia and the sound
+// server's client libraries then stay out of the window's start-up. A library that cannot
+// be loaded plays nothing (play answers false, and the caller beeps).
+class LazyPlayer final : public SoundOutput {
+ public:
+  explicit LazyPlayer(QString library = installedPlayerLibrary());
+  ~LazyPlayer() override;
+
+  bool play(const std::string& path) override;
+  void stop() override;
+  bool isPlaying() const override;
+  std::optional<double> playedSeconds() const override;
+
+ private:
+  QString library_;
+  std::unique_ptr<SoundOutput> player_;
+};
+
+}  // namespace marivel

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcutEvent>
+#include <QTextBrowser>
+#include <QWhatsThis>
+#include <filesystem>
+
+#include "app/Menu.h"
+#include "gui/HelpViewer.h"
+#include "gui/WindowFixture.h"
+#include "support/CommaLocale.h"
+
+namespace marivel::testing {
+namespace {
+
+using MainWindowTest = WindowFixture;
+
+// The keys of a menu item as the menu table gives them.
+QList<QKeySequence> keysOf(const MenuItem& item) {
+  if (item.shortcut.empty()) return {};
+  return QKeySequence::listFromString(
+      QString::fromUtf8(item.shortcut.data(), int(item.shortcut.size())));
+}
+
+TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
+  EXPECT_EQ(window->clientArea()->size(), QSize(464, 321));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  for (const Control& c : window->form().controls().all()) {
+    QWidget* w = window->control(c.name);
+    ASSERT_NE(w, nullptr) << c.name;
+    EXPECT_EQ(w->objectName().toStdString(), c.name);
+    const QWidget* parent = w->parentWidget();
+    EXPECT_EQ(c.parent == "Form1" ? window->clientArea() : window->control(c.parent), parent)
+        << c.name;
+    EXPECT_EQ(w->pos(), QPoint(c.left, c.top)) << c.name;
+    // Labels size themselves to their text; everything else keeps its designed size.
+    if (c.kind != ControlKind::Label) {
+      EXPECT_EQ(w->size(), QSize(c.width, c.height)) << c.name;
+    }
+  }
+}
+
+TEST_F(MainWindowTest, UsesTheDesignedJapaneseFontAt12Pixels) {
+  const QFontInfo info(window->font());
+  EXPECT_TRUE(info.family() == "Ume P Gothic" || info.family() == "MS PGothic")
+      << info.family().toStdString();
+  EXPECT_EQ(info.pixelSize(), 12);
+  EXPECT_EQ(QFontInfo(widget("Button7")->font()).family(), info.family());
+}
+
+TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts) {
+  for (const MenuItem& item : MainMenuItems) {
+    const bool submenu =
+        std::any_of(MainMenuItems.begin(), MainMenuItems.end(),
+                    [&](const MenuItem& other) { return other.parent == item.name; });
+    if (item.parent == "MainMenu1" || submenu || item.caption == "-") continue;
+    QAction* action = window->menuAction(std::string(item.name));
+    ASSERT_NE(action, nullptr) << item.name;
+    EXPECT_EQ(action->text(), QString::fromUtf8(item.caption.data(), int(item.caption.size())));
+    EXPECT_EQ(action->shortcuts(), keysOf(item)) << item.name;
+  }
+  EXPECT_EQ(window->menuAction("Contents1")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MainWindowTest, LengthScrollBarAndApplyButtonDriveTheLogic) {
+  widget<QScrollBar>("SBlong")->setValue(25);
+  EXPECT_EQ(widget<QLabel>("Label9")->text(), QString::fromUtf8("2.5秒"));
+  QTest::mouseClick(widget("Button7"), Qt::LeftButton);
+  const SoundSlot& sound = window->form().document().current();
+  EXPECT_EQ(sound.sampleCount, 27562);  // truncate(11025 * 2.5)
+  EXPECT_FALSE(window->form().document().saved());
+}
+
+TEST_F(MainWindowTest, NumbersKeepTheDecimalPointUnderADecimalCommaLocale) {
+  if (!CommaLocale::failure().empty()) GTEST_SKIP() << CommaLocale::failure();
+  // As QApplication takes the locale from the environment of a German desktop.
+  const InCommaLocale comma;
+  widget<QScrollBar>("SBlong")->setValue(25);
+  QTest::mouseClick(widget("Button7"), Qt::LeftButton);
+  const std::pair<const char*, const char*> shown[] = {
+      {"Label9", "2.5秒"}, {"Label12", "2.50秒"}, {"Label14", "0.00100秒"}};
+  for (const auto& [name, caption] : shown)
+    EXPECT_EQ(widget<QLabel>(name)->text().toStdString(), caption) << name;
+}
+
+TEST_F(MainWindowTest, HintsAreShownAsToolTips) {
+  EXPECT_EQ(widget("Button9")->toolTip(), QString::fromUtf8("この長さを試す"));
+  EXPECT_EQ(widget("Button3")->toolTip(), QString::fromUtf8("現在のデータを再生"));
+  EXPECT_TRUE(widget("Button8")->toolTip().isEmpty()) << "hints are off for the sine button";
+}
+
+TEST_F(MainWindowTest, TabMovesThroughTheContainersInTheirOrder) {
+  // GroupBox1, GroupBox3, Panel1, Panel2 (nothing to focus), GroupBox2, ScrollBar1.
+  QWidget* first = widget("Button4");
+  QWidget* w = first;
+  std::vector<std::string> order;
+  do {
+    order.push_back(w->objectName().toStdString());
+    w = w->nextInFocusChain();
+    while (w->focusPolicy() == Qt::NoFocus ||
+           window->form().controls().find(w->objectName().toStdString()) == nullptr)
+      w = w->nextInFocusChain();
+  } while (w != first && order.size() < 100);
+  const auto at = [&](const char* name) {
+    return std::find(order.begin(), order.end(), name) - order.begin();
+  };
+  EXPECT_LT(at("Button4"), at("Button5"));
+  EXPECT_LT(at("SpinEdit1"), at("s1"));
+  EXPECT_LT(at("Button2"), at("Button3"));
+  EXPECT_LT(at("Button3"), at("Button7"));
+  EXPECT_LT(at("Button9"), at("ScrollBar1"));
+}
+
+}  // namespace
+}  // namespace marivel::testing
+
+namespace marivel::testing {
+namespace {
+
+using ShortcutTest = WindowFixture;
+
+// Notes the menu items that a key reaches, and keeps their commands from running.
+class ShortcutCatcher final : public QObject {
+ public:
+  std::string reached;
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return false;
+    if (!reached.empty()) reached += " ";
+    reached += target->objectName().toStdString();
+    if (static_cast<QShortcutEvent*>(event)->isAmbiguous()) reached += " (ambiguous)";
+    return true;
+  }
+};
+
+TEST_F(ShortcutTest, EveryKeyOfTheMenuTableReachesItsItemAlone) {
+  ShortcutCatcher catcher;
+  std::vector<QAction*> withKeys;
+  for (const MenuItem& item : MainMenuItems) {
+    if (item.shortcut.empty()) continue;
+    QAction* action = window->menuAction(std::string(item.name));
+    ASSERT_NE(action, nullptr) << item.name;
+    action->installEventFilter(&catcher);
+    withKeys.push_back(action);
+  }
+  for (const MenuItem& item : MainMenuItems) {
+    if (item.shortcut.empty()) continue;
+    const QList<QKeySequence> keys = keysOf(item);
+    ASSERT_FALSE(keys.isEmpty()) << item.name;
+    for (const QKeySequence& key : keys) {
+      // An item that is unavailable now (Undo without an Apply) takes no key.
+      for (QAction* action : withKeys) action->setEnabled(true);
+      catcher.reached.clear();
+      QTest::keySequence(window.get(), key);
+      EXPECT_EQ(catcher.reached, item.name) << key.toString().toStdString();
+    }
+  }
+}
+
+TEST_F(ShortcutTest, UndoAndRedoKeysReachTheEditMenu) {
+  MainForm& form = window->form();
+  form.scroll("SBlong", 20);
+  form.click("Button7");
+  window->sync();
+  ASSERT_TRUE(window->menuAction("Undo1")->isEnabled());
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form.document().current().sampleCount, 11025);
+  EXPECT_FALSE(window->menuAction("Undo1")->isEnabled());
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(form.document().current().sampleCount, 22050);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(form.document().current().sampleCount, 22050);
+}
+
+TEST_F(ShortcutTest, SaveKeyWritesTheDocument) {
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(std::filesystem::exists(window->form().documents().documentPath()));
+}
+
+}  // namespace
+}  // namespace marivel::testing
+
+namespace marivel::testing {
+namespace {
+
+class HelpKeysTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    const char* source = std::getenv("MARIVEL_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ::setenv("MARIVEL_HELP_FILE", (std::string(source) + "/help/marivel.html").c_str(), 1);
+    WindowFixture::SetUp();
+    HelpViewer::instance().hide();
+  }
+  void TearDown() override {
+    HelpViewer::instance().hide();
+    ::unsetenv("MARIVEL_HELP_FILE");
+    WindowFixture::TearDown();
+  }
+  // The anchor the viewer shows, or empty while it is hidden.
+  static QString shownAnchor() {
+    HelpViewer& viewer = HelpViewer::instance();
+    return viewer.isVisible() ? viewer.browser()->source().fragment() : QStringLiteral("-");
+  }
+};
+
+TEST_F(HelpKeysTest, F1ShowsTheContentsAndShiftF1OnAControlItsTopic) {
+  widget("SBlong")->setFocus();
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  EXPECT_TRUE(HelpViewer::instance().isVisible());
+  EXPECT_TRUE(shownAnchor().isEmpty()) << shownAnchor().toStdString();
+  HelpViewer::instance().hide();
+  QTest::keyClick(window.get(), Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+  QTest::mouseClick(widget("SBlong"), Qt::LeftButton, {}, QPoint(40, 7));
+  EXPECT_EQ(shownAnchor(), QStringLiteral("topic-4"));
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode()) << "one click, one answer";
+  EXPECT_EQ(window->form().controls()["SBlong"].position, 10)
+      << "the click asked for help, nothing else";
+}
+
+TEST_F(HelpKeysTest, F1OnAHighlightedMenuItemShowsItsTopic) {
+  auto* file = window->findChild<QMenu*>(QStringLiteral("File1"));
+  ASSERT_NE(file, nullptr);
+  file->popup(window->mapToGlobal(QPoint(0, 0)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+  file->setActiveAction(window->menuAction("K1"));
+  QTest::keyClick(file, Qt::Key_F1);
+  EXPECT_EQ(shownAnchor(), QStringLiteral("topic-21"));
+  EXPECT_FALSE(file->isVisible());
+}
+
+}  // namespace
+}  // namespace marivel::testing

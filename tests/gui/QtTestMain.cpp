@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+
+#include "gui/Application.h"
+#include "support/TempDir.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Window tests need no display (test discovery runs without the tests' environment).
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The window keeps its settings here, never in the user's own.
+  const marivel::testing::TempDir config;
+  ::setenv("XDG_CONFIG_HOME", config.dir().c_str(), 1);
+  // --lang CODE, --scale FACTOR, --style NAME: what a test program runs in, given on its
+  // command line (ctest gives each discovered test one environment variable at most). The
+  // language is Japanese unless asked; never the user's remembered choice.
+  marivel::Language language = marivel::Language::Japanese;
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string option = argv[i], value = argv[i + 1];
+    if (option == "--lang")
+      language = marivel::languageNamed(value).value_or(marivel::Language::Japanese);
+    else if (option == "--scale")
+      ::setenv("QT_SCALE_FACTOR", value.c_str(), 1);
+    else if (option == "--style")
+      ::setenv("QT_STYLE_OVERRIDE", value.c_str(), 1);
+  }
+  QApplication app(argc, argv);
+  marivel::setUpApplication(language);
+  return RUN_ALL_TESTS();
+}

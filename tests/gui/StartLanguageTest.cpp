@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+// The language the window starts in, and the menu's choice kept for the next start.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/Language.h"
+#include "support/TempDir.h"
+
+namespace marivel::testing {
+namespace {
+
+struct StartCase {
+  const char* what;
+  std::vector<std::string> arguments;
+  const char* environment;  // MARIVEL_LANG, or nullptr
+  std::optional<Language> saved;
+  Language expected;
+  std::vector<std::string> left;  // the arguments without the language option
+};
+
+class StartLanguage : public ::testing::Test {
+ protected:
+  void SetUp() override { ::setenv("XDG_CONFIG_HOME", config.dir().c_str(), 1); }
+  void TearDown() override {
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("MARIVEL_LANG");
+  }
+  TempDir config;
+};
+
+TEST_F(StartLanguage, OptionThenEnvironmentThenTheChoiceKeptElseJapanese) {
+  using L = Language;
+  const StartCase cases[] = {
+      {"nothing chosen", {"a.wav"}, nullptr, std::nullopt, L::Japanese, {"a.wav"}},
+      {"the option", {"--lang", "en", "a.wav"}, nullptr, std::nullopt, L::English, {"a.wav"}},
+      {"the option after the file",
+       {"a.wav", "--lang", "en"},
+       nullptr,
+       std::nullopt,
+       L::English,
+       {"a.wav"}},
+      {"the environment", {}, "en", std::nullopt, L::English, {}},
+      {"the option over the environment", {"--lang", "ja"}, "en", std::nullopt, L::Japanese, {}},
+      {"the choice kept", {}, nullptr, L::English, L::English, {}},
+      {"the environment over the choice", {}, "ja", L::English, L::Japanese, {}},
+      {"an unknown code", {"--lang", "de"}, nullptr, std::nullopt, L::Japanese, {}},
+      {"an option without a code", {"--lang"}, nullptr, std::nullopt, L::Japanese, {}},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.environment != nullptr)
+      ::setenv("MARIVEL_LANG", c.environment, 1);
+    else
+      ::unsetenv("MARIVEL_LANG");
+    // The choice kept from last time, or none at all.
+    saveLanguage(c.saved.value_or(Language::Japanese));
+    if (!c.saved) std::filesystem::remove(config.file("marivel/marivel.ini"));
+    std::vector<std::string> arguments = c.arguments;
+    EXPECT_EQ(startLanguage(arguments), c.expected);
+    EXPECT_EQ(arguments, c.left);
+  }
+}
+
+}  // namespace
+}  // namespace marivel::testing

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "gui/MainWindow.h"
+#include "support/TempDir.h"
+
+namespace marivel::testing {
+
+// Runs a check on the next visible top-level widget of type T (a dialog, a message box),
+// as soon as it shows, from the event loop that shows it.
+template <class T>
+void onNext(std::function<void(T*)> check) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, check] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* found = qobject_cast<T*>(w);
+      if (found == nullptr || !found->isVisible()) continue;
+      timer->stop();
+      timer->deleteLater();
+      check(found);
+      return;
+    }
+  });
+  timer->start(10);
+}
+
+// The real main window, shown on the offscreen platform, with its own program directory.
+class WindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
+    // Every test starts from the default settings (kept in a directory of the test run).
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),
+              QStringLiteral("marivel"))
+        .clear();
+    window = std::make_unique<MainWindow>(std::vector<std::string>{});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void TearDown() override {
+    // A changed document asks before closing; tests end without asking.
+    window.reset();
+  }
+
+  template <class T = QWidget>
+  T* widget(const char* name) const {
+    T* found = qobject_cast<T*>(window->control(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  TempDir dir;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace marivel::testing
