@@ -8,8 +8,8 @@ export MARIVEL_ROOT
 
 # Debian 12 packages: the tool chain, Qt 6 with its Japanese translations, the Japanese fonts
 # (Ume P Gothic has the designed face's widths, IPA P Gothic serves the rest), resampling for
-# playback, tests (an X server of their own, the locale data for a decimal-comma locale),
-# benchmarks, sound.
+# playback, tests (an X server of their own with a window manager, the locale data for a
+# decimal-comma locale), benchmarks, sound.
 MARIVEL_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n
@@ -18,7 +18,7 @@ MARIVEL_PACKAGES=(
   libsndfile1-dev libsoxr-dev
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine sox
   pulseaudio pulseaudio-utils
-  xvfb libxcb1-dev locales
+  xvfb openbox libxcb1-dev locales
   clang-format desktop-file-utils appstream
 )
 

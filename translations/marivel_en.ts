@@ -437,6 +437,34 @@
         <source>品質 (%1〜%2)</source>
         <translation>Quality (%1 to %2)</translation>
     </message>
+    <message>
+        <source>曲線を上げる</source>
+        <translation>Raise the curve</translation>
+    </message>
+    <message>
+        <source>曲線を下げる</source>
+        <translation>Lower the curve</translation>
+    </message>
+    <message>
+        <source>曲線を右へずらす</source>
+        <translation>Shift the curve right</translation>
+    </message>
+    <message>
+        <source>曲線を左へずらす</source>
+        <translation>Shift the curve left</translation>
+    </message>
+    <message>
+        <source>sinの振幅を大きく</source>
+        <translation>Larger sine amplitude</translation>
+    </message>
+    <message>
+        <source>sinの振幅を小さく</source>
+        <translation>Smaller sine amplitude</translation>
+    </message>
+    <message>
+        <source>ファイルを選択</source>
+        <translation>Choose a file</translation>
+    </message>
 </context>
 <context>
     <name>marivel::CurveEditor</name>

@@ -41,6 +41,17 @@ constexpr ControlRole roles[] = {
     {"Panel3", MARIVEL_TEXT("ﾐｷｼﾝｸﾞするﾌｧｲﾙ")},
 };
 
+struct UpDownArrows {
+  std::string_view id;
+  std::string_view up, down;
+};
+
+constexpr UpDownArrows arrows[] = {
+    {"UpDown1", MARIVEL_TEXT("曲線を上げる"), MARIVEL_TEXT("曲線を下げる")},
+    {"UpDown2", MARIVEL_TEXT("曲線を右へずらす"), MARIVEL_TEXT("曲線を左へずらす")},
+    {"UpDown3", MARIVEL_TEXT("sinの振幅を大きく"), MARIVEL_TEXT("sinの振幅を小さく")},
+};
+
 std::string_view roleOf(const Control& control) {
   for (const ControlRole& role : roles)
     if (role.id == control.name) return role.name;
@@ -66,6 +77,12 @@ std::string accessibleDescription(const Control& control) {
   // Where the name says what the control is, its caption is what it shows now.
   if (!roleOf(control).empty() && !control.caption.empty()) return control.caption;
   return control.hint == accessibleName(control) ? std::string() : control.hint;
+}
+
+ArrowNames upDownArrowNames(const Control& upDown) {
+  for (const UpDownArrows& names : arrows)
+    if (names.id == upDown.name) return {uiString(names.up), uiString(names.down)};
+  return {};
 }
 
 AccessibleValue editWindowValue(const CurveEditor& editor) {

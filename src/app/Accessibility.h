@@ -18,6 +18,13 @@ std::string accessibleName(const Control& control);
 // What it shows, where its name does not: the caption beside such a name, else the hint.
 std::string accessibleDescription(const Control& control);
 
+// What a screen reader calls the two arrows of an up-down: the one that steps up (the upper
+// or the right one) and the one that steps down.
+struct ArrowNames {
+  std::string up, down;
+};
+ArrowNames upDownArrowNames(const Control& upDown);
+
 // A control read as a value within a range, with the words for it.
 struct AccessibleValue {
   double current = 0;

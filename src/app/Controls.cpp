@@ -115,8 +115,11 @@ void addCurveGroup(std::deque<Control>& controls) {
   add(upDown(make("UpDown1", K::UpDown, "GroupBox1", 296, 64, 16, 49, 13, 25), true, 100, 1));
   add(upDown(make("UpDown2", K::UpDown, "GroupBox1", 136, 136, 57, 17, 14, 25), false, 100, 1));
   add(upDown(make("UpDown3", K::UpDown, "GroupBox1", 280, 136, 16, 17, 15, 26), true, 99, 5));
-  add(labelled(make("Panel3", K::Panel, "GroupBox1", 40, 136, 89, 17, 16, 13), "",
-               MARIVEL_TEXT("ﾐｷｼﾝｸﾞするﾌｧｲﾙ")));
+  Control mixPanel = labelled(make("Panel3", K::Panel, "GroupBox1", 40, 136, 89, 17, 16, 13), "",
+                              MARIVEL_TEXT("ﾐｷｼﾝｸﾞするﾌｧｲﾙ"));
+  // Short enough for the panel in both languages: it tells what a click there does.
+  mixPanel.placeholder = uiString("ファイルを選択");
+  add(mixPanel);
   add(labelled(make("H3", K::RadioButton, "GroupBox1", 104, 16, 49, 17, 5, 11),
                MARIVEL_TEXT("高さ")));
   Control spin = make("SpinEdit1", K::SpinEdit, "GroupBox1", 200, 136, 49, 21, 17, 33);

@@ -34,6 +34,7 @@ struct Control {
   int helpContext = 0;
   std::string caption;
   std::string hint;
+  std::string placeholder;  // what the window shows, greyed, while the caption is empty
   bool showHint = true;
   bool visible = true;
   bool checked = false;  // radio buttons, check boxes

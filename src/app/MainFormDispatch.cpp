@@ -187,6 +187,7 @@ const MainForm::Handler MainForm::handlers[] = {
     {.id = "Random1", .click = [](MainForm& f) { f.curve_.fillRandom(); }, .group = Curve},
     {.id = "SaveCurve1", .click = [](MainForm& f) { f.curve_.saveCurve(); }},
     {.id = "LoadCurve1", .click = [](MainForm& f) { f.curve_.loadCurve(); }, .group = Curve},
+    {.id = "PlaySound1", .click = [](MainForm& f) { f.playCurrent(); }},
     {.id = "Stop1", .click = [](MainForm& f) { f.stopPlayback(); }},
     {.id = "Japanese1",
      .click = [](MainForm& f) { f.chooseLanguage(Language::Japanese); },

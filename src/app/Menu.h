@@ -20,7 +20,7 @@ struct MenuItem {
 // MainMenu1 in its order. The Edit, View, Curve and Play menus, the recent files, Import,
 // Export and the shortcuts other than F1 are ours. An item that other items name as their
 // parent is a submenu; an empty caption is given by the window's state.
-inline constexpr std::array<MenuItem, 46> MainMenuItems{{
+inline constexpr std::array<MenuItem, 47> MainMenuItems{{
     {"File1", "MainMenu1", MARIVEL_TEXT("ﾌｧｲﾙ(&F)"), "", 0},
     {"New1", "File1", MARIVEL_TEXT("新規作成(&N)"), "Ctrl+N", 19},
     {"Open1", "File1", MARIVEL_TEXT("開く(&O)"), "Ctrl+O", 20},
@@ -62,6 +62,7 @@ inline constexpr std::array<MenuItem, 46> MainMenuItems{{
     {"SaveCurve1", "Curve1", MARIVEL_TEXT("曲線を保存(&S)…"), "", 54},
     {"LoadCurve1", "Curve1", MARIVEL_TEXT("曲線を読み込む(&L)…"), "", 54},
     {"Play1", "MainMenu1", MARIVEL_TEXT("再生(&P)"), "", 0},
+    {"PlaySound1", "Play1", MARIVEL_TEXT("再生(&P)"), "Ctrl+P", 6},
     {"Stop1", "Play1", MARIVEL_TEXT("停止(&S)"), "Esc", 50},
     {"Help1", "MainMenu1", MARIVEL_TEXT("ﾍﾙﾌﾟ(&H)"), "", 0},
     {"Contents1", "Help1", MARIVEL_TEXT("目次"), "F1", 0},

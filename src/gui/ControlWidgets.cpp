@@ -18,7 +18,9 @@
 #include <optional>
 #include <vector>
 
+#include "gui/AccessibleRadioButton.h"
 #include "gui/AccessibleValue.h"
+#include "gui/CaptionLabel.h"
 #include "gui/Pictures.h"
 #include "gui/Widgets.h"
 
@@ -49,11 +51,6 @@ class CompactIndicatorStyle final : public QProxyStyle {
     }
   }
 };
-
-// Our face's letters reach the top row of their cell, which the designed face leaves empty
-// above its digits: a label writes its text one row lower and grows by that row, so that
-// its letters keep clear of the control above.
-constexpr int labelTopRow = 1;
 
 // The point cursor's keys of the edit window.
 std::optional<CursorKey> cursorKeyOf(const QKeyEvent& event) {
@@ -116,20 +113,14 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
     case ControlKind::CheckBox:
       return createButton(c, parent);
     case ControlKind::Panel: {
-      if (name == "Panel3") return new ClickPanel(clicked, parent);
+      if (name == "Panel3") return new ClickPanel(clicked, text(c.placeholder), parent);
       auto* panel = new QFrame(parent);
       panel->setFrameStyle(QFrame::Panel | (name == "Panel2" ? QFrame::Plain : QFrame::Raised));
       panel->setLineWidth(name == "Panel2" ? 0 : 1);
       return panel;
     }
-    case ControlKind::Label: {
-      auto* label = new QLabel(parent);
-      label->setContentsMargins(0, labelTopRow, 0, 0);
-      // A label's box may lie over the edit window: presses go to what lies beneath. The
-      // group box still knows them for presses on a control (see GroupBox).
-      label->setAttribute(Qt::WA_TransparentForMouseEvents);
-      return label;
-    }
+    case ControlKind::Label:
+      return new CaptionLabel(parent);
     case ControlKind::Image:
       if (name == "Image2") return createEditWindow(mouse, parent);
       return createOverview(mouse, parent);
@@ -140,9 +131,12 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
                           parent);
     case ControlKind::ScrollBar:
       return createScrollBar(c, parent);
-    case ControlKind::UpDown:
+    case ControlKind::UpDown: {
+      const ArrowNames names = upDownArrowNames(c);
       return new UpDown(
-          c.vertical, [this, name](bool up) { act_([&] { form_.upDown(name, up); }); }, parent);
+          c.vertical, text(names.up), text(names.down),
+          [this, name](bool up) { act_([&] { form_.upDown(name, up); }); }, parent);
+    }
     case ControlKind::SpinEdit: {
       auto* spin = new PointCountEdit(c.min, c.max, parent);
       QObject::connect(spin, &QSpinBox::textChanged, clientArea_, [this](const QString& value) {
@@ -217,10 +211,15 @@ QWidget* ControlWidgets::createButton(const Control& c, QWidget* parent) {
     button = tool;
   } else if (c.kind == ControlKind::Button) {
     button = new QPushButton(parent);
+    if (name == "Button6") {
+      // It has no caption: its picture says what it does.
+      button->setIcon(fitPeriodIcon());
+      button->setIconSize(QSize(11, 7));
+    }
   } else if (c.kind == ControlKind::RadioButton) {
     auto* radio = new QRadioButton(parent);
     // The logic decides which one is checked.
-    radio->setAutoExclusive(false);
+    exposeAsRadioButton(radio);
     button = radio;
   } else {
     button = new QCheckBox(parent);
@@ -276,15 +275,9 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
   const QSignalBlocker blocker(widget);
   if (widget->isVisibleTo(widget->parentWidget()) != c.visible) widget->setVisible(c.visible);
   switch (c.kind) {
-    case ControlKind::Label: {
-      auto* label = static_cast<QLabel*>(widget);
-      if (label->text() != text(c.caption)) {
-        label->setText(text(c.caption));
-        // Labels size themselves to their text from their left, top corner.
-        label->resize(std::max(label->sizeHint().width(), 1), c.height + labelTopRow);
-      }
+    case ControlKind::Label:
+      static_cast<CaptionLabel*>(widget)->showCaption(c, form_.controls());
       break;
-    }
     case ControlKind::Button:
       static_cast<QPushButton*>(widget)->setText(text(c.caption));
       break;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -73,7 +74,10 @@ HelpViewer::HelpViewer()
   for (const QKeySequence& keys :
        {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
     connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
-  resize(680, 640);
+  // As designed, but never larger than the free part of the screen (a scaled window on a
+  // small screen would be), with room left for the window manager's frame.
+  const QSize free = screen()->availableGeometry().size();
+  resize(QSize(680, 640).boundedTo(free * 0.9));
 }
 
 void HelpViewer::showTopic(int topic) {

@@ -89,9 +89,6 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   // Shift+F1 asks for help on the control clicked next.
   auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
   connect(whatsThis, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
-  // PLAY has a key of its own: Space and Return belong to the focused control.
-  auto* play = new QShortcut(PlayKey, this);
-  connect(play, &QShortcut::activated, this, [this] { act([&] { form_->playCurrent(); }); });
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { focusMoved(now); });
   form_->start();
@@ -231,7 +228,24 @@ void MainWindow::dropEvent(QDropEvent* event) {
   act([&] { form_->filesDropped(paths); });
 }
 
+void MainWindow::leaveMenuBar() {
+  if (focusWidget() != menuBar()) return;
+  // Shown as focus moved by the keyboard is.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  QWidget* had = control(form_->focusedControl());
+  if (had != nullptr && had->isVisible() && had->isEnabled())
+    had->setFocus(Qt::ShortcutFocusReason);
+  else
+    menuBar()->clearFocus();  // the bar leaves its keyboard mode as it loses the focus
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->parent() == menuBar()) {
+    // Esc on a menu of the bar gives the keyboard back to the control that had it. Qt keeps
+    // the bar in its keyboard mode instead, with the focus unseen, until a second Esc.
+    QMetaObject::invokeMethod(this, &MainWindow::leaveMenuBar, Qt::QueuedConnection);
+  }
   if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     // F1 on a highlighted menu item shows that item's topic.

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
-#include <QKeySequence>
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdint>
@@ -21,9 +20,6 @@ namespace marivel {
 class ControlWidgets;
 class QtPlatform;
 class StatusPanel;
-
-// The key of PLAY, wherever the focus is.
-inline const QKeySequence PlayKey{Qt::CTRL | Qt::Key_P};
 
 // The main window: shows the state of MainForm and forwards the user's actions to it.
 class MainWindow final : public QMainWindow {
@@ -56,6 +52,8 @@ class MainWindow final : public QMainWindow {
   template <class Action>
   void act(Action&& action);
   void focusMoved(QWidget* now);
+  // The focus back from the menu bar to the control that had it.
+  void leaveMenuBar();
   // The client area keeps its size; the window is that plus the menu and the status bar.
   void fitToClientArea();
   // Play on change: a new change starts the wait for the inputs to rest anew.

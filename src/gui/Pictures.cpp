@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "gui/Pictures.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
@@ -28,6 +29,19 @@ QIcon overlayArrowIcon() {
   icon.addPixmap(arrow(QColor(255, 0, 0), Qt::black), QIcon::Normal);
   icon.addPixmap(arrow(QColor(192, 192, 192), QColor(128, 128, 128)), QIcon::Disabled);
   return icon;
+}
+
+QIcon fitPeriodIcon() {
+  constexpr const char* rows[] = {
+      "#.........#", "#..#...#..#", "#.##...##.#", "###########",
+      "#.##...##.#", "#..#...#..#", "#.........#",
+  };
+  QImage image(11, 7, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (rows[y][x] == '#') image.setPixelColor(x, y, Qt::black);
+  return QIcon(QPixmap::fromImage(image));
 }
 
 QIcon triangleIcon(bool pointsRight) {

@@ -13,4 +13,8 @@ QIcon overlayArrowIcon();
 // The marker buttons: a black triangle (8 x 8) pointing right or left.
 QIcon triangleIcon(bool pointsRight);
 
+// The button that fits the period to the selection: two arrows pointing out to two bars
+// (11 x 7), the period stretched to the ends of the selection.
+QIcon fitPeriodIcon();
+
 }  // namespace marivel

@@ -182,8 +182,11 @@ namespace {
 constexpr int captionMargin = 2;
 }
 
-ClickPanel::ClickPanel(std::function<void()> onClick, QWidget* parent)
-    : QFrame(parent), label_(new QLabel(this)), onClick_(std::move(onClick)) {
+ClickPanel::ClickPanel(std::function<void()> onClick, const QString& placeholder, QWidget* parent)
+    : QFrame(parent),
+      label_(new QLabel(this)),
+      placeholder_(placeholder),
+      onClick_(std::move(onClick)) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(captionMargin, 0, captionMargin, 0);
@@ -193,6 +196,7 @@ ClickPanel::ClickPanel(std::function<void()> onClick, QWidget* parent)
   label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   layout->addWidget(label_);
   new FocusFrame(this);
+  showCaption();
 }
 
 void ClickPanel::setCaption(const QString& caption) {
@@ -205,7 +209,10 @@ QString ClickPanel::shownCaption() const { return label_->text(); }
 
 void ClickPanel::showCaption() {
   const int room = contentsRect().width() - 2 * captionMargin;
-  label_->setText(label_->fontMetrics().elidedText(caption_, Qt::ElideRight, room));
+  const bool empty = caption_.isEmpty();
+  label_->setForegroundRole(empty ? QPalette::PlaceholderText : QPalette::WindowText);
+  label_->setText(
+      label_->fontMetrics().elidedText(empty ? placeholder_ : caption_, Qt::ElideRight, room));
 }
 
 void ClickPanel::resizeEvent(QResizeEvent* event) {
@@ -258,7 +265,8 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-UpDown::UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* parent)
+UpDown::UpDown(bool vertical, const QString& upName, const QString& downName,
+               std::function<void(bool up)> onStep, QWidget* parent)
     : QWidget(parent), vertical_(vertical), onStep_(std::move(onStep)) {
   QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
                                 : static_cast<QBoxLayout*>(new QHBoxLayout(this));
@@ -274,6 +282,7 @@ UpDown::UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* pare
     arrow->setAutoRepeat(true);
     arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    arrow->setAccessibleName(increases ? upName : downName);
     QObject::connect(arrow, &QToolButton::clicked, this, [this, increases] { onStep_(increases); });
     layout->addWidget(arrow);
   }

@@ -88,13 +88,14 @@ class BevelLine final : public QWidget {
 
 // A panel with a caption that reports clicks, and Space or Return while it has the focus. It
 // keeps its presses from the group box and shows the focus. A caption too long for the
-// panel is cut at its end with an ellipsis.
+// panel is cut at its end with an ellipsis; without a caption it shows its placeholder, greyed.
 class ClickPanel final : public QFrame {
  public:
-  ClickPanel(std::function<void()> onClick, QWidget* parent);
+  ClickPanel(std::function<void()> onClick, const QString& placeholder, QWidget* parent);
   void setCaption(const QString& caption);
-  // What the panel shows of its caption.
+  // What the panel shows of its caption, or its placeholder.
   QString shownCaption() const;
+  const QString& placeholder() const { return placeholder_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -107,6 +108,7 @@ class ClickPanel final : public QFrame {
 
   QLabel* label_;
   QString caption_;
+  QString placeholder_;
   std::function<void()> onClick_;
 };
 
@@ -120,11 +122,12 @@ class ScrollBar final : public QScrollBar {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// An up-down without a text field: two arrow buttons that repeat while held. The arrow keys
-// of its direction step as its arrows do. It shows the focus.
+// An up-down without a text field: two arrow buttons that repeat while held, named for what
+// they do. The arrow keys of its direction step as its arrows do. It shows the focus.
 class UpDown final : public QWidget {
  public:
-  UpDown(bool vertical, std::function<void(bool up)> onStep, QWidget* parent);
+  UpDown(bool vertical, const QString& upName, const QString& downName,
+         std::function<void(bool up)> onStep, QWidget* parent);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -42,6 +42,38 @@ TEST_F(AccessibleTexts, NamesSayWhatAControlIsAndDescriptionsWhatItShows) {
   }
 }
 
+// Each arrow of an up-down is named for the step it takes.
+TEST_F(AccessibleTexts, EachArrowOfAnUpDownIsNamedForItsStep) {
+  struct Case {
+    const char* id;
+    const char* up;
+    const char* down;
+  };
+  const Case cases[] = {{"UpDown1", "曲線を上げる", "曲線を下げる"},
+                        {"UpDown2", "曲線を右へずらす", "曲線を左へずらす"},
+                        {"UpDown3", "sinの振幅を大きく", "sinの振幅を小さく"}};
+  int upDowns = 0;
+  for (const Control& c : form->controls().all()) upDowns += c.kind == ControlKind::UpDown;
+  EXPECT_EQ(upDowns, int(std::size(cases)));
+  for (const Case& c : cases) {
+    const ArrowNames names = upDownArrowNames(control(c.id));
+    EXPECT_EQ(names.up, c.up) << c.id;
+    EXPECT_EQ(names.down, c.down) << c.id;
+  }
+  // What the names say: the step up raises the curve, shifts it right; the step down of the
+  // sine's arrows (at their top after the first sine) narrows the next sine.
+  form->click("Button8");
+  const EditCurve before = form->curveEditor().curve();
+  form->upDown("UpDown1", true);
+  EXPECT_EQ(form->curveEditor().curve().Points[0], before.Points[0] + 5);
+  form->upDown("UpDown1", false);
+  form->upDown("UpDown2", true);
+  EXPECT_EQ(form->curveEditor().curve().Points[1], before.Points[0]);
+  const int amplitude = control("UpDown3").position;
+  form->upDown("UpDown3", false);
+  EXPECT_LT(control("UpDown3").position, amplitude);
+}
+
 TEST_F(AccessibleTexts, EditWindowValueIsTheSelectedPoint) {
   form->key("Image2", CursorKey::Next);
   form->key("Image2", CursorKey::RaiseTen);

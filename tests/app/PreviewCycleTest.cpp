@@ -81,6 +81,20 @@ TEST_F(PreviewCycleTest, PlayTwiceWritesOnceAndTestAfterPlayBuildsAgain) {
   EXPECT_NE(lastPlayedHash(), spoiled);
 }
 
+// Play of the Play menu (Ctrl+P) is PLAY: the same copy, written once, played each time.
+TEST_F(PreviewCycleTest, PlayOfThePlayMenuPlaysAsPlayDoes) {
+  form->menu("PlaySound1");
+  EXPECT_EQ(state(), BuiltResult::PlayCopy);
+  ASSERT_EQ(count(Kind::Play), 1u);
+  const std::string byMenu = lastPlayedHash();
+  form->click("Button3");
+  EXPECT_EQ(lastPlayedHash(), byMenu);
+  spoilScratch();
+  form->menu("PlaySound1");
+  EXPECT_EQ(count(Kind::Play), 3u);
+  EXPECT_EQ(lastPlayedHash(), spoiled) << "written again";
+}
+
 TEST_F(PreviewCycleTest, EveryApplyMarksTheDocumentUnsaved) {
   form->click("Button7");  // the same length: nothing changes but the flag
   EXPECT_EQ(current().sampleCount, 11025);

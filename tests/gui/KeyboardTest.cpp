@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "gui/WindowFixture.h"
 #include "scripted/ScriptedPlatform.h"
@@ -70,6 +73,47 @@ TEST_F(KeyboardTest, ControlPPlaysWhereverTheFocusIs) {
     ASSERT_EQ(built(), BuiltResult::None);
     key(name, Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(built(), BuiltResult::PlayCopy) << name;
+  }
+}
+
+TEST_F(KeyboardTest, ControlPIsTheKeyOfPlayInThePlayMenu) {
+  QAction* play = window->menuAction("PlaySound1");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  auto* menu = window->findChild<QMenu*>(QStringLiteral("Play1"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->actions().contains(play));
+  // Chosen from the menu, it plays as PLAY does, and leaves the focus where it was.
+  key("Button9", Qt::Key_Space);
+  ASSERT_EQ(built(), BuiltResult::Length);
+  play->trigger();
+  EXPECT_EQ(built(), BuiltResult::PlayCopy);
+  EXPECT_EQ(window->form().focusedControl(), "Button9");
+}
+
+// Esc on a menu of the bar, opened by its key or by the mouse, hands the keyboard back at
+// once: the control that had the focus has it again, shows it, and Tab goes on from there.
+TEST_F(KeyboardTest, OneEscOnAMenuGivesTheFocusBackToItsControl) {
+  const auto byKey = [this] { QTest::keyClick(window.get(), Qt::Key_E, Qt::AltModifier); };
+  const auto byMouse = [this] {
+    QMenuBar* bar = window->menuBar();
+    auto* edit = window->findChild<QMenu*>(QStringLiteral("Edit1"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+  };
+  for (const auto& open : {std::function<void()>(byKey), std::function<void()>(byMouse)}) {
+    window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    key("Button6", Qt::Key_Shift);
+    open();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // The window's own focus (the offscreen platform leaves no window active after a menu).
+    ASSERT_EQ(window->focusWidget(), widget("Button6")) << "the menu bar keeps the keyboard";
+    EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus is not shown";
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), widget("H1")) << "Tab does nothing";
   }
 }
 

@@ -16,9 +16,11 @@
 #include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "gui/HelpViewer.h"
 #include "gui/Widgets.h"
 #include "gui/WindowFixture.h"
 #include "text/UiText.h"
@@ -156,10 +158,14 @@ QRect insideOf(QWidget* container) {
   return container->rect();
 }
 
+// The free pixels a label's letters keep from every other control: letters that touch a
+// button's frame read as one word with its caption ("10.00000秒テスト").
+constexpr double clearance = 1;
+
 class TextFitTest : public WindowFixture {
  protected:
   // Every visible text of the window lies whole inside its control's room, and a label's
-  // letters touch no other visible control.
+  // letters keep clear of every other visible control.
   void expectEveryTextFits(const std::string& when) {
     SCOPED_TRACE(when);
     for (const Control& c : window->form().controls().all()) {
@@ -181,7 +187,8 @@ class TextFitTest : public WindowFixture {
         for (QObject* object : label->parentWidget()->children()) {
           auto* other = qobject_cast<QWidget*>(object);
           if (other == nullptr || other == label || !other->isVisible()) continue;
-          EXPECT_FALSE(ink.intersects(paintedAreaOf(other)))
+          const QRectF around = ink.adjusted(-clearance, -clearance, clearance, clearance);
+          EXPECT_FALSE(around.intersects(paintedAreaOf(other)))
               << label->text().toStdString() << " runs into " << other->objectName().toStdString()
               << describe(ink) << describe(paintedAreaOf(other));
         }
@@ -277,6 +284,69 @@ TEST_F(TextFitTest, ALongMixingFileNameIsCutAtItsEndAndTheTipTellsTheWholePath) 
       EXPECT_GT(shown.size(), 4) << "as much of the name as fits";
     }
   }
+}
+
+// Where the pixels darker than the threshold lie inside a part of a widget's picture, in
+// the picture's own pixels.
+QRect darkPixelsOf(const QImage& picture, QRect part, int threshold) {
+  int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    for (int x = part.left(); x <= part.right(); ++x)
+      if (qGray(picture.pixel(x, y)) < threshold) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+TEST_F(TextFitTest, TheFitButtonShowsItsPictureWholeWithoutACaption) {
+  auto* fit = widget<QPushButton>("Button6");
+  EXPECT_TRUE(fit->text().isEmpty());
+  EXPECT_TRUE(window->form().controls()["Button6"].caption.empty());
+  const QImage picture = fit->grab().toImage();
+  const double scale = picture.devicePixelRatio();
+  // Inside the button's frame (two pixels in the classic style) only the picture is dark.
+  const int frame = int(std::ceil(2 * scale));
+  const QRect glyph =
+      darkPixelsOf(picture, picture.rect().adjusted(frame, frame, -frame, -frame), 96);
+  ASSERT_FALSE(glyph.isEmpty()) << "no picture on the button";
+  EXPECT_NEAR(glyph.width(), 11 * scale, 2) << "cut by the frame";
+  EXPECT_NEAR(glyph.height(), 7 * scale, 2) << "cut by the frame";
+}
+
+TEST_F(TextFitTest, TheEmptyMixingPanelShowsItsPlaceholderWholeAndGreyed) {
+  click("H6");
+  auto* panel = dynamic_cast<ClickPanel*>(window->control("Panel3"));
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_TRUE(window->form().controls()["Panel3"].caption.empty());
+  ASSERT_FALSE(panel->placeholder().isEmpty());
+  EXPECT_EQ(panel->shownCaption(), panel->placeholder()) << "cut";
+  auto* label = panel->findChild<QLabel*>();
+  EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(panel->placeholder()), label->width());
+  // Its darkest letters are lighter than a caption's.
+  const QImage picture = label->grab().toImage();
+  int darkest = 255;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+  EXPECT_LT(darkest, qGray(label->palette().color(QPalette::Window).rgb())) << "nothing shown";
+  EXPECT_GT(darkest, qGray(label->palette().color(QPalette::WindowText).rgb()) + 48)
+      << "not greyed";
+}
+
+TEST_F(TextFitTest, TheHelpWindowStaysWhollyOnTheScreen) {
+  HelpViewer& viewer = HelpViewer::instance();
+  viewer.showTopic(0);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  const QRect free = viewer.screen()->availableGeometry();
+  const QRect frame = viewer.frameGeometry();
+  viewer.close();
+  EXPECT_TRUE(free.contains(frame))
+      << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+      << " on " << free.width() << "x" << free.height();
 }
 
 TEST_F(TextFitTest, TheWindowStaysWhollyOnTheScreen) {

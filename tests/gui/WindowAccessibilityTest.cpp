@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 // The window as a screen reader sees it, through Qt's accessibility interfaces.
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QToolButton>
 
 #include "gui/WindowFixture.h"
 
@@ -27,6 +29,48 @@ TEST_F(WindowAccessibility, EveryControlHasANameInEveryMode) {
             QString::fromUtf8("曲線を左右にずらす"));
   EXPECT_EQ(accessibleOf(widget("Button4"))->text(QAccessible::Description),
             QString::fromUtf8("この編集内容を試す"));
+}
+
+// Every button of the window, the arrows of the up-downs among them, has a name.
+TEST_F(WindowAccessibility, EveryButtonHasAName) {
+  QStringList arrows;
+  for (QAbstractButton* button : window->clientArea()->findChildren<QAbstractButton*>()) {
+    QAccessibleInterface* accessible = accessibleOf(button);
+    ASSERT_NE(accessible, nullptr);
+    const QString name = accessible->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << button->parentWidget()->objectName().toStdString();
+    if (button->parentWidget()->objectName().startsWith(QStringLiteral("UpDown"))) arrows << name;
+  }
+  ASSERT_EQ(arrows.size(), 6);
+  arrows.removeDuplicates();
+  EXPECT_EQ(arrows.size(), 6) << "two arrows with one name";
+  // The upper arrow of UpDown1 raises the curve.
+  auto* upper = widget("UpDown1")->findChildren<QToolButton*>().value(0);
+  ASSERT_NE(upper, nullptr);
+  ASSERT_EQ(upper->arrowType(), Qt::UpArrow);
+  EXPECT_EQ(accessibleOf(upper)->text(QAccessible::Name), QString::fromUtf8("曲線を上げる"));
+}
+
+// The mode and rate buttons are radio buttons to a screen reader, checked as the logic has
+// them; its toggle action is a click. The 16-bit box stays a check box.
+TEST_F(WindowAccessibility, RadioButtonsAreReadAsRadioButtons) {
+  for (const char* name : {"H1", "H2", "H3", "H4", "H5", "H6", "s1", "s2", "s4"}) {
+    QAccessibleInterface* accessible = accessibleOf(widget(name));
+    ASSERT_NE(accessible, nullptr) << name;
+    EXPECT_EQ(accessible->role(), QAccessible::RadioButton) << name;
+    EXPECT_TRUE(accessible->state().checkable) << name;
+    EXPECT_EQ(bool(accessible->state().checked), window->form().controls()[name].checked) << name;
+  }
+  EXPECT_EQ(accessibleOf(widget("bit"))->role(), QAccessible::CheckBox);
+  QAccessibleActionInterface* actions = accessibleOf(widget("H3"))->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  for (int twice = 0; twice < 2; ++twice) {
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(window->form().controls()["H3"].checked) << "a checked radio button stays so";
+    EXPECT_FALSE(window->form().controls()["H1"].checked);
+    EXPECT_TRUE(accessibleOf(widget("H3"))->state().checked);
+  }
 }
 
 TEST_F(WindowAccessibility, EditWindowValueFollowsTheKeys) {

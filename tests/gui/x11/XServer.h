@@ -18,11 +18,16 @@ class XServer {
   const std::string& display() const { return display_; }
   const std::string& failure() const { return failure_; }
 
+  // Starts openbox on the server, as a desktop without one of its own has it, and waits until
+  // it manages windows; stopped with the server. Empty, or why it did not start.
+  std::string startWindowManager();
+
   // The server of this test program, or nullptr before main has started it.
   static const XServer* current;
 
  private:
   int pid_ = -1;
+  int windowManagerPid_ = -1;
   std::string display_;
   std::string failure_;
 };
