@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/qt/MainWindow.h"
 #include "support/TempDir.h"
@@ -44,6 +46,8 @@ class WindowFixture : public ::testing::Test {
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),
               QStringLiteral("marivel"))
         .clear();
+    // The dialogs start in the test's own directory, as in a user's music folder.
+    setMusicFolder(dir.dir());
     window = std::make_unique<MainWindow>(std::vector<std::string>{});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -51,6 +55,13 @@ class WindowFixture : public ::testing::Test {
   void TearDown() override {
     // A changed document asks before closing; tests end without asking.
     window.reset();
+  }
+
+  // The desktop's music folder (XDG_MUSIC_DIR in user-dirs.dirs), where dialogs start.
+  static void setMusicFolder(const std::string& folder) {
+    const std::string line = "XDG_MUSIC_DIR=\"" + folder + "\"\n";
+    writeFile(std::string(std::getenv("XDG_CONFIG_HOME")) + "/user-dirs.dirs",
+              std::vector<std::uint8_t>(line.begin(), line.end()));
   }
 
   template <class T = QWidget>
