@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +37,36 @@ void onNext(std::function<void(T*)> check) {
     }
   });
   timer->start(10);
+}
+
+// Answers the modal dialogs that come up while action runs, each by the first handler that
+// takes it (returns true); a dialog nobody takes, or one still open after five seconds, is
+// cancelled.
+inline void answeringDialogs(const std::function<void()>& action,
+                             const std::vector<std::function<bool(QWidget*)>>& handlers) {
+  QTimer timer;
+  int ticks = 0;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    for (const auto& handler : handlers) {
+      if (++ticks < 250 && handler(modal)) return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+  timer.start(20);
+  action();
+}
+
+inline bool choosing(QWidget* modal, const std::string& path) {
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  if (dialog == nullptr) return false;
+  // Typed into the name field and confirmed, as a user does.
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  if (name == nullptr) return false;
+  name->setText(QString::fromStdString(path));
+  QTest::keyClick(name, Qt::Key_Return);
+  return true;
 }
 
 // The real main window, shown on the offscreen platform, with its own program directory.
