@@ -71,7 +71,7 @@ std::string DocumentCommands::proposedSavePath() const {
 }
 
 std::optional<SoundSlot> DocumentCommands::readSound(const std::string& path,
-                                                     std::optional<ImportedSound>* importable) {
+                                                     std::optional<ImportedSound>& importable) {
   WaveReadResult read;
   try {
     read = readWaveFile(path);
@@ -84,10 +84,10 @@ std::optional<SoundSlot> DocumentCommands::readSound(const std::string& path,
   if (read.status == WaveReadStatus::Loaded) return soundOf(std::move(read));
   const bool refused =
       read.status == WaveReadStatus::NotWave || read.status == WaveReadStatus::UnsupportedFormat;
-  if (importable != nullptr && refused) {
+  if (refused) {
     ImportResult imported = importSoundFile(path);
     if (imported.status == ImportStatus::Imported) {
-      *importable = std::move(imported.sound);
+      importable = std::move(imported.sound);
       return std::nullopt;
     }
   }
@@ -97,7 +97,7 @@ std::optional<SoundSlot> DocumentCommands::readSound(const std::string& path,
 
 std::optional<SoundSlot> DocumentCommands::readMixableSound(const std::string& path) {
   std::optional<ImportedSound> imported;
-  std::optional<SoundSlot> sound = readSound(path, &imported);
+  std::optional<SoundSlot> sound = readSound(path, imported);
   if (!imported) return sound;
   // Import's sound stands in for the file the reader would have taken, discard included.
   preview_.discardBuilt();
@@ -114,7 +114,7 @@ std::optional<std::string> DocumentCommands::chooseFileToRead(const std::string&
 
 void DocumentCommands::openOrOfferImport(const std::string& path, bool saveQuestionAfter) {
   std::optional<ImportedSound> importable;
-  std::optional<SoundSlot> sound = readSound(path, &importable);
+  std::optional<SoundSlot> sound = readSound(path, importable);
   if (sound) {
     preview_.holdBuilt(std::move(*sound));
     if (!saveQuestionAfter || askToSaveChanges()) takeOverOpened(path);

@@ -24,8 +24,8 @@ class DocumentCommands {
   DocumentCommands(Platform& platform, PreviewCycle& preview, RecentFiles& recent,
                    std::function<void()> resetToNewSound, std::function<void()> showOpened);
 
-  // The new document's is NewFile.wav in the program's directory, until it is saved; empty
-  // while the document is an imported sound.
+  // The document's file; for a new document NewFile.wav in the program's directory, a name
+  // only (nothing is written there unasked) until it is saved; empty for an imported sound.
   const std::string& documentPath() const { return documentPath_; }
   const std::string& caption() const { return caption_; }
   const std::string& programDir() const { return programDir_; }
@@ -50,7 +50,7 @@ class DocumentCommands {
   void openFile(const std::string& path);
   // Saves to the document's own file; a document without one asks for a name as Save As.
   void save();
-  // True when the sound was saved; false when cancelled or the save failed.
+  // True when the sound was saved; false when cancelled, refused or the save failed.
   bool saveAs();
   void exit();
   // The window may close: saved, or the user says to close all the same.
@@ -80,11 +80,11 @@ class DocumentCommands {
   MessageAnswer askAboutUnsaved(const char* caption, const char* question,
                                 std::vector<MessageAnswer> buttons, MessageIcon icon,
                                 std::optional<MessageAnswer> defaultButton = {});
-  // The reader's sound of path. importable: where a file the reader refuses (no WAVE
-  // file, or one of another format) goes when Import reads it, with no word to the user;
-  // without it, or when Import cannot read it either, the reader's message.
+  // The reader's sound of path. A file the reader refuses (no WAVE file, or one of another
+  // format) but Import reads goes to importable, with no word to the user; any other
+  // failure gets the reader's message.
   std::optional<SoundSlot> readSound(const std::string& path,
-                                     std::optional<ImportedSound>* importable);
+                                     std::optional<ImportedSound>& importable);
   // Reads path and makes it the document: a file the reader takes is opened, one that only
   // Import reads is imported when the user says so. saveQuestionAfter: the save question
   // comes once the file was read (a drop).
