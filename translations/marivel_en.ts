@@ -511,6 +511,14 @@
         <source><byte value="xd"/><byte value="xd"/>メモリが足りないため、ファイルを開けませんでした。</source>
         <translation><byte value="xd"/><byte value="xd"/>There is not enough memory to open the file.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>このファイルはこのままでは開けませんが、取り込みで読み込めます。<byte value="xd"/>取り込みますか？</source>
+        <translation><byte value="xd"/><byte value="xd"/>This file cannot be opened as it is, but Import can read it.<byte value="xd"/>Import it?</translation>
+    </message>
+    <message>
+        <source>%1 は既に存在します。<byte value="xd"/>置き換えますか？</source>
+        <translation>%1 already exists.<byte value="xd"/>Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>marivel::EditModes</name>

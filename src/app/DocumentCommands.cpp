@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <new>
+#include <system_error>
 #include <utility>
 
+#include "app/ImportExport.h"
 #include "app/Messages.h"
 #include "text/UiText.h"
 #include "wavefile/ProgramDir.h"
@@ -19,6 +21,26 @@ namespace {
 // desktop's dialog may leave that to us, and a scripted choice always does.
 std::string withDefaultExtension(const std::string& path) {
   return std::filesystem::path(path).has_extension() ? path : path + ".wav";
+}
+
+SoundSlot soundOf(WaveReadResult read) {
+  SoundSlot sound;
+  sound.format = read.format;
+  sound.byteCount = read.byteCount();
+  sound.sampleCount = read.sampleCount;
+  sound.duration = read.duration;
+  sound.bytes = std::move(read.bytes);
+  return sound;
+}
+
+SoundSlot soundOf(ImportedSound imported) {
+  SoundSlot sound;
+  sound.format = imported.format;
+  sound.sampleCount = imported.sampleCount;
+  sound.byteCount = std::int32_t(imported.bytes.size());
+  sound.duration = imported.duration;
+  sound.bytes = std::move(imported.bytes);
+  return sound;
 }
 
 }  // namespace
@@ -38,11 +60,18 @@ void DocumentCommands::start() {
 }
 
 void DocumentCommands::startNewDocument() {
+  origin_ = Origin::New;
   documentPath_ = programDir_ + "NewFile.wav";
+  importedFrom_.clear();
   caption_ = documentPath_;
 }
 
-std::optional<SoundSlot> DocumentCommands::readSoundFile(const std::string& path) {
+std::string DocumentCommands::proposedSavePath() const {
+  return origin_ == Origin::File ? documentPath_ : dialogStartFolder(platform_) + "NewFile.wav";
+}
+
+std::optional<SoundSlot> DocumentCommands::readSound(const std::string& path,
+                                                     std::optional<ImportedSound>& importable) {
   WaveReadResult read;
   try {
     read = readWaveFile(path);
@@ -52,37 +81,64 @@ std::optional<SoundSlot> DocumentCommands::readSoundFile(const std::string& path
     return std::nullopt;
   }
   if (read.formatAccepted) preview_.discardBuilt();
-  if (read.status != WaveReadStatus::Loaded) {
-    reportReadFailure(platform_, read.status, path);
-    return std::nullopt;
+  if (read.status == WaveReadStatus::Loaded) return soundOf(std::move(read));
+  const bool refused =
+      read.status == WaveReadStatus::NotWave || read.status == WaveReadStatus::UnsupportedFormat;
+  if (refused) {
+    ImportResult imported = importSoundFile(path);
+    if (imported.status == ImportStatus::Imported) {
+      importable = std::move(imported.sound);
+      return std::nullopt;
+    }
   }
-  SoundSlot sound;
-  sound.format = read.format;
-  sound.byteCount = read.byteCount();
-  sound.sampleCount = read.sampleCount;
-  sound.duration = read.duration;
-  sound.bytes = std::move(read.bytes);
-  return sound;
+  reportReadFailure(platform_, read.status, path);
+  return std::nullopt;
 }
 
-bool DocumentCommands::readIntoBuilt(const std::string& path) {
-  std::optional<SoundSlot> sound = readSoundFile(path);
-  if (sound) preview_.holdBuilt(std::move(*sound));
-  return sound.has_value();
+std::optional<SoundSlot> DocumentCommands::readMixableSound(const std::string& path) {
+  std::optional<ImportedSound> imported;
+  std::optional<SoundSlot> sound = readSound(path, imported);
+  if (!imported) return sound;
+  // Import's sound stands in for the file the reader would have taken, discard included.
+  preview_.discardBuilt();
+  return soundOf(std::move(*imported));
 }
 
-bool DocumentCommands::chooseSoundFile(const std::string& title) {
-  const std::optional<std::string> chosen =
-      platform_.runFileDialog({FileDialogKind::Open, title, lastOpenPath_});
-  if (!chosen) return false;
+std::optional<std::string> DocumentCommands::chooseFileToRead(const std::string& title) {
+  const std::optional<std::string> chosen = platform_.runFileDialog(
+      {FileDialogKind::Open, title, lastOpenPath_, FileType::Wave, dialogStartFolder(platform_)});
+  if (!chosen) return std::nullopt;
   lastOpenPath_ = withDefaultExtension(*chosen);
-  return readIntoBuilt(lastOpenPath_);
+  return lastOpenPath_;
+}
+
+void DocumentCommands::openOrOfferImport(const std::string& path, bool saveQuestionAfter) {
+  std::optional<ImportedSound> importable;
+  std::optional<SoundSlot> sound = readSound(path, importable);
+  if (sound) {
+    preview_.holdBuilt(std::move(*sound));
+    if (!saveQuestionAfter || askToSaveChanges()) takeOverOpened(path);
+  } else if (importable && askToImport(path) && (!saveQuestionAfter || askToSaveChanges())) {
+    adoptImport(path, std::move(*importable));
+  }
+}
+
+bool DocumentCommands::askToImport(const std::string& path) {
+  platform_.beep();
+  return platform_.showMessage(
+             {uiString("確認"),
+              path + uiString("\r\rこのファイルはこのままでは開けませんが、取り込みで読み込めます。"
+                              "\r取り込みますか？"),
+              {MessageAnswer::Yes, MessageAnswer::No},
+              MessageIcon::Question}) == MessageAnswer::Yes;
 }
 
 void DocumentCommands::takeOverOpened(const std::string& path) {
   takeBuiltAsDocument();
+  origin_ = Origin::File;
   caption_ = "Marivel " + path;
   documentPath_ = path;
+  importedFrom_.clear();
   recent_.add(path);
 }
 
@@ -91,30 +147,35 @@ void DocumentCommands::takeBuiltAsDocument() {
   showOpened_();
 }
 
-void DocumentCommands::adoptSoundWithoutPath(SoundSlot sound, std::string name) {
+void DocumentCommands::adoptImport(const std::string& path, ImportedSound sound) {
+  const std::string notice = importNotice(path, sound);
   preview_.discardBuilt();
-  preview_.holdBuilt(std::move(sound));
+  preview_.holdBuilt(soundOf(std::move(sound)));
   takeBuiltAsDocument();
   preview_.setSaved(false);
+  origin_ = Origin::Imported;
   documentPath_.clear();
-  untitledName_ = std::move(name);
-  caption_ = "Marivel " + untitledName_;
+  importedFrom_ = path;
+  caption_ = "Marivel " + importedName(path);
+  recent_.add(path, RecentFiles::Entry::Imported);
+  if (!notice.empty()) {
+    platform_.showNotice({"Marivel", notice, {MessageAnswer::Ok}, MessageIcon::Information});
+  }
 }
 
-const std::string& DocumentCommands::documentName() const {
-  return documentPath_.empty() ? untitledName_ : documentPath_;
+std::string DocumentCommands::documentName() const {
+  return origin_ == Origin::Imported ? importedName(importedFrom_) : documentPath_;
 }
 
-void DocumentCommands::openAtStart(const std::string& path) {
-  if (readIntoBuilt(path)) takeOverOpened(path);
-}
+void DocumentCommands::openAtStart(const std::string& path) { openOrOfferImport(path, false); }
 
 MessageAnswer DocumentCommands::askAboutUnsaved(const char* caption, const char* question,
                                                 std::vector<MessageAnswer> buttons,
-                                                MessageIcon icon) {
+                                                MessageIcon icon,
+                                                std::optional<MessageAnswer> defaultButton) {
   platform_.beep();
-  return platform_.showMessage(
-      {uiString(caption), documentName() + uiString(question), std::move(buttons), icon});
+  return platform_.showMessage({uiString(caption), documentName() + uiString(question),
+                                std::move(buttons), icon, defaultButton});
 }
 
 bool DocumentCommands::askToSaveChanges() {
@@ -138,11 +199,13 @@ void DocumentCommands::newDocument() {
 }
 
 void DocumentCommands::open() {
-  if (askToSaveChanges() && chooseSoundFile(uiString("開く"))) takeOverOpened(lastOpenPath_);
+  if (!askToSaveChanges()) return;
+  const std::optional<std::string> chosen = chooseFileToRead(uiString("開く"));
+  if (chosen) openOrOfferImport(*chosen, false);
 }
 
 void DocumentCommands::openFile(const std::string& path) {
-  if (askToSaveChanges() && readIntoBuilt(path)) takeOverOpened(path);
+  if (askToSaveChanges()) openOrOfferImport(path, false);
 }
 
 bool DocumentCommands::saveCurrentTo(const std::string& target) {
@@ -157,22 +220,37 @@ bool DocumentCommands::saveCurrentTo(const std::string& target) {
 }
 
 void DocumentCommands::save() {
-  // A document without a path of its own is never written over another file unasked.
-  if (documentPath_.empty()) {
+  // A document without a file of its own is never written over another file unasked.
+  if (origin_ != Origin::File) {
     saveAs();
   } else if (saveCurrentTo(documentPath_)) {
     preview_.setSaved(true);
   }
 }
 
+bool DocumentCommands::mayReplace(const std::string& chosen, const std::string& target) {
+  std::error_code error;
+  if (target == chosen || !std::filesystem::exists(target, error)) return true;
+  platform_.beep();
+  return platform_.showMessage({uiString("名前を付けて保存"),
+                                uiFormat("%1 は既に存在します。\r置き換えますか？", {target}),
+                                {MessageAnswer::Yes, MessageAnswer::No},
+                                MessageIcon::Exclamation,
+                                MessageAnswer::No}) == MessageAnswer::Yes;
+}
+
 bool DocumentCommands::saveAs() {
-  const std::optional<std::string> chosen =
-      platform_.runFileDialog({FileDialogKind::Save, uiString("名前を付けて保存"), documentPath_});
+  const std::optional<std::string> chosen = platform_.runFileDialog(
+      {FileDialogKind::Save, uiString("名前を付けて保存"), proposedSavePath()});
   if (!chosen) return false;
   const std::string path = withDefaultExtension(*chosen);
+  // The dialog asked about the name it gave, not about the one with the extension added.
+  if (!mayReplace(*chosen, path)) return false;
   // A failed save has been reported; the document keeps its old path and stays unsaved.
   if (!saveCurrentTo(path)) return false;
+  origin_ = Origin::File;
   documentPath_ = path;
+  importedFrom_.clear();
   preview_.setSaved(true);
   caption_ = "Marivel " + path;
   return true;
@@ -182,17 +260,17 @@ void DocumentCommands::exit() { platform_.requestClose(); }
 
 bool DocumentCommands::mayClose() {
   if (preview_.document().saved()) return true;
+  // No is the default: a stray Return keeps the work.
   return askAboutUnsaved(MARIVEL_TEXT("警告"),
                          MARIVEL_TEXT("\r\rまだ保存されていません。\rこのまま終了しますか？"),
-                         {MessageAnswer::Yes, MessageAnswer::No},
-                         MessageIcon::Exclamation) == MessageAnswer::Yes;
+                         {MessageAnswer::Yes, MessageAnswer::No}, MessageIcon::Exclamation,
+                         MessageAnswer::No) == MessageAnswer::Yes;
 }
 
 void DocumentCommands::filesDropped(const std::vector<std::string>& paths) {
   // Only the first file counts; it is read before the save question is asked.
   if (paths.empty()) return;
-  const std::string& path = paths.front();
-  if (readIntoBuilt(path) && askToSaveChanges()) takeOverOpened(path);
+  openOrOfferImport(paths.front(), true);
 }
 
 }  // namespace marivel

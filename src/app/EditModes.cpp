@@ -66,8 +66,14 @@ void EditModes::volumeChanged() {
 }
 
 void EditModes::chooseMixFile() {
-  if (!documents_.chooseSoundFile(uiString("ミキシングするファイル"))) return;
-  mixFile_ = documents_.lastOpenPath();
+  const std::optional<std::string> chosen =
+      documents_.chooseFileToRead(uiString("ミキシングするファイル"));
+  if (!chosen) return;
+  std::optional<SoundSlot> sound = documents_.readMixableSound(*chosen);
+  if (!sound) return;
+  // The sound waits in the built slot, where nothing reads it, as an opened file would.
+  preview_.holdBuilt(std::move(*sound));
+  mixFile_ = *chosen;
   controls_["Panel3"].caption = std::filesystem::path(mixFile_).filename().string();
 }
 
@@ -115,9 +121,11 @@ std::optional<SoundSlot> EditModes::deletion(const SoundSlot& current,
 std::optional<SoundSlot> EditModes::mixing(const SoundSlot& current,
                                            const CurveEditInputs& inputs) {
   // The mixing file is read anew at every build, so a changed file is mixed as it is now.
-  // Without a usable file there is nothing to mix; the reader has said why.
+  // Without a usable file there is nothing to mix; the reader has said why. A file that
+  // only Import reads is mixed as the mono PCM sound Import makes of it, converted to the
+  // current format like any mixing file.
   if (mixFile_.empty()) return std::nullopt;
-  const std::optional<SoundSlot> mixed = documents_.readSoundFile(mixFile_);
+  const std::optional<SoundSlot> mixed = documents_.readMixableSound(mixFile_);
   if (!mixed) return std::nullopt;
   return mixEdit(current, inputs, *mixed);
 }

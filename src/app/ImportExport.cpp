@@ -26,9 +26,11 @@ std::string sourceWidth(const ImportedSound& sound) {
   return uiString("圧縮された音");
 }
 
-// The name a new file starts from: the document's, or while it has none the imported one's.
-std::string baseName(const std::string& documentPath, const std::string& importPath) {
-  const std::filesystem::path path(documentPath.empty() ? importPath : documentPath);
+// The name an exported file starts from: an imported sound's source, else what a save
+// would propose; without its extension.
+std::string baseName(const DocumentCommands& documents) {
+  const std::filesystem::path path(documents.importedFrom().empty() ? documents.proposedSavePath()
+                                                                    : documents.importedFrom());
   return (path.parent_path() / path.stem()).string();
 }
 
@@ -40,8 +42,9 @@ ImportExport::ImportExport(DocumentCommands& documents, const PreviewCycle& prev
 
 void ImportExport::importChosenFile() {
   if (!documents_.askToSaveChanges()) return;
-  const std::optional<std::string> chosen = platform_.runFileDialog(
-      {FileDialogKind::Open, uiString("取り込み"), lastImportPath_, FileType::AnyAudio});
+  const std::optional<std::string> chosen =
+      platform_.runFileDialog({FileDialogKind::Open, uiString("取り込み"), lastImportPath_,
+                               FileType::AnyAudio, dialogStartFolder(platform_)});
   if (chosen) readAndAdopt(*chosen);
 }
 
@@ -56,25 +59,13 @@ bool ImportExport::readAndAdopt(const std::string& path) {
     reportFailure(importFailureText(path, result));
     return false;
   }
-  ImportedSound& imported = result.sound;
-  const std::string notice = importNotice(path, imported);
-  SoundSlot sound;
-  sound.format = imported.format;
-  sound.sampleCount = imported.sampleCount;
-  sound.byteCount = std::int32_t(imported.bytes.size());
-  sound.duration = imported.duration;
-  sound.bytes = std::move(imported.bytes);
-  documents_.adoptSoundWithoutPath(std::move(sound), importedName(path));
-  if (!notice.empty()) {
-    platform_.showNotice({"Marivel", notice, {MessageAnswer::Ok}, MessageIcon::Information});
-  }
+  documents_.adoptImport(path, std::move(result.sound));
   return true;
 }
 
 void ImportExport::exportChosenFile() {
-  const std::optional<ExportChoice> choice =
-      platform_.runExportDialog({uiString("書き出し"), writableExportFormats(), lastSettings_,
-                                 baseName(documents_.documentPath(), lastImportPath_)});
+  const std::optional<ExportChoice> choice = platform_.runExportDialog(
+      {uiString("書き出し"), writableExportFormats(), lastSettings_, baseName(documents_)});
   if (!choice) return;
   lastSettings_ = choice->settings;
   exportTo(choice->path, choice->settings);

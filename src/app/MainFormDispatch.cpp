@@ -55,8 +55,12 @@ constexpr MainForm::Handler MainForm::recentFileHandler(std::string_view id) {
           .click =
               [](MainForm& f) {
                 // A copy: opening puts the file first in the list.
-                if (Index < f.recent_.paths().size())
-                  f.documents_.openFile(std::string(f.recent_.paths()[Index]));
+                if (Index >= f.recent_.paths().size()) return;
+                const std::string path = f.recent_.paths()[Index];
+                if (f.recent_.entry(Index) == RecentFiles::Entry::Imported)
+                  f.importExport_.importFile(path);
+                else
+                  f.documents_.openFile(path);
               },
           .enabled =
               [](const MainForm& f) {

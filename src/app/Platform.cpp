@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/Platform.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
 #include "text/UiText.h"
 
 namespace marivel {
@@ -20,6 +24,18 @@ const char* buttonCaption(MessageAnswer button) {
       return "";
   }
   return "";
+}
+
+std::string dialogStartFolder(Platform& platform) {
+  const char* home = std::getenv("HOME");
+  for (std::string folder : {platform.musicFolder(), std::string(home != nullptr ? home : "")}) {
+    std::error_code error;
+    if (folder.empty() || folder.front() != '/' || !std::filesystem::is_directory(folder, error))
+      continue;
+    if (folder.back() != '/') folder += '/';
+    return folder;
+  }
+  return {};
 }
 
 }  // namespace marivel

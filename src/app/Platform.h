@@ -24,6 +24,8 @@ struct MessageRequest {
   std::string text;  // line breaks are single carriage returns
   std::vector<MessageAnswer> buttons;
   MessageIcon icon = MessageIcon::None;
+  // The button that Return picks; none: the first.
+  std::optional<MessageAnswer> defaultButton = std::nullopt;
 };
 
 enum class FileDialogKind { Open, Save, Export };
@@ -36,6 +38,7 @@ struct FileDialogRequest {
   std::string title;
   std::string fileName;  // the initial file name
   FileType type = FileType::Wave;
+  std::string folder = {};  // where the dialog starts while fileName names none
 };
 
 // The export dialog: a format among those offered, its options, then the file.
@@ -85,10 +88,17 @@ class Platform : public Playback {
   // How far the sound that plays has gone, in seconds from its start, by the time the audio
   // sink has processed; none when nothing plays (never started, stopped or ended).
   virtual std::optional<double> playbackPosition() = 0;
+  // The user's music folder as the desktop names it (XDG_MUSIC_DIR); it may not exist.
+  virtual std::string musicFolder() = 0;
   // Where the user's lasting choices are kept.
   virtual Settings& settings() = 0;
   // Keeps the language chosen for the next start.
   virtual void rememberLanguage(Language language) = 0;
 };
+
+// Where file dialogs start when the document gives them no file: the music folder when it
+// exists, else the home folder, with a trailing separator; empty when neither exists. Never
+// the program's directory, where the user would not look for a sound.
+std::string dialogStartFolder(Platform& platform);
 
 }  // namespace marivel

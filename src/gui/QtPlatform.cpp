@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTreeView>
 
 #include "app/ImportExport.h"
@@ -73,7 +74,10 @@ MessageAnswer QtPlatform::showMessage(const MessageRequest& request) {
     // Escape picks Cancel where there is one, else the only button of a plain box.
     if (answer == MessageAnswer::Cancel || request.buttons.size() == 1) box.setEscapeButton(button);
   }
-  if (!buttons.empty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.front().first));
+  for (const auto& [button, answer] : buttons) {
+    if (answer == request.defaultButton.value_or(request.buttons.front()))
+      box.setDefaultButton(static_cast<QPushButton*>(button));
+  }
   box.exec();
   for (const auto& [button, answer] : buttons)
     if (box.clickedButton() == button) return answer;
@@ -101,6 +105,7 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& re
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   }
+  if (!request.folder.empty()) dialog.setDirectory(QFile::decodeName(request.folder.c_str()));
   if (!request.fileName.empty()) dialog.selectFile(QFile::decodeName(request.fileName.c_str()));
   // The detail columns (size, type, date) are as wide as what they show: Japanese sizes and
   // dates are wider than the columns' English defaults.
@@ -140,6 +145,12 @@ std::optional<ExportChoice> QtPlatform::runExportDialog(const ExportDialogReques
 ScreenPoint QtPlatform::windowFrameOrigin() {
   const QPoint origin = window_.frameGeometry().topLeft();
   return {origin.x(), origin.y()};
+}
+
+// Qt reads the desktop's user-dirs.dirs (XDG_MUSIC_DIR) and else names ~/Music.
+std::string QtPlatform::musicFolder() {
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::MusicLocation))
+      .toStdString();
 }
 
 void QtPlatform::setCursorPos(ScreenPoint point) { QCursor::setPos(point.x, point.y); }

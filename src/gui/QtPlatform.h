@@ -29,6 +29,7 @@ class QtPlatform final : public Platform {
   void showAbout() override;
   void requestClose() override;
   std::optional<double> playbackPosition() override { return player_.playedSeconds(); }
+  std::string musicFolder() override;
   Settings& settings() override { return settings_; }
   void rememberLanguage(Language language) override;
 

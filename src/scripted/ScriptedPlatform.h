@@ -60,6 +60,8 @@ class ScriptedPlatform final : public Platform {
   ScreenPoint frameOrigin = MainWindowOrigin;
   // The user's lasting choices, in memory.
   MemorySettings storedSettings;
+  // What musicFolder() answers: none by default, so that dialogs start at home.
+  std::string userMusicFolder;
 
   // Time goes on by seconds (>= 0) for the sound that plays: it plays as a sink that
   // processes in real time would, and ends after its duration.
@@ -82,6 +84,7 @@ class ScriptedPlatform final : public Platform {
   void showAbout() override;
   void requestClose() override;
   std::optional<double> playbackPosition() override;
+  std::string musicFolder() override { return userMusicFolder; }
   Settings& settings() override { return storedSettings; }
   void rememberLanguage(Language language) override;
 

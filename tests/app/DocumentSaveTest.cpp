@@ -5,13 +5,106 @@
 namespace marivel::testing {
 namespace {
 
-TEST_F(DocumentTest, SaveOfANewDocumentWritesNewFileWithoutADialog) {
+// A new sound is never saved where the user would not look, nor over the last new one.
+TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameInTheMusicFolder) {
+  const std::string music = useMusicFolder();
+  for (const std::string name : {"laser.wav", "coin.wav"}) {
+    form->menu("New1");
+    form->click("Button7");
+    // The designed path names the document until it is saved.
+    expectDocument(newDocumentPath(), NewSoundFormat, false);
+    EXPECT_EQ(form->documents().documentPath(), newDocumentPath());
+    platform->clearEvents();
+    platform->queueChoice(music + name);
+    form->menu("K1");
+    const auto dialogs = platform->eventsOf(Kind::Dialog);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].dialog.kind, FileDialogKind::Save);
+    EXPECT_EQ(dialogs[0].dialog.title, "名前を付けて保存");
+    EXPECT_EQ(dialogs[0].dialog.fileName, music + "NewFile.wav");
+    EXPECT_EQ(readFile(music + name),
+              encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount)));
+    expectDocument("Marivel " + music + name, NewSoundFormat, true);
+  }
+  EXPECT_TRUE(std::filesystem::exists(music + "laser.wav"));
+  EXPECT_FALSE(std::filesystem::exists(newDocumentPath()));
+  EXPECT_FALSE(std::filesystem::exists(music + "NewFile.wav"));
+}
+
+// Sets HOME for the test's time.
+class HomeFolder {
+ public:
+  explicit HomeFolder(const std::string& home) {
+    if (const char* was = std::getenv("HOME")) old_ = was;
+    ::setenv("HOME", home.c_str(), 1);
+  }
+  ~HomeFolder() {
+    if (old_)
+      ::setenv("HOME", old_->c_str(), 1);
+    else
+      ::unsetenv("HOME");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST_F(DocumentTest, DialogsStartInTheMusicFolderElseAtHome) {
+  const std::string home = dir.file("home/");
+  std::filesystem::create_directory(home);
+  const HomeFolder atHome(home);
+  const struct {
+    std::string music;   // what the desktop names
+    std::string folder;  // where the dialogs start
+  } cases[] = {{useMusicFolder(), dir.file("Music/")},
+               {dir.file("Music"), dir.file("Music/")},
+               {dir.file("no such folder"), home},
+               {"", home}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.music);
+    start({});
+    platform->userMusicFolder = c.music;
+    for (const char* item : {"SaveAs1", "K1", "Open1", "Import1", "Export1"}) {
+      platform->queueChoice(std::nullopt);
+      form->menu(item);
+    }
+    const auto dialogs = platform->eventsOf(Kind::Dialog);
+    ASSERT_EQ(dialogs.size(), 5u);
+    EXPECT_EQ(dialogs[0].dialog.fileName, c.folder + "NewFile.wav");
+    EXPECT_EQ(dialogs[1].dialog.fileName, c.folder + "NewFile.wav");
+    EXPECT_EQ(dialogs[2].dialog.folder, c.folder);
+    EXPECT_EQ(dialogs[3].dialog.folder, c.folder);
+    EXPECT_EQ(dialogs[4].dialog.fileName, c.folder + "NewFile");
+  }
+}
+
+// The dialog asked about the name it was given; the extension added after it makes another.
+TEST_F(DocumentTest, AFileThatTheAddedExtensionNamesIsReplacedOnlyWhenTheUserSaysSo) {
+  const std::string target = dir.file("laser.wav");
+  const Bytes old = pattern(10);
   form->click("Button7");
-  form->menu("K1");
-  EXPECT_EQ(count(Kind::Dialog), 0u);
-  EXPECT_EQ(readFile(newDocumentPath()),
-            encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount)));
-  expectDocument(newDocumentPath(), NewSoundFormat, true);
+  for (const Answer answer : {Answer::No, Answer::Closed, Answer::Yes}) {
+    writeFile(target, old);
+    platform->clearEvents();
+    platform->queueChoice(dir.file("laser"));
+    platform->queueAnswer(answer);
+    form->menu("K1");
+    ASSERT_EQ(count(Kind::Message), 1u);
+    const MessageRequest m = platform->eventsOf(Kind::Message)[0].message;
+    EXPECT_EQ(m.caption, "名前を付けて保存");
+    EXPECT_EQ(m.text, target + " は既に存在します。\r置き換えますか？");
+    EXPECT_EQ(m.buttons, (std::vector<Answer>{Answer::Yes, Answer::No}));
+    EXPECT_EQ(m.defaultButton, Answer::No);
+    EXPECT_EQ(form->document().saved(), answer == Answer::Yes);
+    EXPECT_EQ(readFile(target) == old, answer != Answer::Yes);
+  }
+  // A name the dialog itself asked about is not asked about again.
+  platform->clearEvents();
+  form->click("Button7");
+  platform->queueChoice(target);
+  form->menu("SaveAs1");
+  EXPECT_EQ(count(Kind::Message), 0u);
+  EXPECT_TRUE(form->document().saved());
 }
 
 struct SaveAsCase {
@@ -74,6 +167,7 @@ TEST_F(DocumentTest, ClosingAChangedDocumentTakesTheAnswer) {
     EXPECT_EQ(m.text, warning(a));
     EXPECT_EQ(m.buttons, (std::vector<Answer>{Answer::Yes, Answer::No}));
     EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(m.defaultButton, Answer::No) << "a stray Return keeps the work";
   }
   EXPECT_FALSE(std::filesystem::exists(newDocumentPath()));
   EXPECT_FALSE(form->document().saved()) << "closing saves nothing";

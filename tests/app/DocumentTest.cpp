@@ -180,16 +180,17 @@ Bytes truncatedSound() {
   return file;
 }
 
-Bytes stereoSound() {
+// A format that neither the reader nor Import knows (a stereo PCM file is offered to Import).
+Bytes unknownFormatSound() {
   const Bytes samples = pattern(100);
-  return encodeWave({1, 2, 22050, 88200, 4, 16, 0}, samples.data(), 100);
+  return encodeWave({0x1234, 2, 22050, 88200, 4, 16, 0}, samples.data(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DocumentReaderMessageTest,
     ::testing::Values(ReaderMessageCase{"NotWave", Bytes(40, 'x'),
                                         "このファイルは\rWAVEファイルではありません", false},
-                      ReaderMessageCase{"Stereo", stereoSound(),
+                      ReaderMessageCase{"UnknownFormat", unknownFormatSound(),
                                         "この形式のファイルには\r対応しておりません", false},
                       ReaderMessageCase{
                           "Missing", {}, "%\r\rファイルのオープンに失敗しました。", false},

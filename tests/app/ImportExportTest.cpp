@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "app/ImportExport.h"
 #include "support/FormFixture.h"
 #include "support/SoundFiles.h"
+#include "wavefile/WaveWriter.h"
 
 namespace marivel::testing {
 namespace {
@@ -112,6 +115,7 @@ TEST_F(ImportExportTest, TheSaveQuestionGuardsAnImport) {
 }
 
 TEST_F(ImportExportTest, SavingAnImportedSoundAsksForANameAndNeverTouchesTheSource) {
+  const std::string music = useMusicFolder();
   const std::string path = writeStereo("source.wav");
   const std::vector<std::uint8_t> source = readFile(path);
   ASSERT_TRUE(form->importExport().importFile(path));
@@ -125,6 +129,7 @@ TEST_F(ImportExportTest, SavingAnImportedSoundAsksForANameAndNeverTouchesTheSour
   form->menu("K1");
   ASSERT_EQ(count(Kind::Dialog), 1u);
   EXPECT_EQ(platform->eventsOf(Kind::Dialog)[0].dialog.kind, FileDialogKind::Save);
+  EXPECT_EQ(platform->eventsOf(Kind::Dialog)[0].dialog.fileName, music + "NewFile.wav");
   EXPECT_FALSE(form->document().saved());
 
   const std::string target = dir.file("mono.wav");
@@ -166,13 +171,14 @@ TEST_F(ImportExportTest, ExportWritesTheCurrentSoundAndLeavesTheDocumentAsItWas)
 }
 
 TEST_F(ImportExportTest, TheExportDialogsChoiceIsWritten) {
+  const std::string music = useMusicFolder();
   const std::string target = dir.file("effect.ogg");
   platform->queueChoice(target);
   form->menu("Export1");
   const std::vector<PlatformEvent> dialogs = platform->eventsOf(Kind::Dialog);
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].dialog.kind, FileDialogKind::Export);
-  EXPECT_EQ(dialogs[0].dialog.fileName, dir.file("NewFile"));
+  EXPECT_EQ(dialogs[0].dialog.fileName, music + "NewFile");
   const ReadBack back = readSoundFile(target);
   ASSERT_TRUE(back.ok);
   EXPECT_EQ(back.info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_OGG);
@@ -193,15 +199,145 @@ TEST_F(ImportExportTest, AFailedExportSaysWhereAndWhy) {
   EXPECT_TRUE(form->document().saved());
 }
 
-TEST_F(ImportExportTest, OpenStillRefusesAStereoFile) {
+// ---------------------------------------------------------------- files only Import reads
+
+std::string importQuestion(const std::string& path) {
+  return path +
+         "\r\rこのファイルはこのままでは開けませんが、取り込みで読み込めます。\r取り込みますか？";
+}
+
+// How a file is brought in: the open dialog, a drop, or the recent files' first item.
+enum class Way { OpenDialog, Drop, Recent };
+
+class ImportOfferTest : public ImportExportTest, public ::testing::WithParamInterface<Way> {
+ protected:
+  // A recorder's stereo WAV that brings a notice, and a FLAC that fits as it is.
+  std::vector<std::pair<std::string, bool>> refusedFiles() {
+    const std::string flac = dir.file("take.flac");
+    EXPECT_TRUE(
+        writeSoundFile(flac, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1, 22050,
+                       frames(2205, 1, [](std::size_t f, int) { return sine(300, 22050, f); })));
+    return {{writeStereo("stereo.wav"), true}, {flac, false}};
+  }
+  // Brings path in the test's way; for the recent files it was opened as a WAV before.
+  void bringIn(const std::string& path) {
+    switch (GetParam()) {
+      case Way::OpenDialog:
+        platform->queueChoice(path);
+        form->menu("Open1");
+        return;
+      case Way::Drop:
+        form->filesDropped({path});
+        return;
+      case Way::Recent:
+        form->menu("RecentFile1");
+        return;
+    }
+  }
+};
+
+TEST_P(ImportOfferTest, YesImportsAsImportDoesAndNoLeavesEverything) {
+  for (const auto& [path, notice] : refusedFiles()) {
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+      SCOPED_TRACE(path + (answer == MessageAnswer::Yes ? " yes" : " no"));
+      const std::vector<std::uint8_t> content = readFile(path);
+      if (GetParam() == Way::Recent) {
+        writeFile(path, encodeWave(NewSoundFormat, content.data(), 100));
+        platform->queueChoice(path);
+        form->menu("Open1");
+        writeFile(path, content);
+      }
+      const SoundSlot before = copyOfSound(current());
+      const std::string caption = form->documents().caption();
+      const std::vector<std::string> recent = form->recentFiles().paths();
+      platform->clearEvents();
+      platform->queueAnswer(answer);
+      bringIn(path);
+
+      ASSERT_GE(messages().size(), 1u);
+      const auto& events = platform->events();
+      const auto asked = std::find_if(events.begin(), events.end(), [](const PlatformEvent& e) {
+        return e.kind == Kind::Message;
+      });
+      ASSERT_NE(asked, events.begin());
+      EXPECT_EQ(std::prev(asked)->kind, Kind::Beep);
+      const MessageRequest question = messages()[0].message;
+      EXPECT_EQ(question.caption, "確認");
+      EXPECT_EQ(question.text, importQuestion(path));
+      EXPECT_EQ(question.buttons,
+                (std::vector<MessageAnswer>{MessageAnswer::Yes, MessageAnswer::No}));
+      EXPECT_EQ(question.icon, MessageIcon::Question);
+      if (answer == MessageAnswer::No) {
+        EXPECT_EQ(messages().size(), 1u);
+        EXPECT_EQ(form->documents().caption(), caption);
+        EXPECT_EQ(current().bytes, before.bytes);
+        EXPECT_EQ(current().format, before.format);
+        EXPECT_TRUE(form->document().saved());
+        EXPECT_EQ(form->recentFiles().paths(), recent);
+        continue;
+      }
+      ImportResult imported = importSoundFile(path);
+      ASSERT_EQ(imported.status, ImportStatus::Imported);
+      ASSERT_EQ(messages().size(), notice ? 2u : 1u);
+      if (notice) {
+        EXPECT_EQ(messages()[1].message.text, importNotice(path, imported.sound));
+      }
+      EXPECT_EQ(current().format, imported.sound.format);
+      EXPECT_EQ(*current().bytes, imported.sound.bytes);
+      EXPECT_EQ(form->documents().caption(), "Marivel " + path + " から取り込み");
+      EXPECT_EQ(form->documents().documentPath(), "");
+      EXPECT_FALSE(form->document().saved());
+      ASSERT_FALSE(form->recentFiles().paths().empty());
+      EXPECT_EQ(form->recentFiles().paths().front(), path);
+      EXPECT_EQ(form->recentFiles().entry(0), RecentFiles::Entry::Imported);
+      // Export names the file after its source.
+      platform->queueChoice(std::nullopt);
+      form->menu("Export1");
+      EXPECT_EQ(platform->eventsOf(Kind::Dialog).back().dialog.fileName,
+                std::filesystem::path(path).replace_extension().string());
+      platform->queueAnswer(MessageAnswer::No);
+      form->menu("New1");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ImportOfferTest,
+                         ::testing::Values(Way::OpenDialog, Way::Drop, Way::Recent));
+
+TEST_F(ImportExportTest, TheCommandLineOffersImportToo) {
   const std::string path = writeStereo("stereo.wav");
-  platform->queueChoice(path);
-  platform->queueAnswer(MessageAnswer::Ok);
-  form->menu("Open1");
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0].message.text, "この形式のファイルには\r対応しておりません");
-  EXPECT_EQ(current().format.nChannels, 1);
-  EXPECT_EQ(current().format.nSamplesPerSec, 11025u);
+  for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+    ScriptedPlatform own;
+    own.queueAnswer(answer);
+    MainForm started(own, {path});
+    started.start();
+    ASSERT_FALSE(own.eventsOf(Kind::Message).empty());
+    EXPECT_EQ(own.eventsOf(Kind::Message)[0].message.text, importQuestion(path));
+    EXPECT_EQ(started.documents().caption(),
+              answer == MessageAnswer::Yes ? "Marivel " + path + " から取り込み"
+                                           : started.documents().programDir() + "NewFile.wav");
+    EXPECT_EQ(started.document().current().format.nSamplesPerSec,
+              answer == MessageAnswer::Yes ? 44100u : 11025u);
+  }
+}
+
+// A drop reads the file before the save question, so the import question comes first.
+TEST_F(ImportExportTest, ADropOntoAChangedDocumentAsksToImportThenToSave) {
+  const std::string path = writeStereo("stereo.wav");
+  change();
+  const SoundSlot changed = copyOfSound(current());
+  platform->clearEvents();
+  platform->queueAnswer(MessageAnswer::Yes);
+  platform->queueAnswer(MessageAnswer::Cancel);
+  form->filesDropped({path});
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_EQ(messages()[0].message.text, importQuestion(path));
+  EXPECT_EQ(messages()[1].message.caption, "確認");
+  EXPECT_EQ(messages()[1].message.buttons.size(), 3u);
+  EXPECT_EQ(*current().bytes, *changed.bytes);
+  EXPECT_EQ(current().format, NewSoundFormat);
+  EXPECT_FALSE(form->document().saved());
+  EXPECT_TRUE(form->recentFiles().paths().empty());
 }
 
 TEST(ImportNotice, SaysEachChangeAndNothingWhenThereWasNone) {

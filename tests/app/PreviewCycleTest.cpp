@@ -103,6 +103,7 @@ TEST_F(PreviewCycleTest, EveryApplyMarksTheDocumentUnsaved) {
 
 TEST_F(PreviewCycleTest, TestAfterASaveBuildsAgain) {
   form->click("Button9");
+  platform->queueChoice(dir.file("saved.wav"));
   form->menu("K1");
   EXPECT_EQ(state(), BuiltResult::PlayCopy);
   form->click("Button9");
@@ -152,6 +153,7 @@ TEST_F(PreviewCycleTest, AFailedSaveIsReportedAndKeepsTheDocumentUnsaved) {
   form->click("Button7");
   // A directory stands where the document would go: the copy cannot replace it.
   std::filesystem::create_directory(form->documents().documentPath());
+  platform->queueChoice(form->documents().documentPath());
   platform->queueAnswer(MessageAnswer::Ok);
   form->menu("K1");
   EXPECT_FALSE(form->document().saved());
@@ -168,6 +170,7 @@ TEST_F(PreviewCycleTest, ASaveWritesTheDocumentsOwnBytes) {
   form->scroll("SBlong", 3);
   form->click("Button7");
   spoilScratch();
+  platform->queueChoice(dir.file("saved.wav"));
   form->menu("K1");
   const ByteBlock silence(3307, 128);
   EXPECT_EQ(readFile(form->documents().documentPath()),
@@ -180,6 +183,7 @@ TEST_F(PreviewCycleTest, UndoAndRedoRestoreTheSoundBeforeAndAfterAnApply) {
   form->scroll("SBlong", 20);
   form->click("Button7");
   ASSERT_TRUE(form->menuEnabled("Undo1"));
+  platform->queueChoice(dir.file("saved.wav"));
   form->menu("K1");
   form->menu("Undo1");
   EXPECT_EQ(current().sampleCount, 11025);

@@ -42,6 +42,36 @@ TEST(RecentFiles, KeepsAbsolutePathsAndNoMoreThanItShows) {
   EXPECT_EQ(recent.paths().front(), "/a/c.wav");
 }
 
+TEST(RecentFiles, RemembersImportsBesideAListOfPathsAsOlderVersionsKeptIt) {
+  using Entry = RecentFiles::Entry;
+  MemorySettings settings;
+  RecentFiles recent(settings);
+  recent.add("/s/a.wav");
+  recent.add("/s/b.flac", Entry::Imported);
+  recent.add("/s/c.wav", Entry::Imported);
+  recent.add("/s/c.wav");  // opened since
+  const std::vector<std::string> paths{"/s/c.wav", "/s/b.flac", "/s/a.wav"};
+  EXPECT_EQ(settings.list("recentFiles"), paths);
+  const RecentFiles nextRun(settings);
+  for (const RecentFiles* list : {static_cast<const RecentFiles*>(&recent), &nextRun}) {
+    EXPECT_EQ(list->paths(), paths);
+    EXPECT_EQ(list->entry(0), Entry::Opened);
+    EXPECT_EQ(list->entry(1), Entry::Imported);
+    EXPECT_EQ(list->entry(2), Entry::Opened);
+  }
+  // An import pushed out of the list is forgotten, also when it comes back as opened.
+  for (int i = 0; i < 8; ++i) recent.add("/s/" + std::to_string(i) + ".wav");
+  recent.add("/s/b.flac");
+  EXPECT_EQ(RecentFiles(settings).entry(0), Entry::Opened);
+  // A program that knows no imports kept only the paths.
+  MemorySettings older;
+  older.setList("recentFiles", {"/s/x.flac"});
+  older.setList("recentImports", {"/s/gone.flac"});
+  EXPECT_EQ(RecentFiles(older).entry(0), Entry::Opened);
+  RecentFiles(older).add("/s/y.flac", Entry::Imported);
+  EXPECT_EQ(older.list("recentImports"), std::vector<std::string>{"/s/y.flac"});
+}
+
 class RecentFilesMenuTest : public FormFixture {
  protected:
   std::string soundFile(const std::string& name, std::uint32_t samples) {
@@ -140,6 +170,26 @@ TEST_F(RecentFilesMenuTest, ChoosingOneAsksTheSaveQuestionAndUsesTheReader) {
   EXPECT_EQ(platform->eventsOf(Kind::Message)[0].message.text,
             "このファイルは\rWAVEファイルではありません");
   EXPECT_EQ(form->documents().documentPath(), a);
+}
+
+TEST_F(RecentFilesMenuTest, AnImportedFileReopensThroughImport) {
+  // A WAV that Open reads too: how it came in decides.
+  const std::string a = soundFile("a.wav", 100), b = soundFile("b.wav", 200);
+  ASSERT_TRUE(form->importExport().importFile(a));
+  platform->queueAnswer(MessageAnswer::No);
+  openByDialog(b);
+  ASSERT_EQ(form->recentFiles().paths(), (std::vector<std::string>{b, a}));
+  platform->clearEvents();
+  form->menu("RecentFile2");
+  EXPECT_EQ(form->documents().caption(), "Marivel " + a + " から取り込み");
+  EXPECT_EQ(form->documents().documentPath(), "");
+  EXPECT_EQ(current().sampleCount, 100);
+  EXPECT_EQ(count(Kind::Message), 0u);
+  EXPECT_EQ(form->recentFiles().paths().front(), a);
+  EXPECT_EQ(form->recentFiles().entry(0), RecentFiles::Entry::Imported);
+  platform->queueAnswer(MessageAnswer::No);
+  form->menu("RecentFile2");
+  EXPECT_EQ(form->documents().caption(), "Marivel " + b);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "audioio/SoundImport.h"
 #include "operations/CurveEdits.h"
 #include "operations/NoiseGenerator.h"
 #include "scripted/Sha256.h"
 #include "support/FormFixture.h"
+#include "support/SoundFiles.h"
 #include "wavefile/WaveReader.h"
 #include "wavefile/WaveWriter.h"
 
@@ -196,6 +198,36 @@ TEST_F(WaveEditTest, MixingReadsTheFileAtEveryBuild) {
   EXPECT_EQ(state(), BuiltResult::CurveEdit);
   EXPECT_EQ(scratchBytes(), std::vector<std::uint8_t>(11025, 128));
   EXPECT_EQ(count(Kind::Play), 3u);
+}
+
+// A file that only Import reads is mixed exactly as the WAV file of Import's sound: through
+// the same conversion to the current rate and width.
+TEST_F(WaveEditTest, AFileThatOnlyImportReadsIsMixedAsTheWaveOfItsImport) {
+  const auto tone =
+      frames(9600, 2, [](std::size_t f, int c) { return sine(700 + 200 * c, 48000, f); });
+  for (const auto& [name, format] : {std::pair{"take.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+                                     std::pair{"stereo.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24}}) {
+    SCOPED_TRACE(name);
+    const std::string path = dir.file(name);
+    ASSERT_TRUE(writeSoundFile(path, format, 2, 48000, tone));
+    const ImportResult imported = importSoundFile(path);
+    ASSERT_EQ(imported.status, ImportStatus::Imported);
+    const std::string wave = dir.file("imported.wav");
+    writeFile(wave, encodeWave(imported.sound.format, imported.sound.bytes.data(),
+                               std::uint32_t(imported.sound.bytes.size())));
+    chooseMixingFile(wave);
+    form->click("Button4");
+    const std::vector<std::uint8_t> expected = scratchBytes();
+    ASSERT_NE(expected, std::vector<std::uint8_t>(11025, 128)) << "something was mixed";
+
+    platform->clearEvents();
+    chooseMixingFile(path);
+    EXPECT_EQ(form->editModes().mixFile(), path);
+    EXPECT_EQ(form->controls()["Panel3"].caption, name);
+    form->click("Button4");
+    EXPECT_EQ(scratchBytes(), expected);
+    EXPECT_TRUE(messages().empty()) << "taken without a word";
+  }
 }
 
 TEST_F(WaveEditTest, MixingWithoutAFileSaysNothingAndAppliesTheUnchangedSound) {

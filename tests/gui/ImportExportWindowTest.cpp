@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSpinBox>
 #include <QTimer>
 #include <functional>
@@ -17,36 +20,6 @@ namespace marivel::testing {
 namespace {
 
 using ImportExportWindowTest = WindowFixture;
-
-// Answers the modal dialogs that come up while action runs, each by the first handler that
-// takes it (returns true); a dialog nobody takes, or one still open after five seconds, is
-// cancelled.
-void answeringDialogs(const std::function<void()>& action,
-                      const std::vector<std::function<bool(QWidget*)>>& handlers) {
-  QTimer timer;
-  int ticks = 0;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
-    for (const auto& handler : handlers) {
-      if (++ticks < 250 && handler(modal)) return;
-    }
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-  });
-  timer.start(20);
-  action();
-}
-
-bool choosing(QWidget* modal, const std::string& path) {
-  auto* dialog = qobject_cast<QFileDialog*>(modal);
-  if (dialog == nullptr) return false;
-  // Typed into the name field and confirmed, as a user does.
-  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-  if (name == nullptr) return false;
-  name->setText(QString::fromStdString(path));
-  QTest::keyClick(name, Qt::Key_Return);
-  return true;
-}
 
 TEST_F(ImportExportWindowTest, ImportFromTheMenuShowsTheNoticeAndTheCaption) {
   const std::string path = dir.file("take.wav");
@@ -68,6 +41,55 @@ TEST_F(ImportExportWindowTest, ImportFromTheMenuShowsTheNoticeAndTheCaption) {
   EXPECT_EQ(window->form().document().current().sampleCount, 4410);
   EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path + " から取り込み");
   EXPECT_EQ(widget<QLabel>("Label5")->text(), QString::fromUtf8("44kHz"));
+}
+
+void dropOnto(QWidget* window, const std::string& path) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &drop);
+}
+
+// Open refuses a FLAC (no WAVE file); the box asks whether to import it instead.
+TEST_F(ImportExportWindowTest, ADroppedFlacBringsTheQuestionWhetherToImportIt) {
+  const std::string path = dir.file("take.flac");
+  ASSERT_TRUE(
+      writeSoundFile(path, SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 2, 48000,
+                     frames(4800, 2, [](std::size_t f, int) { return sine(440, 48000, f); })));
+  const std::string title = window->windowTitle().toStdString();
+  for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+    QStringList texts;
+    answeringDialogs([&] { dropOnto(window.get(), path); }, {[&](QWidget* modal) {
+                       auto* box = qobject_cast<QMessageBox*>(modal);
+                       if (box == nullptr) return false;
+                       texts.push_back(box->text());
+                       // The question, then the notice with its one button.
+                       const char* wanted = box->buttons().size() == 1   ? "OK"
+                                            : answer == QMessageBox::Yes ? "はい(&Y)"
+                                                                         : "いいえ(&N)";
+                       for (QAbstractButton* button : box->buttons()) {
+                         if (button->text() != QString::fromUtf8(wanted)) continue;
+                         button->click();
+                         return true;
+                       }
+                       return false;
+                     }});
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts[0].contains(QString::fromUtf8("取り込みで読み込めます")))
+        << texts[0].toStdString();
+    if (answer == QMessageBox::No) {
+      EXPECT_EQ(texts.size(), 1);
+      EXPECT_EQ(window->windowTitle().toStdString(), title);
+      EXPECT_EQ(window->form().document().current().format.nSamplesPerSec, 11025u);
+    } else {
+      ASSERT_EQ(texts.size(), 2) << "the notice of what Import changed";
+      EXPECT_TRUE(texts[1].contains(QString::fromUtf8("2チャンネルをモノラルにまとめました。")));
+      EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path + " から取り込み");
+      EXPECT_EQ(window->form().document().current().sampleCount, 4410);
+    }
+  }
 }
 
 TEST_F(ImportExportWindowTest, TheExportDialogShowsTheOptionsOfItsFormat) {

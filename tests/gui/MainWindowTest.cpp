@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcutEvent>
@@ -182,9 +183,67 @@ TEST_F(ShortcutTest, UndoAndRedoKeysReachTheEditMenu) {
   EXPECT_EQ(form.document().current().sampleCount, 22050);
 }
 
-TEST_F(ShortcutTest, SaveKeyWritesTheDocument) {
-  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_TRUE(std::filesystem::exists(window->form().documents().documentPath()));
+// Ctrl+S on a new sound asks for a name where the user keeps sounds, and the next new sound
+// saved under the same name replaces the first only when the user says so.
+TEST_F(ShortcutTest, SaveKeyOnANewSoundAsksForANameInTheMusicFolder) {
+  const std::string music = dir.file("Music/");
+  std::filesystem::create_directory(music);
+  setMusicFolder(music);
+  MainForm& form = window->form();
+  const auto save = [this] { QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier); };
+  form.scroll("SBlong", 5);
+  form.click("Button7");
+  QString folder, proposed;
+  answeringDialogs(save, {[&](QWidget* modal) {
+                     auto* dialog = qobject_cast<QFileDialog*>(modal);
+                     if (dialog == nullptr) return false;
+                     folder = dialog->directory().absolutePath();
+                     proposed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+                     return choosing(modal, music + "laser.wav");
+                   }});
+  EXPECT_EQ(folder.toStdString() + "/", music);
+  EXPECT_EQ(proposed, QStringLiteral("NewFile.wav"));
+  const std::vector<std::uint8_t> first = readFile(music + "laser.wav");
+  ASSERT_FALSE(first.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.file("NewFile.wav")));
+  EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + music + "laser.wav");
+
+  window->menuAction("New1")->trigger();
+  EXPECT_EQ(window->windowTitle().toStdString(), dir.file("NewFile.wav"));
+  form.scroll("SBlong", 9);
+  form.click("Button7");
+  // The keys reach the window again once the dialog has given it back the focus.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  bool asked = false;
+  answeringDialogs(save, {[&](QWidget* modal) {
+                     if (asked || qobject_cast<QFileDialog*>(modal) == nullptr) return false;
+                     // The question comes from inside the dialog's accept.
+                     onNext<QMessageBox>([&](QMessageBox* question) {
+                       asked = true;
+                       question->button(QMessageBox::No)->click();
+                     });
+                     return choosing(modal, music + "laser.wav");
+                   }});
+  EXPECT_TRUE(asked) << "the dialog asks before it replaces";
+  EXPECT_EQ(readFile(music + "laser.wav"), first);
+  EXPECT_FALSE(form.document().saved());
+}
+
+TEST_F(MainWindowTest, TheQuitWarningsDefaultIsNoSoThatAStrayReturnKeepsTheWork) {
+  MainForm& form = window->form();
+  form.scroll("SBlong", 5);
+  form.click("Button7");
+  QString defaultButton;
+  onNext<QMessageBox>([&](QMessageBox* box) {
+    if (box->defaultButton() != nullptr) defaultButton = box->defaultButton()->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  window->close();
+  EXPECT_EQ(defaultButton, QString::fromUtf8("いいえ(&N)"));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(form.document().saved());
+  EXPECT_EQ(form.document().current().sampleCount, 5512);
 }
 
 }  // namespace

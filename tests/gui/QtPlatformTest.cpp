@@ -21,6 +21,7 @@ struct MessageCase {
   std::vector<QMessageBox::ButtonRole> roles;
   std::optional<std::size_t> escape;  // the button Escape picks, when one is set
   std::size_t clicked;
+  std::optional<std::size_t> defaultChoice = std::nullopt;  // the button asked as the default
   friend void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -45,14 +46,17 @@ TEST_P(QtMessageBox, HasTheButtonsInOrderWithTheirRolesAndAnswersTheClickedOne) 
       EXPECT_EQ(box->buttonRole(*it), c.roles[i]) << caption.toStdString();
       inOrder.push_back(*it);
     }
-    EXPECT_EQ(box->defaultButton(), inOrder.front()) << "the first button is the default";
+    EXPECT_EQ(box->defaultButton(), inOrder[c.defaultChoice.value_or(0)])
+        << "the first button is the default unless another was asked";
     if (c.escape) {
       EXPECT_EQ(box->escapeButton(), inOrder[*c.escape]);
     }
     inOrder[c.clicked]->click();
   });
-  const MessageAnswer answer =
-      window->platform().showMessage({"確認", "一行目\r二行目", c.buttons, MessageIcon::Question});
+  std::optional<MessageAnswer> defaultButton;
+  if (c.defaultChoice) defaultButton = c.buttons[*c.defaultChoice];
+  const MessageAnswer answer = window->platform().showMessage(
+      {"確認", "一行目\r二行目", c.buttons, MessageIcon::Question, defaultButton});
   EXPECT_TRUE(looked);
   EXPECT_EQ(answer, c.buttons[c.clicked]);
 }
@@ -75,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {Answer::Yes, Answer::No},
                                   {Role::YesRole, Role::NoRole},
                                   std::nullopt,
-                                  0},
+                                  0,
+                                  1},
                       MessageCase{"PlainOk", {Answer::Ok}, {Role::AcceptRole}, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "gui/MainWindow.h"
 #include "support/TempDir.h"
@@ -35,6 +39,36 @@ void onNext(std::function<void(T*)> check) {
   timer->start(10);
 }
 
+// Answers the modal dialogs that come up while action runs, each by the first handler that
+// takes it (returns true); a dialog nobody takes, or one still open after five seconds, is
+// cancelled.
+inline void answeringDialogs(const std::function<void()>& action,
+                             const std::vector<std::function<bool(QWidget*)>>& handlers) {
+  QTimer timer;
+  int ticks = 0;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    for (const auto& handler : handlers) {
+      if (++ticks < 250 && handler(modal)) return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+  });
+  timer.start(20);
+  action();
+}
+
+inline bool choosing(QWidget* modal, const std::string& path) {
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  if (dialog == nullptr) return false;
+  // Typed into the name field and confirmed, as a user does.
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  if (name == nullptr) return false;
+  name->setText(QString::fromStdString(path));
+  QTest::keyClick(name, Qt::Key_Return);
+  return true;
+}
+
 // The real main window, shown on the offscreen platform, with its own program directory.
 class WindowFixture : public ::testing::Test {
  protected:
@@ -44,6 +78,8 @@ class WindowFixture : public ::testing::Test {
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),
               QStringLiteral("marivel"))
         .clear();
+    // The dialogs start in the test's own directory, as in a user's music folder.
+    setMusicFolder(dir.dir());
     window = std::make_unique<MainWindow>(std::vector<std::string>{});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -51,6 +87,13 @@ class WindowFixture : public ::testing::Test {
   void TearDown() override {
     // A changed document asks before closing; tests end without asking.
     window.reset();
+  }
+
+  // The desktop's music folder (XDG_MUSIC_DIR in user-dirs.dirs), where dialogs start.
+  static void setMusicFolder(const std::string& folder) {
+    const std::string line = "XDG_MUSIC_DIR=\"" + folder + "\"\n";
+    writeFile(std::string(std::getenv("XDG_CONFIG_HOME")) + "/user-dirs.dirs",
+              std::vector<std::uint8_t>(line.begin(), line.end()));
   }
 
   template <class T = QWidget>

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,14 @@ class FormFixture : public ::testing::Test {
     form = std::make_unique<MainForm>(*platform, std::move(arguments));
     if (overviewOnlyWhenRead) form->drawOverviewOnlyWhenRead();
     form->start();
+  }
+
+  // A music folder of the test's own, apart from the program directory: where the file
+  // dialogs start from now on. With a trailing separator.
+  std::string useMusicFolder() {
+    std::filesystem::create_directories(dir.file("Music"));
+    platform->userMusicFolder = dir.file("Music");
+    return dir.file("Music/");
   }
 
   const SoundSlot& current() const { return form->document().current(); }
