@@ -98,7 +98,7 @@ Resampled readResampled(SNDFILE* file, int channels, std::uint32_t fromRate, std
     if (result.samples.size() < kept)
       resampler.push(mono.data(), std::size_t(got), result.samples, kept);
   }
-  resampler.finish(result.samples, kept);
+  if (result.samples.size() < kept) resampler.finish(result.samples, kept);
   return result;
 }
 
