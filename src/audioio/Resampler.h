@@ -17,8 +17,8 @@ std::size_t resampledLength(std::size_t frames, std::uint32_t fromRate, std::uin
 // Mono samples at fromRate as the same sound at toRate (high-quality band-limited
 // resampling), taken a piece at a time, so that a long source need not be held whole; the
 // pieces give the same samples as the whole would. Equal rates copy. Rates > 0. Throws
-// LibraryUnavailable without the resampler's library, std::runtime_error with the
-// resampler's reason when it fails.
+// std::runtime_error with the reason when the resampler's library cannot be loaded (as
+// LibraryUnavailable) or the resampler fails.
 class StreamResampler {
  public:
   StreamResampler(std::uint32_t fromRate, std::uint32_t toRate);
