@@ -465,6 +465,10 @@
         <source>ファイルを選択</source>
         <translation>Choose a file</translation>
     </message>
+    <message>
+        <source>曲線ファイルにしては大きすぎます。<byte value="xd"/>曲線ファイルは %1 KiB までです。</source>
+        <translation>This file is too large for a curve file.<byte value="xd"/>A curve file holds at most %1 KiB.</translation>
+    </message>
 </context>
 <context>
     <name>marivel::CurveEditor</name>
@@ -697,6 +701,54 @@
     <message>
         <source>やり直し: %1</source>
         <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>そのファイルはありません</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>読む権限がありません</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>システムのエラー %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>メモリが足りないため、取り込めませんでした。</source>
+        <translation><byte value="xd"/><byte value="xd"/>Not imported: there is not enough memory.</translation>
+    </message>
+    <message>
+        <source>音声ファイルとして読める形式ではありません</source>
+        <translation>not in an audio format that can be read</translation>
+    </message>
+    <message>
+        <source>ファイルの中身が正しくありません</source>
+        <translation>its contents are not valid</translation>
+    </message>
+    <message>
+        <source>この符号化の音には対応していません</source>
+        <translation>sound in this encoding is not supported</translation>
+    </message>
+    <message>
+        <source>読む途中でシステムが失敗しました</source>
+        <translation>the system failed while reading it</translation>
+    </message>
+    <message>
+        <source>%1 を読み込めません</source>
+        <translation>%1 cannot be loaded</translation>
+    </message>
+    <message>
+        <source>サンプリング周波数を変えられませんでした</source>
+        <translation>the sampling rate could not be changed</translation>
     </message>
 </context>
 </TS>

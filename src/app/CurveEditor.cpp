@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "curve/PeriodControl.h"
 #include "text/UiText.h"
 #include "wavefile/FileReplace.h"
+#include "wavefile/ReadOnlyFile.h"
 
 namespace marivel {
 
@@ -267,19 +267,13 @@ bool CurveEditor::saveCurveTo(const std::string& path) {
 }
 
 bool CurveEditor::loadCurveFrom(const std::string& path) {
-  // A curve file is a few hundred bytes; anything much larger is no curve file.
-  constexpr std::streamsize Limit = 64 * 1024;
-  std::ifstream in(path, std::ios::binary);
-  std::string text(std::size_t(Limit) + 1, '\0');
-  in.read(text.data(), Limit + 1);
-  if (!in && !in.eof()) {
+  const FileBytes file = readWholeFile(path, MaxCurveFileBytes);
+  if (file.failure.failed() && file.failure.refusal != ReadRefusal::TooLarge) {
     reportReadFailure(platform_, WaveReadStatus::OpenFailed, path);
     return false;
   }
-  text.resize(std::size_t(in.gcount()));
-  const CurveFileRead read = text.size() > std::size_t(Limit)
-                                 ? CurveFileRead{CurveFileError::NotCurveFile, {}, 1}
-                                 : readCurveFile(text);
+  const CurveFileRead read = file.failure.failed() ? CurveFileRead{CurveFileError::TooLarge, {}, 0}
+                                                   : readCurveFile(file.bytes);
   if (read.error != CurveFileError::None) {
     reportCurveFileFailure(platform_, path, read.error, read.line);
     return false;

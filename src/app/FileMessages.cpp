@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/FileMessages.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "text/UiText.h"
@@ -41,6 +42,21 @@ const char* whyRefused(FileRefusal refusal) {
   return "";
 }
 
+// The system's errors met when a file is read, in the program's words: the system's own
+// text would come in the system's language.
+std::string whyUnreadable(int errorNumber) {
+  switch (errorNumber) {
+    case ENOENT:
+    case ENOTDIR:
+      return uiString("そのファイルはありません");
+    case EACCES:
+    case EPERM:
+      return uiString("読む権限がありません");
+    default:
+      return uiFormat("システムのエラー %1", {std::to_string(errorNumber)});
+  }
+}
+
 }  // namespace
 
 std::string describeFileFailure(const FileResult& result) {
@@ -48,6 +64,18 @@ std::string describeFileFailure(const FileResult& result) {
                                  ? whyRefused(result.refusal)
                                  : std::strerror(result.errorNumber);
   return std::string(whatFailed(result.step)) + ": " + result.path + ": " + reason;
+}
+
+std::string describeReadFailure(const ReadFailure& failure) {
+  switch (failure.refusal) {
+    case ReadRefusal::NotRegularFile:
+      return uiString("通常のファイルではありません");
+    case ReadRefusal::TooLarge:
+      return uiString("ファイルが大きすぎます");
+    case ReadRefusal::None:
+      break;
+  }
+  return whyUnreadable(failure.errorNumber);
 }
 
 }  // namespace marivel

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "wavefile/FileResult.h"
+#include "wavefile/ReadOnlyFile.h"
 
 namespace marivel {
 
 // The line that tells the user what went wrong with a file, for the end of a message box:
 // "書き込めません: <path>: <the system's reason>".
 std::string describeFileFailure(const FileResult& result);
+
+// Why a file could not be read, in the chosen language, for the end of a message box.
+std::string describeReadFailure(const ReadFailure& failure);
 
 }  // namespace marivel

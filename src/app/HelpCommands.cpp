@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/HelpCommands.h"
 
+#include "app/FileMessages.h"
 #include "app/HelpFile.h"
 #include "app/Menu.h"
 #include "app/Messages.h"
@@ -35,10 +36,10 @@ void HelpCommands::controlHelpRequested(std::string_view name) {
 
 void HelpCommands::showHelpTopic(int topic) {
   const std::string path = helpFilePath();
-  if (const std::string problem = helpFileProblem(path); !problem.empty()) {
-    showFailure(
-        platform_,
-        path + uiString("\r\rヘルプファイルを読めないため、ヘルプを表示できません。\r") + problem);
+  if (const ReadFailure problem = helpFileProblem(path); problem.failed()) {
+    showFailure(platform_,
+                path + uiString("\r\rヘルプファイルを読めないため、ヘルプを表示できません。\r") +
+                    describeReadFailure(problem));
     return;
   }
   platform_.showHelp(topic);

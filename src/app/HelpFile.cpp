@@ -2,13 +2,8 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/HelpFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -37,16 +32,9 @@ std::string helpFilePath() {
   return candidates[0].string();
 }
 
-std::string helpFileProblem(const std::string& path) {
-  struct stat info {};
-  if (path.empty()) return std::strerror(ENOENT);
-  if (::stat(path.c_str(), &info) != 0) return std::strerror(errno);
-  // Checked before opening: opening a pipe for reading would wait for a writer.
-  if (!S_ISREG(info.st_mode)) return std::strerror(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
-  ::close(fd);
-  return {};
+ReadFailure helpFileProblem(const std::string& path) {
+  if (path.empty()) return {ENOENT, ReadRefusal::None};
+  return ReadOnlyFile(path).failure();
 }
 
 }  // namespace marivel

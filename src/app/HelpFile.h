@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "wavefile/ReadOnlyFile.h"
+
 namespace marivel {
 
 // The help file: MARIVEL_HELP_FILE when set; else the first that exists of the installed
@@ -12,7 +14,8 @@ namespace marivel {
 // the installed copy, so that the message about it names where it belongs.
 std::string helpFilePath();
 
-// Why the file cannot be read as the help file, or empty when it can.
-std::string helpFileProblem(const std::string& path);
+// Why the file cannot be read as the help file; nothing failed when it can. A named pipe
+// or a device is refused here, before the viewer opens it.
+ReadFailure helpFileProblem(const std::string& path);
 
 }  // namespace marivel

@@ -115,10 +115,37 @@ std::string importNotice(const std::string& path, const ImportedSound& sound) {
 }
 
 std::string importFailureText(const std::string& path, const ImportResult& result) {
-  if (result.status == ImportStatus::NoSamples) {
-    return path + uiString("\r\r音が入っていないため、取り込めませんでした。");
+  std::string why;
+  switch (result.status) {
+    case ImportStatus::Imported:
+      return {};
+    case ImportStatus::NoSamples:
+      return path + uiString("\r\r音が入っていないため、取り込めませんでした。");
+    case ImportStatus::OutOfMemory:
+      return path + uiString("\r\rメモリが足りないため、取り込めませんでした。");
+    case ImportStatus::CannotOpen:
+      why = describeReadFailure(result.file);
+      break;
+    case ImportStatus::UnknownFormat:
+      why = uiString("音声ファイルとして読める形式ではありません");
+      break;
+    case ImportStatus::Malformed:
+      why = uiString("ファイルの中身が正しくありません");
+      break;
+    case ImportStatus::UnsupportedEncoding:
+      why = uiString("この符号化の音には対応していません");
+      break;
+    case ImportStatus::ReadFailed:
+      why = uiString("読む途中でシステムが失敗しました");
+      break;
+    case ImportStatus::LibraryMissing:
+      why = uiFormat("%1 を読み込めません", {result.library});
+      break;
+    case ImportStatus::ConversionFailed:
+      why = uiString("サンプリング周波数を変えられませんでした");
+      break;
   }
-  return path + uiString("\r\r取り込めませんでした。\r") + result.reason;
+  return path + uiString("\r\r取り込めませんでした。\r") + why;
 }
 
 std::string importedName(const std::string& path) { return uiFormat("%1 から取り込み", {path}); }

@@ -74,6 +74,10 @@ void reportCurveFileFailure(Platform& platform, const std::string& path, CurveFi
     case CurveFileError::WrongValueCount:
       why = uiString("点の値の数が点の数と合いません。");
       break;
+    case CurveFileError::TooLarge:
+      why = uiFormat("曲線ファイルにしては大きすぎます。\r曲線ファイルは %1 KiB までです。",
+                     {std::to_string(MaxCurveFileBytes / 1024)});
+      break;
   }
   const std::string where = line > 0 ? uiFormat("（%1 行目）", {std::to_string(line)}) : "";
   showFailure(platform, path + "\r\r" + why + where);

@@ -4,8 +4,6 @@
 
 #include <dlfcn.h>
 
-#include <stdexcept>
-
 // The test build of this library looks for files no system has, to see how it fares without.
 #ifndef MARIVEL_SNDFILE_FILE
 #define MARIVEL_SNDFILE_FILE "libsndfile.so.1"
@@ -39,7 +37,7 @@ const Functions& loadedOnce(const char* file, FindAll findAll) {
     result.failure = library.failure();
     return result;
   }();
-  if (!loaded.failure.empty()) throw std::runtime_error(loaded.failure);
+  if (!loaded.failure.empty()) throw LibraryUnavailable(file, loaded.failure);
   return loaded.functions;
 }
 
@@ -64,7 +62,7 @@ void* SharedLibrary::address(const char* name) {
 
 const SndfileFunctions& sndfile() {
   return loadedOnce<SndfileFunctions>(MARIVEL_SNDFILE_FILE, [](SharedLibrary& library, auto& f) {
-    library.find(f.sf_open, "sf_open");
+    library.find(f.sf_open_fd, "sf_open_fd");
     library.find(f.sf_open_virtual, "sf_open_virtual");
     library.find(f.sf_close, "sf_close");
     library.find(f.sf_readf_double, "sf_readf_double");
@@ -81,7 +79,9 @@ const SoxrFunctions& soxr() {
   return loadedOnce<SoxrFunctions>(MARIVEL_SOXR_FILE, [](SharedLibrary& library, auto& f) {
     library.find(f.soxr_io_spec, "soxr_io_spec");
     library.find(f.soxr_quality_spec, "soxr_quality_spec");
-    library.find(f.soxr_oneshot, "soxr_oneshot");
+    library.find(f.soxr_create, "soxr_create");
+    library.find(f.soxr_process, "soxr_process");
+    library.find(f.soxr_delete, "soxr_delete");
   });
 }
 

@@ -10,7 +10,9 @@
 #include <sndfile.h>
 #include <soxr.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace marivel {
 
@@ -39,8 +41,20 @@ class SharedLibrary {
   std::string failure_;
 };
 
+// Thrown when a library, or a function of it, cannot be loaded: what() says why.
+class LibraryUnavailable : public std::runtime_error {
+ public:
+  LibraryUnavailable(std::string file, const std::string& why)
+      : std::runtime_error(why), file_(std::move(file)) {}
+  // The library's file name, as it was looked for.
+  const std::string& file() const { return file_; }
+
+ private:
+  std::string file_;
+};
+
 struct SndfileFunctions {
-  decltype(&::sf_open) sf_open;
+  decltype(&::sf_open_fd) sf_open_fd;
   decltype(&::sf_open_virtual) sf_open_virtual;
   decltype(&::sf_close) sf_close;
   decltype(&::sf_readf_double) sf_readf_double;
@@ -55,11 +69,13 @@ struct SndfileFunctions {
 struct SoxrFunctions {
   decltype(&::soxr_io_spec) soxr_io_spec;
   decltype(&::soxr_quality_spec) soxr_quality_spec;
-  decltype(&::soxr_oneshot) soxr_oneshot;
+  decltype(&::soxr_create) soxr_create;
+  decltype(&::soxr_process) soxr_process;
+  decltype(&::soxr_delete) soxr_delete;
 };
 
-// The library, loaded by the first call from any thread and kept. Throws std::runtime_error
-// naming the library when it, or a function of it, cannot be loaded (again at each call).
+// The library, loaded by the first call from any thread and kept. Throws LibraryUnavailable
+// when it, or a function of it, cannot be loaded (again at each call).
 const SndfileFunctions& sndfile();
 const SoxrFunctions& soxr();
 

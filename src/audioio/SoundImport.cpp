@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 #include "audioio/CodecLibraries.h"
 #include "audioio/Resampler.h"
+#include "wavefile/ReadOnlyFile.h"
 #include "wavefile/SampleCodec.h"
 
 namespace marivel {
@@ -49,23 +51,55 @@ void describeSource(int format, ImportedSound& sound) {
   }
 }
 
-// Reads at most limit frames, each the mean of its channels.
-std::vector<double> readMono(SNDFILE* file, int channels, std::size_t limit) {
+// libsndfile's error numbers: its first four are the documented ones; the many others it
+// has say which part of a file was wrong.
+ImportStatus statusOfLibraryError(int error) {
+  switch (error) {
+    case SF_ERR_UNRECOGNISED_FORMAT:
+      return ImportStatus::UnknownFormat;
+    case SF_ERR_SYSTEM:
+      return ImportStatus::ReadFailed;
+    case SF_ERR_UNSUPPORTED_ENCODING:
+      return ImportStatus::UnsupportedEncoding;
+    default:
+      return ImportStatus::Malformed;
+  }
+}
+
+struct Resampled {
+  std::vector<double> samples;  // at most the kept ones
+  std::uint64_t sourceFrames = 0;
+};
+
+// Reads the source a block at a time, each frame the mean of its channels, and resamples it
+// as it comes: only the samples kept at toRate are held, whatever rate the source claims.
+// A little more than the limit is read, so that the resampler sees past the cut and the
+// caller can tell whether there was more.
+Resampled readResampled(SNDFILE* file, int channels, std::uint32_t fromRate, std::uint32_t toRate) {
   constexpr std::size_t blockFrames = 4096;
+  const std::uint64_t readLimit = std::uint64_t(fromRate) * ImportSecondsLimit + fromRate / 20 + 1;
+  const std::size_t kept = std::size_t(toRate) * ImportSecondsLimit;
+  StreamResampler resampler(fromRate, toRate);
   std::vector<double> block(blockFrames * std::size_t(channels));
-  std::vector<double> mono;
-  while (mono.size() < limit) {
-    const std::size_t wanted = std::min(blockFrames, limit - mono.size());
-    const sf_count_t got = sndfile().sf_readf_double(file, block.data(), sf_count_t(wanted));
+  std::vector<double> mono(blockFrames);
+  Resampled result;
+  while (result.sourceFrames < readLimit) {
+    const auto wanted =
+        sf_count_t(std::min<std::uint64_t>(blockFrames, readLimit - result.sourceFrames));
+    const sf_count_t got = sndfile().sf_readf_double(file, block.data(), wanted);
     if (got <= 0) break;
     for (sf_count_t frame = 0; frame < got; ++frame) {
       const double* first = block.data() + std::size_t(frame) * std::size_t(channels);
       double sum = 0.0;
       for (int channel = 0; channel < channels; ++channel) sum += first[channel];
-      mono.push_back(sum / channels);
+      mono[std::size_t(frame)] = sum / channels;
     }
+    result.sourceFrames += std::uint64_t(got);
+    if (result.samples.size() < kept)
+      resampler.push(mono.data(), std::size_t(got), result.samples, kept);
   }
-  return mono;
+  if (result.samples.size() < kept) resampler.finish(result.samples, kept);
+  return result;
 }
 
 // Rounds full-scale samples to nearest at 8 or 16 bits, clamping and counting what lies
@@ -90,6 +124,35 @@ void quantize(const std::vector<double>& samples, std::size_t count, ImportedSou
   }
 }
 
+// Reads the open file into sound as importSoundFile says.
+ImportStatus importFrom(SNDFILE* file, const SF_INFO& info, ImportedSound& sound) {
+  if (info.channels < 1 || info.samplerate < 1) return ImportStatus::Malformed;
+  sound.sourceChannels = info.channels;
+  sound.sourceRate = std::uint32_t(info.samplerate);
+  describeSource(info.format, sound);
+
+  const std::uint32_t rate = importRateFor(sound.sourceRate);
+  const std::uint16_t bytesPerSample = sound.sourceBits == 8 ? 1 : 2;
+  sound.format = {
+      1, 1, rate, rate * bytesPerSample, bytesPerSample, std::uint16_t(8 * bytesPerSample), 0};
+
+  Resampled resampled = readResampled(file, info.channels, sound.sourceRate, rate);
+  if (const int error = sndfile().sf_error(file); error != SF_ERR_NO_ERROR)
+    return statusOfLibraryError(error);
+  // The length the whole source has at the program's rate, cut at the limit; the filter's
+  // last samples may not have reached it and stay silent.
+  const std::size_t count =
+      std::min<std::size_t>(resampledLength(resampled.sourceFrames, sound.sourceRate, rate),
+                            std::size_t(rate) * ImportSecondsLimit);
+  if (count == 0) return ImportStatus::NoSamples;
+  resampled.samples.resize(count);
+  sound.cut = resampled.sourceFrames > std::uint64_t(sound.sourceRate) * ImportSecondsLimit;
+  quantize(resampled.samples, count, sound);
+  sound.sampleCount = std::int32_t(count);
+  sound.duration = durationOf(count, rate);
+  return ImportStatus::Imported;
+}
+
 }  // namespace
 
 std::uint32_t importRateFor(std::uint32_t sourceRate) {
@@ -102,48 +165,25 @@ std::uint32_t importRateFor(std::uint32_t sourceRate) {
 ImportResult importSoundFile(const std::string& path) {
   ImportResult result;
   try {
+    // Opened here, so that a named pipe in its place is refused instead of waited for.
+    const ReadOnlyFile source(path);
+    if (!source.isOpen()) {
+      result.file = source.failure();
+      return result;
+    }
     SF_INFO info{};
-    SndfilePtr file(sndfile().sf_open(path.c_str(), SFM_READ, &info));
-    if (!file) {
-      result.reason = sndfile().sf_strerror(nullptr);
-      return result;
-    }
-    ImportedSound& sound = result.sound;
-    sound.sourceChannels = info.channels;
-    sound.sourceRate = std::uint32_t(info.samplerate);
-    describeSource(info.format, sound);
-
-    const std::uint32_t rate = importRateFor(sound.sourceRate);
-    const std::uint16_t bytesPerSample = sound.sourceBits == 8 ? 1 : 2;
-    sound.format = {
-        1, 1, rate, rate * bytesPerSample, bytesPerSample, std::uint16_t(8 * bytesPerSample), 0};
-
-    // A little more than the limit lets the resampler see past the cut, and tells whether
-    // there was more.
-    const std::size_t sourceLimit = std::size_t(sound.sourceRate) * ImportSecondsLimit;
-    const std::size_t margin = sound.sourceRate / 20 + 1;
-    const std::vector<double> mono = readMono(file.get(), info.channels, sourceLimit + margin);
-    if (sndfile().sf_error(file.get()) != SF_ERR_NO_ERROR) {
-      result.reason = sndfile().sf_strerror(file.get());
-      return result;
-    }
-    if (mono.empty()) {
-      result.status = ImportStatus::NoSamples;
-      return result;
-    }
-    sound.cut = mono.size() > sourceLimit;
-    const std::vector<double> resampled = resample(mono, sound.sourceRate, rate);
-    const std::size_t count = std::min<std::size_t>(
-        sound.cut ? std::size_t(rate) * ImportSecondsLimit : resampled.size(), resampled.size());
-    quantize(resampled, count, sound);
-    sound.sampleCount = std::int32_t(count);
-    sound.duration = durationOf(count, rate);
-  } catch (const std::exception& e) {
-    // Also an audio library that cannot be loaded: the reason names it.
-    result.reason = e.what();
-    return result;
+    const SndfilePtr file(sndfile().sf_open_fd(source.descriptor(), SFM_READ, &info, SF_FALSE));
+    result.status = file ? importFrom(file.get(), info, result.sound)
+                         : statusOfLibraryError(sndfile().sf_error(nullptr));
+  } catch (const std::bad_alloc&) {
+    result.status = ImportStatus::OutOfMemory;
+  } catch (const LibraryUnavailable& e) {
+    result.status = ImportStatus::LibraryMissing;
+    result.library = e.file();
+  } catch (const std::runtime_error&) {
+    result.status = ImportStatus::ConversionFailed;
   }
-  result.status = ImportStatus::Imported;
+  if (result.status != ImportStatus::Imported) result.sound = {};
   return result;
 }
 

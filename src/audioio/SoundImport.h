@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "wavefile/ReadOnlyFile.h"
 #include "wavefile/WaveFormat.h"
 
 namespace marivel {
@@ -35,13 +36,21 @@ struct ImportedSound {
 
 enum class ImportStatus {
   Imported,
-  Unreadable,  // the audio library cannot read it: reason holds the library's words
-  NoSamples,   // a readable file without a single frame
+  CannotOpen,           // file says why: the system's error, or no regular file
+  UnknownFormat,        // no format the audio library knows
+  Malformed,            // a known format whose contents are wrong
+  UnsupportedEncoding,  // a known format, samples in an encoding the library cannot decode
+  ReadFailed,           // the system failed while the file was read
+  NoSamples,            // not a single sample at the program's rate: no frame, or too few
+  OutOfMemory,
+  LibraryMissing,    // library names the audio library that cannot be loaded
+  ConversionFailed,  // the resampler failed
 };
 
 struct ImportResult {
-  ImportStatus status = ImportStatus::Unreadable;
-  std::string reason;
+  ImportStatus status = ImportStatus::CannotOpen;
+  ReadFailure file;     // CannotOpen
+  std::string library;  // LibraryMissing: its file name
   ImportedSound sound;
 };
 
@@ -51,7 +60,9 @@ std::uint32_t importRateFor(std::uint32_t sourceRate);
 
 // Reads an audio file of any format the audio library knows, also a streamed WAV whose
 // data size is a placeholder (the samples present are taken): the channels are mixed to
-// their mean, resampled to importRateFor() and rounded to nearest.
+// their mean, resampled to importRateFor() and rounded to nearest. The source is read a
+// block at a time and resampled as it comes, so that whatever rate it claims, no more than
+// the kept samples are held; nothing past the limit and what the filter needs is read.
 ImportResult importSoundFile(const std::string& path);
 
 }  // namespace marivel

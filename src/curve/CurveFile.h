@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,12 +21,16 @@ namespace marivel {
 // (2..255); then exactly N whole numbers 0..99, the points in order, split over any lines
 // by blanks. Lines that start with '#' and empty lines are ignored anywhere.
 
+// A curve file is a few hundred bytes; a larger file than this is refused unread.
+inline constexpr std::size_t MaxCurveFileBytes = 64 * 1024;
+
 enum class CurveFileError {
   None,
   NotCurveFile,     // the first line is not "marivel-curve 1"
   BadPointCount,    // no "points N" with N in 2..255
   BadValue,         // a value that is no whole number in 0..99
   WrongValueCount,  // more or fewer values than points
+  TooLarge,         // a file of more than MaxCurveFileBytes
 };
 
 struct CurveFileRead {

@@ -8,20 +8,19 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
+
+#include "gui/QtSettings.h"
 
 namespace marivel {
 
 namespace {
 
-QSettings settings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),
-                   QStringLiteral("marivel"));
-}
-
 std::optional<Language> remembered() {
-  const QString code = settings().value(QStringLiteral("language")).toString();
-  return languageNamed(code.toStdString());
+  const std::unique_ptr<QSettings> store = openSettingsStore();
+  if (!store) return std::nullopt;
+  return languageNamed(store->value(QStringLiteral("language")).toString().toStdString());
 }
 
 }  // namespace
@@ -40,7 +39,9 @@ Language startLanguage(std::vector<std::string>& arguments) {
 }
 
 void saveLanguage(Language language) {
-  settings().setValue(
+  const std::unique_ptr<QSettings> store = openSettingsStore();
+  if (!store) return;
+  store->setValue(
       QStringLiteral("language"),
       QString::fromUtf8(languageCode(language).data(), qsizetype(languageCode(language).size())));
 }

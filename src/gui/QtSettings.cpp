@@ -3,8 +3,11 @@
 #include "gui/QtSettings.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariantList>
+
+#include "wavefile/ReadOnlyFile.h"
 
 namespace marivel {
 
@@ -23,21 +26,36 @@ std::string bytesOf(const QVariant& entry) {
 
 }  // namespace
 
+std::unique_ptr<QSettings> openSettingsStore() {
+  const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                       QStringLiteral("/marivel/marivel.ini");
+  // QSettings opens both itself, waiting on whatever stands there.
+  for (const QString& path : {file, file + QStringLiteral(".lock")}) {
+    if (!isRegularFileOrAbsent(QFile::encodeName(path).toStdString())) return nullptr;
+  }
+  return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
 // The same store as the remembered language.
-QtSettings::QtSettings()
-    : store_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),
-             QStringLiteral("marivel")) {}
+QtSettings::QtSettings() : store_(openSettingsStore()) {}
 
 std::optional<bool> QtSettings::flag(std::string_view key) const {
-  const QVariant value = store_.value(keyOf(key));
+  if (!store_) return unstored_.flag(key);
+  const QVariant value = store_->value(keyOf(key));
   if (!value.isValid()) return std::nullopt;
   return value.toBool();
 }
 
-void QtSettings::setFlag(std::string_view key, bool value) { store_.setValue(keyOf(key), value); }
+void QtSettings::setFlag(std::string_view key, bool value) {
+  if (store_)
+    store_->setValue(keyOf(key), value);
+  else
+    unstored_.setFlag(key, value);
+}
 
 std::vector<std::string> QtSettings::list(std::string_view key) const {
-  const QVariant stored = store_.value(keyOf(key));
+  if (!store_) return unstored_.list(key);
+  const QVariant stored = store_->value(keyOf(key));
   // The store gives a list of one, or none, as the entry itself.
   const bool isList =
       stored.typeId() == QMetaType::QStringList || stored.typeId() == QMetaType::QVariantList;
@@ -52,6 +70,10 @@ std::vector<std::string> QtSettings::list(std::string_view key) const {
 // Text where the value is UTF-8, as the store has always kept these lists (and so earlier
 // versions still read them); bytes where it is not, which text would lose.
 void QtSettings::setList(std::string_view key, const std::vector<std::string>& values) {
+  if (!store_) {
+    unstored_.setList(key, values);
+    return;
+  }
   QStringList texts;
   QVariantList entries;
   for (const std::string& value : values) {
@@ -64,11 +86,11 @@ void QtSettings::setList(std::string_view key, const std::vector<std::string>& v
     }
   }
   if (texts.size() == entries.size())
-    store_.setValue(keyOf(key), texts);
+    store_->setValue(keyOf(key), texts);
   else if (entries.size() == 1)
-    store_.setValue(keyOf(key), entries.front());  // a list of one would be an opaque blob
+    store_->setValue(keyOf(key), entries.front());  // a list of one would be an opaque blob
   else
-    store_.setValue(keyOf(key), entries);
+    store_->setValue(keyOf(key), entries);
 }
 
 }  // namespace marivel

@@ -3,13 +3,20 @@
 #pragma once
 
 #include <QSettings>
+#include <memory>
 
 #include "app/Settings.h"
 
 namespace marivel {
 
-// The user's lasting choices in the desktop's settings store ($XDG_CONFIG_HOME, else
-// ~/.config, /marivel/marivel.ini). Lists keep their values' bytes, UTF-8 or not.
+// The store of the user's lasting choices: the file $XDG_CONFIG_HOME (else ~/.config)
+// /marivel/marivel.ini, read and written by QSettings. None when something else than a
+// regular file stands there or at its lock file: a named pipe would keep the window from
+// ever starting. The window then starts from the defaults and leaves that thing alone.
+std::unique_ptr<QSettings> openSettingsStore();
+
+// The user's lasting choices in that store; without one, in memory for this run. Lists keep
+// their values' bytes, UTF-8 or not.
 class QtSettings final : public Settings {
  public:
   QtSettings();
@@ -20,7 +27,8 @@ class QtSettings final : public Settings {
   void setList(std::string_view key, const std::vector<std::string>& values) override;
 
  private:
-  QSettings store_;
+  std::unique_ptr<QSettings> store_;
+  MemorySettings unstored_;
 };
 
 }  // namespace marivel

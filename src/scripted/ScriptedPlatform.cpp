@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "scripted/Sha256.h"
+#include "wavefile/ReadOnlyFile.h"
 #include "wavefile/WaveReader.h"
 
 namespace marivel {
@@ -27,20 +28,20 @@ void ScriptedPlatform::record(PlatformEvent event) {
 }
 
 void ScriptedPlatform::play(const std::string& path) {
-  // The player reads the whole file when playback starts; a file it cannot read beeps.
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
+  // The player reads the whole file when playback starts; a file it cannot read beeps. No
+  // RIFF file is larger than 4 GiB.
+  const FileBytes file = readWholeFile(path, std::numeric_limits<std::uint32_t>::max());
+  if (file.failure.failed()) {
     beep();
     return;
   }
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
   PlatformEvent event(PlatformEvent::Kind::Play);
   event.path = path;
-  event.bytes = bytes.size();
-  event.sha256 = sha256Hex(bytes.data(), bytes.size());
+  event.bytes = file.bytes.size();
+  event.sha256 = sha256Hex(bytes, file.bytes.size());
   record(std::move(event));
-  const WaveReadResult wave = readWave(bytes.data(), bytes.size());
+  const WaveReadResult wave = readWave(bytes, file.bytes.size());
   playingSince_ = clock_;
   playingLength_ = wave.status == WaveReadStatus::Loaded && wave.format.nSamplesPerSec > 0
                        ? double(wave.sampleCount) / wave.format.nSamplesPerSec

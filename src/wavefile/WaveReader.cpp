@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "wavefile/WaveReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <new>
 
 #include "wavefile/FreshBlock.h"
+#include "wavefile/ReadOnlyFile.h"
 
 namespace marivel {
 
@@ -45,28 +44,18 @@ class MemorySource final : public ByteSource {
   std::size_t size_;
 };
 
-// An open file, closed on every path; its size is taken once at the start.
+// An open regular file, closed on every path; its size is taken once at the start.
 class FileSource final : public ByteSource {
  public:
-  explicit FileSource(const std::string& path) {
-    // Non-blocking, so that a named pipe gives a failed read instead of a hang.
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat info {};
-    if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) size_ = info.st_size;
-  }
-  ~FileSource() override {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
+  explicit FileSource(const std::string& path) : file_(path) {}
 
-  bool isOpen() const { return fd_ >= 0; }
-  std::uint64_t size() const override { return size_; }
+  bool isOpen() const { return file_.isOpen(); }
+  std::uint64_t size() const override { return file_.size(); }
   bool readAt(std::uint64_t offset, void* out, std::size_t size) override {
-    if (offset > size_ || size > size_ - offset) return false;
+    if (offset > file_.size() || size > file_.size() - offset) return false;
     auto* p = static_cast<std::uint8_t*>(out);
     while (size > 0) {
-      const ssize_t n = ::pread(fd_, p, size, off_t(offset));
+      const ssize_t n = ::pread(file_.descriptor(), p, size, off_t(offset));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;  // an error, or the file became shorter meanwhile
       p += n;
@@ -77,8 +66,7 @@ class FileSource final : public ByteSource {
   }
 
  private:
-  int fd_ = -1;
-  std::uint64_t size_ = 0;
+  const ReadOnlyFile file_;
 };
 
 WaveFormat formatFrom(const std::uint8_t* p) {

@@ -5,6 +5,8 @@
 
 #include "curve/CurveFile.h"
 #include "support/FormFixture.h"
+#include "support/UnwrittenPipe.h"
+#include "text/UiText.h"
 
 namespace marivel::testing {
 namespace {
@@ -123,6 +125,48 @@ TEST_F(CurveMenuTest, AFileThatHoldsNoCurveIsRefusedWithWhatIsWrong) {
   ASSERT_EQ(count(Kind::Message), 1u);
   EXPECT_NE(platform->eventsOf(Kind::Message)[0].message.text.find("オープンに失敗"),
             std::string::npos);
+}
+
+// A valid curve padded with comments to exactly the largest size still loads; one byte more
+// is refused for its size, whatever it holds.
+TEST_F(CurveMenuTest, AFileOverSixtyFourKibibytesIsRefusedAsTooLarge) {
+  const std::string curve = "marivel-curve 1\npoints 2\n7 8\n";
+  std::string padded = curve + "#" + std::string(64 * 1024 - curve.size() - 2, 'x') + "\n";
+  ASSERT_EQ(padded.size(), 64u * 1024);
+  const std::string path = dir.file("big.mvcurve");
+  writeFile(path, {padded.begin(), padded.end()});
+  form->loadCurveFrom(path);
+  EXPECT_EQ(points(), (std::vector<int>{7, 8}));
+  EXPECT_EQ(count(Kind::Message), 0u);
+
+  padded.insert(padded.size() - 1, "x");
+  writeFile(path, {padded.begin(), padded.end()});
+  platform->clearEvents();
+  for (const Language language : {Language::Japanese, Language::English}) {
+    setLanguage(language);
+    platform->queueAnswer(MessageAnswer::Ok);
+    form->loadCurveFrom(path);
+  }
+  setLanguage(Language::Japanese);
+  const std::vector<PlatformEvent> shown = platform->eventsOf(Kind::Message);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].message.text,
+            path + "\r\r曲線ファイルにしては大きすぎます。\r曲線ファイルは 64 KiB までです。");
+  EXPECT_EQ(
+      shown[1].message.text,
+      path + "\r\rThis file is too large for a curve file.\rA curve file holds at most 64 KiB.");
+  EXPECT_EQ(points(), (std::vector<int>{7, 8}));
+}
+
+TEST_F(CurveMenuTest, ANamedPipeIsRefusedAtOnce) {
+  const UnwrittenPipe pipe(dir.file("pipe.mvcurve"));
+  ASSERT_TRUE(pipe.made());
+  platform->queueAnswer(MessageAnswer::Ok);
+  form->loadCurveFrom(pipe.path());
+  EXPECT_FALSE(pipe.readerWaited());
+  ASSERT_EQ(count(Kind::Message), 1u);
+  EXPECT_EQ(platform->eventsOf(Kind::Message)[0].message.text,
+            pipe.path() + "\r\rファイルのオープンに失敗しました。");
 }
 
 TEST_F(CurveMenuTest, ASaveThatFailsIsSaidAndLeavesNoFile) {

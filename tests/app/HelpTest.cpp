@@ -12,10 +12,12 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/HelpFile.h"
 #include "app/Menu.h"
 #include "support/FormFixture.h"
+#include "support/UnwrittenPipe.h"
 #include "text/UiText.h"
 
 namespace marivel::testing {
@@ -116,10 +118,17 @@ TEST_F(HelpTest, EachAboutCommandShowsOneBoxAndNothingElse) {
   EXPECT_EQ(platform->events()[1].kind, Kind::About);
 }
 
-// A help file that cannot be read is reported with the path, and no help is shown.
+// A help file that cannot be read is reported with the path and why, and no help is shown;
+// a named pipe in its place is refused at once, before the viewer would wait on it.
 TEST_F(HelpTest, UnreadableHelpFileIsReported) {
-  const std::string missing = dir.file("nowhere/marivel.html");
-  for (const std::string& path : {missing, dir.dir()}) {
+  const UnwrittenPipe pipe(dir.file("pipe.html"));
+  ASSERT_TRUE(pipe.made());
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.file("nowhere/marivel.html"), "そのファイルはありません"},
+      {dir.dir(), "通常のファイルではありません"},
+      {pipe.path(), "通常のファイルではありません"},
+  };
+  for (const auto& [path, why] : cases) {
     SCOPED_TRACE(path);
     ::setenv("MARIVEL_HELP_FILE", path.c_str(), 1);
     platform->clearEvents();
@@ -130,8 +139,10 @@ TEST_F(HelpTest, UnreadableHelpFileIsReported) {
     const MessageRequest& box = platform->events()[1].message;
     EXPECT_EQ(box.caption, "Marivel");
     EXPECT_THAT(box.buttons, ::testing::ElementsAre(MessageAnswer::Ok));
-    EXPECT_THAT(box.text, ::testing::StartsWith(path + "\r"));
+    EXPECT_EQ(box.text,
+              path + "\r\rヘルプファイルを読めないため、ヘルプを表示できません。\r" + why);
   }
+  EXPECT_FALSE(pipe.readerWaited());
 }
 
 TEST(HelpFilePath, SettingWinsElseTheBuildTreesCopyBesideTheProgram) {

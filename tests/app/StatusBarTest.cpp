@@ -5,6 +5,7 @@
 
 #include "app/StatusReadout.h"
 #include "support/FormFixture.h"
+#include "support/UnwrittenPipe.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::testing {
@@ -217,6 +218,20 @@ TEST_F(StatusBarTest, OnlyTheCurrentSoundHasACursorAndEscStopsWhatPlays) {
   form->menu("Undo1");
   form->followPlayback();
   EXPECT_FALSE(form->playCursor().column());
+}
+
+// The scripted player reads what it plays as the window's player does: a named pipe in the
+// scratch file's place is a file it cannot play, refused at once.
+TEST(ScriptedPlayer, BeepsAtOnceForANamedPipe) {
+  TempDir dir;
+  const UnwrittenPipe pipe(dir.file("tmp.wav"));
+  ASSERT_TRUE(pipe.made());
+  ScriptedPlatform platform;
+  platform.play(pipe.path());
+  EXPECT_FALSE(pipe.readerWaited());
+  ASSERT_EQ(platform.events().size(), 1u);
+  EXPECT_EQ(platform.events()[0].kind, Kind::Beep);
+  EXPECT_FALSE(platform.playbackPosition());
 }
 
 TEST_F(StatusBarTest, TheStatusBarIsShownUnlessTheUserHidesItAndTheChoiceIsKept) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -63,6 +64,38 @@ TEST(Resampler, KeepsLevelAndPitchOfPlaybackConversions) {
   double peak = 0;
   for (std::size_t i = 4800; i < 43200; ++i) peak = std::max(peak, std::abs(heard[i]));
   EXPECT_NEAR(peak, 0.5, 0.01);
+}
+
+// Fed in pieces of any size, the stream gives the same samples as the whole at once, and
+// stops at its limit.
+TEST(Resampler, PiecesGiveWhatTheWholeGives) {
+  std::vector<double> noise(30011);
+  std::uint32_t seed = 1;
+  for (double& x : noise) {
+    seed = seed * 1664525u + 1013904223u;
+    x = double(seed >> 8) / double(1u << 24) - 0.5;
+  }
+  const std::pair<std::uint32_t, std::uint32_t> rates[] = {
+      {48000, 44100}, {8000, 11025}, {96000, 44100}, {22050, 22050}};
+  for (const auto& [from, to] : rates) {
+    SCOPED_TRACE(from);
+    const std::vector<double> whole = resample(noise, from, to);
+    for (const std::size_t piece : {std::size_t(13), std::size_t(4096)}) {
+      StreamResampler stream(from, to);
+      std::vector<double> out;
+      for (std::size_t at = 0; at < noise.size(); at += piece)
+        stream.push(noise.data() + at, std::min(piece, noise.size() - at), out, whole.size());
+      stream.finish(out, whole.size());
+      out.resize(whole.size());
+      EXPECT_EQ(out, whole) << piece;
+    }
+    StreamResampler limited(from, to);
+    std::vector<double> first;
+    limited.push(noise.data(), noise.size(), first, 100);
+    limited.finish(first, 100);
+    ASSERT_EQ(first.size(), std::min<std::size_t>(100, whole.size()));
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), whole.begin()));
+  }
 }
 
 TEST(Resampler, EqualRatesCopy) {

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "audioio/SoundImport.h"
+#include "support/ChildProcess.h"
 #include "support/SoundFiles.h"
 #include "support/TempDir.h"
+#include "support/UnwrittenPipe.h"
+#include "wavefile/WaveBytes.h"
 
 namespace marivel {
 namespace {
@@ -93,7 +99,7 @@ TEST(SoundImport, SourcesOfEveryKindBecomeMonoAtAProgramRate) {
                                  return c.sample(f, ch, c.rate);
                                })));
     const ImportResult result = importSoundFile(path);
-    ASSERT_EQ(result.status, ImportStatus::Imported) << result.reason;
+    ASSERT_EQ(result.status, ImportStatus::Imported) << int(result.status);
     const ImportedSound& sound = result.sound;
     const std::uint16_t block = std::uint16_t(c.bits / 8);
     EXPECT_EQ(sound.format,
@@ -222,26 +228,93 @@ TEST(SoundImport, StreamedWaveWithAPlaceholderSizeGivesTheSamplesPresent) {
         frames(48000 * 3 / 2, 2, [](std::size_t f, int) { return sine(300, 48000, f); })));
     setDataSize(path, placeholder);
     const ImportResult result = importSoundFile(path);
-    ASSERT_EQ(result.status, ImportStatus::Imported) << result.reason;
+    ASSERT_EQ(result.status, ImportStatus::Imported) << int(result.status);
     EXPECT_EQ(result.sound.sampleCount, 44100 * 3 / 2);
     EXPECT_EQ(result.sound.sourceChannels, 2);
   }
 }
 
-TEST(SoundImport, RefusesWhatIsNoSound) {
-  TempDir dir;
-  const std::string text = dir.file("notes.txt");
-  writeFile(text, std::vector<std::uint8_t>(400, 'x'));
-  const std::string empty = dir.file("empty.wav");
-  ASSERT_TRUE(writeSoundFile(empty, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, {}));
+// A mono PCM WAV header claiming rate, followed by dataBytes bytes of zeros that take no
+// room on the disk.
+void writeSparseWave(const std::string& path, std::uint32_t rate, std::uint16_t bits,
+                     std::uint32_t dataBytes) {
+  const std::uint16_t align = bits / 8;
+  testing::Bytes header =
+      testing::riffFile({testing::pcmFmt(rate, align, bits), {"data", {}, dataBytes}});
+  const std::uint32_t riffSize = std::uint32_t(header.size()) - 8 + dataBytes;
+  for (int i = 0; i < 4; ++i) header[std::size_t(4 + i)] = std::uint8_t(riffSize >> (8 * i));
+  writeFile(path, header);
+  ASSERT_EQ(::truncate(path.c_str(), off_t(header.size() + dataBytes)), 0);
+}
 
-  const ImportResult notAudio = importSoundFile(text);
-  EXPECT_EQ(notAudio.status, ImportStatus::Unreadable);
-  EXPECT_FALSE(notAudio.reason.empty());
-  const ImportResult missing = importSoundFile(dir.file("absent.ogg"));
-  EXPECT_EQ(missing.status, ImportStatus::Unreadable);
-  EXPECT_FALSE(missing.reason.empty());
-  EXPECT_EQ(importSoundFile(empty).status, ImportStatus::NoSamples);
+TEST(SoundImport, RefusesWhatIsNoSoundSayingWhy) {
+  TempDir dir;
+  writeFile(dir.file("notes.txt"), std::vector<std::uint8_t>(400, 'x'));
+  ASSERT_TRUE(
+      writeSoundFile(dir.file("empty.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, {}));
+  // 1000 frames at the highest rate a WAV can claim last less than half a sample at 44100 Hz.
+  writeSparseWave(dir.file("instant.wav"), 2147483647, 16, 2000);
+  writeFile(dir.file("noChannels.wav"),
+            testing::riffFile({testing::fmtChunk(1, 0, 44100, 88200, 2, 16),
+                               testing::dataChunk(testing::Bytes(100))}));
+  ASSERT_EQ(::mkdir(dir.file("folder.wav").c_str(), 0755), 0);
+  const struct {
+    const char* name;
+    ImportStatus status;
+    ReadFailure file;
+  } cases[] = {
+      {"notes.txt", ImportStatus::UnknownFormat, {}},
+      {"absent.ogg", ImportStatus::CannotOpen, {ENOENT, ReadRefusal::None}},
+      {"folder.wav", ImportStatus::CannotOpen, {0, ReadRefusal::NotRegularFile}},
+      {"noChannels.wav", ImportStatus::Malformed, {}},
+      {"empty.wav", ImportStatus::NoSamples, {}},
+      {"instant.wav", ImportStatus::NoSamples, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImportResult result = importSoundFile(dir.file(c.name));
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.file.errorNumber, c.file.errorNumber);
+    EXPECT_EQ(result.file.refusal, c.file.refusal);
+    EXPECT_EQ(result.sound.sampleCount, 0);
+    EXPECT_TRUE(result.sound.bytes.empty());
+  }
+}
+
+TEST(SoundImport, ANamedPipeIsRefusedAtOnce) {
+  TempDir dir;
+  const testing::UnwrittenPipe pipe(dir.file("pipe.wav"));
+  ASSERT_TRUE(pipe.made());
+  const ImportResult result = importSoundFile(pipe.path());
+  EXPECT_FALSE(pipe.readerWaited());
+  EXPECT_EQ(result.status, ImportStatus::CannotOpen);
+  EXPECT_EQ(result.file.refusal, ReadRefusal::NotRegularFile);
+}
+
+// A rate of 2147483647 Hz makes a large file a short sound: what is held is the sound at the
+// program's rate, never the source, so an address space far smaller than the source's
+// samples as numbers is enough.
+TEST(SoundImport, AHugeClaimedRateNeedsNoMemoryForTheSource) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
+  TempDir dir;
+  const std::string path = dir.file("sparse.wav");
+  constexpr std::uint32_t frames = 64u << 20;  // 8-bit: 64 MiB, half a gigabyte as doubles
+  writeSparseWave(path, 2147483647, 8, frames);
+  const int outcome = testing::inChild(
+      [&path] {
+        const ImportResult result = importSoundFile(path);
+        if (result.status == ImportStatus::OutOfMemory) return 2;
+        // 67108864 frames at 2147483647 Hz are 1378.13 samples at 44100 Hz.
+        return result.status == ImportStatus::Imported && result.sound.sampleCount == 1378 &&
+                       result.sound.format.nSamplesPerSec == 44100 &&
+                       result.sound.format.wBitsPerSample == 8 && !result.sound.cut
+                   ? 0
+                   : 1;
+      },
+      {.addressSpace = 384u << 20, .seconds = 60});
+  EXPECT_EQ(outcome, 0) << "2: out of memory, 1: a wrong sound, -1: it died";
 }
 
 }  // namespace

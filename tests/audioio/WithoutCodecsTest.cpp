@@ -25,15 +25,15 @@ using testing::writeFile;
 constexpr const char* sndfileFile = "libmarivel-absent-sndfile.so.1";
 constexpr const char* soxrFile = "libmarivel-absent-soxr.so.0";
 
-TEST(WithoutCodecs, ImportIsUnreadableNamingTheLibrary) {
+TEST(WithoutCodecs, ImportFailsNamingTheLibrary) {
   TempDir dir;
   const WaveFormat format{1, 1, 11025, 11025, 1, 8, 0};
   const std::vector<std::uint8_t> samples(100, 0x80);
   ASSERT_TRUE(writeWaveFile(dir.file("in.wav"), format, samples.data(), 100).ok);
   for (int attempt = 0; attempt < 2; ++attempt) {  // the second one from what the first found
     const ImportResult result = importSoundFile(dir.file("in.wav"));
-    EXPECT_EQ(result.status, ImportStatus::Unreadable);
-    EXPECT_THAT(result.reason, HasSubstr(sndfileFile));
+    EXPECT_EQ(result.status, ImportStatus::LibraryMissing);
+    EXPECT_EQ(result.library, sndfileFile);
   }
 }
 

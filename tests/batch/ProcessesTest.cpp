@@ -13,6 +13,7 @@
 #include "BatchProcess.h"
 #include "scripted/Sha256.h"
 #include "support/TempDir.h"
+#include "support/UnwrittenPipe.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::testing {
@@ -106,6 +107,24 @@ TEST_F(BatchProcesses, AClosedOutputStopsNoLaterLine) {
   EXPECT_THAT(end.err, HasSubstr("cannot write the output"));
   const std::vector<std::uint8_t> silence(11025, 128);
   EXPECT_EQ(readFile(dir.file("late.wav")), encodeWave(NewSoundFormat, silence.data(), 11025));
+}
+
+// Named pipes where a script imports and loads a curve: both are refused at once, each
+// with its message, and the script goes on.
+TEST_F(BatchProcesses, NamedPipesAreRefusedAtOnceByImportAndCurveLoad) {
+  const UnwrittenPipe sound(dir.file("sound.wav")), curve(dir.file("shape.mvcurve"));
+  ASSERT_TRUE(sound.made() && curve.made());
+  const std::string script =
+      writeScript("s.txt", "import " + sound.path() + "\nanswer ok\ncurve load " + curve.path() +
+                               "\nprint Label9\n");
+  BatchProcess program(dir.dir(), script, {});
+  const BatchProcess::Finished end = program.wait();
+  EXPECT_FALSE(sound.readerWaited());
+  EXPECT_FALSE(curve.readerWaited());
+  EXPECT_EQ(end.exitStatus, 1) << "the failed import";
+  EXPECT_THAT(end.out, HasSubstr(R"(取り込めませんでした。\r通常のファイルではありません")"));
+  EXPECT_THAT(end.out, HasSubstr(R"(ファイルのオープンに失敗しました。")"));
+  EXPECT_THAT(end.out, HasSubstr(R"({"event":"print","name":"Label9")"));
 }
 
 // Under a file size limit a long write fails like a full disk: reported as a message, the

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "gui/Language.h"
+#include "gui/QtSettings.h"
 #include "support/TempDir.h"
+#include "support/UnwrittenPipe.h"
 
 namespace marivel::testing {
 namespace {
@@ -65,6 +67,38 @@ TEST_F(StartLanguage, OptionThenEnvironmentThenTheChoiceKeptElseJapanese) {
     EXPECT_EQ(startLanguage(arguments), c.expected);
     EXPECT_EQ(arguments, c.left);
   }
+}
+
+// A named pipe, or anything else than a regular file, in place of the settings file or its
+// lock file would keep the window from starting: it starts from the defaults instead, keeps
+// the choices of this run in memory and leaves that thing as it is.
+TEST_F(StartLanguage, ANamedPipeForTheSettingsFileGivesTheDefaultsAndIsLeftAlone) {
+  std::filesystem::create_directories(config.file("marivel"));
+  for (const char* name : {"marivel/marivel.ini", "marivel/marivel.ini.lock"}) {
+    SCOPED_TRACE(name);
+    const UnwrittenPipe pipe(config.file(name));
+    ASSERT_TRUE(pipe.made());
+    std::vector<std::string> arguments;
+    EXPECT_EQ(startLanguage(arguments), Language::Japanese);
+    saveLanguage(Language::English);
+    {
+      QtSettings settings;
+      EXPECT_EQ(settings.flag("statusBar"), std::nullopt);
+      settings.setFlag("statusBar", false);
+      settings.setList("recentFiles", {"/a.wav", "/b.wav"});
+      EXPECT_EQ(settings.flag("statusBar"), false);
+      EXPECT_EQ(settings.list("recentFiles"), (std::vector<std::string>{"/a.wav", "/b.wav"}));
+    }
+    EXPECT_EQ(startLanguage(arguments), Language::Japanese);
+    EXPECT_FALSE(pipe.readerWaited());
+    EXPECT_TRUE(pipe.stillThere());
+  }
+  // With the file usable again, the store is the file's.
+  saveLanguage(Language::English);
+  QtSettings().setFlag("statusBar", false);
+  std::vector<std::string> arguments;
+  EXPECT_EQ(startLanguage(arguments), Language::English);
+  EXPECT_EQ(QtSettings().flag("statusBar"), false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // The window program as a user starts it, under limits a shell may give it.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "support/TempDir.h"
+#include "support/UnwrittenPipe.h"
 
 namespace marivel::testing {
 namespace {
@@ -41,6 +43,24 @@ TEST(WindowProcessTest, AFileSizeLimitDoesNotEndTheWindow) {
       << "ended with status " << window.exitCode() << ", " << window.exitStatus();
   window.kill();
   window.waitForFinished(5000);
+}
+
+// A named pipe in place of the settings file: the window starts from the defaults at once
+// instead of waiting for a writer that never comes.
+TEST(WindowProcessTest, ANamedPipeForTheSettingsFileDoesNotKeepTheWindowFromStarting) {
+  TempDir dir, config;
+  ASSERT_EQ(::mkdir(config.file("marivel").c_str(), 0700), 0);
+  const UnwrittenPipe pipe(config.file("marivel/marivel.ini"));
+  ASSERT_TRUE(pipe.made());
+  QProcess window;
+  prepareWindow(
+      window, dir,
+      {{"MARIVEL_QUIT_AFTER_FIRST_PAINT", "1"}, {"XDG_CONFIG_HOME", config.dir().c_str()}});
+  window.start(MARIVEL_WINDOW_PROGRAM, {});
+  ASSERT_TRUE(window.waitForFinished(20000));
+  EXPECT_EQ(window.exitCode(), 0);
+  EXPECT_FALSE(pipe.readerWaited());
+  EXPECT_TRUE(pipe.stillThere());
 }
 
 // What the first paint does without, named by the dynamic loader as it loads libraries: Qt's

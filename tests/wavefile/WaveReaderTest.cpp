@@ -7,6 +7,7 @@
 
 #include "WaveBytes.h"
 #include "support/TempDir.h"
+#include "support/UnwrittenPipe.h"
 #include "wavefile/WaveReader.h"
 #include "wavefile/WaveWriter.h"
 
@@ -214,13 +215,18 @@ TEST(WaveReaderFile, ReadOnlyFileLoads) {
   EXPECT_EQ(read.bytes, pattern(100));
 }
 
-TEST(WaveReaderFile, MissingFileOrDirectoryFails) {
+// Also a named pipe, at once: Open, a drop and the mixing file read through here.
+TEST(WaveReaderFile, AnythingButARegularFileFails) {
   TempDir dir;
-  for (const std::string& path : {dir.file("missing.wav"), dir.dir()}) {
+  const UnwrittenPipe pipe(dir.file("pipe.wav"));
+  ASSERT_TRUE(pipe.made());
+  for (const std::string& path :
+       {dir.file("missing.wav"), dir.dir(), pipe.path(), std::string("/dev/null")}) {
     const WaveReadResult read = readWaveFile(path);
     EXPECT_EQ(read.status, Status::OpenFailed) << path;
     EXPECT_FALSE(read.formatAccepted) << path;
   }
+  EXPECT_FALSE(pipe.readerWaited());
 }
 
 // Every layout the writer makes reads back as it was written.
