@@ -281,7 +281,7 @@ void BatchSession::curve(const Words& words) {
   static const std::string usage =
       "usage: curve saw-up|saw-down|triangle|square|attack|decay|random | curve save|load PATH";
   if (words.size() == 3 && words[1] == "save") {
-    form_.saveCurveTo(words[2]);
+    if (!form_.saveCurveTo(words[2])) ++failedCurveSaves_;
     return;
   }
   if (words.size() == 3 && words[1] == "load") {
@@ -323,7 +323,7 @@ int runScript(std::istream& script, std::vector<std::string> arguments, std::ost
     if (script.bad()) return fail(1, "cannot read the script");
     // A script of answers alone still starts the program.
     if (!session.closed()) session.start();
-    failedSaves = session.form().documents().failedSaves();
+    failedSaves = session.form().documents().failedSaves() + session.failedCurveSaves();
     failedTransfers = session.form().importExport().failures();
   } catch (const ScriptError& e) {
     return fail(2, e.what());

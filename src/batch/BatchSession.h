@@ -36,6 +36,8 @@ class BatchSession {
   // is not an answer or choice, so that answers for start-up's own boxes can come first.
   void start();
   bool closed() const { return closed_; }
+  // The curve files a script could not write: like a failed save, they end it with 1.
+  int failedCurveSaves() const { return failedCurveSaves_; }
   const MainForm& form() const { return form_; }
   ScriptedPlatform& platform() { return platform_; }
 
@@ -78,6 +80,7 @@ class BatchSession {
   MainForm form_;
   bool started_ = false;
   bool closed_ = false;
+  int failedCurveSaves_ = 0;
 };
 
 // Runs a whole script and returns the exit status: 0 when it ran to its end or to an

@@ -164,6 +164,7 @@ TEST_P(LinkedTargets, AnotherUsersLinkInAnOpenFolderIsRefused) {
   const Output output = run(script);
   EXPECT_EQ(readFile(victim), precious);
   EXPECT_THAT(output.all + output.err, HasSubstr(link + ": " + GetParam().report));
+  EXPECT_EQ(output.status, 1) << "a refused write is a failure";
 }
 
 INSTANTIATE_TEST_SUITE_P(
