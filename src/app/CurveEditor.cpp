@@ -33,14 +33,12 @@ ScreenPoint periodThumbPoint(ScreenPoint frame, const Control& group, const Cont
 }  // namespace
 
 CurveEditor::CurveEditor(ControlTable& controls, Platform& platform, PreviewCycle& preview,
-                         SelectionMarkers& markers, const OverviewPane& overview,
-                         ScrollSetter setScroll)
+                         SelectionMarkers& markers, const OverviewPane& overview)
     : controls_(controls),
       platform_(platform),
       preview_(preview),
       markers_(markers),
       overview_(overview),
-      setScroll_(std::move(setScroll)),
       periodBar_(controls["SBHensyu"]),
       pointCountField_(controls["SpinEdit1"]),
       amplitudeArrows_(controls["UpDown3"]),
@@ -189,22 +187,29 @@ void CurveEditor::applyPointCount() {
 
 void CurveEditor::periodChanged() {
   preview_.discardBuilt();
-  // Setting the position from code runs this handler once more inside this run.
+  // Moving the bar from code runs this once more inside this run.
   const Control& group = controls_["GroupBox1"];
   if (periodBar_.position == PeriodPositionMax && periodScale_ < PeriodScaleMax) {
     periodScale_ *= 10;
     platform_.setCursorPos(
         periodThumbPoint(platform_.windowFrameOrigin(), group, periodBar_, true));
-    setScroll_(periodBar_.name, 10);
+    movePeriodBar(10);
   } else if (periodBar_.position == PeriodPositionMin && periodScale_ > PeriodScaleMin) {
     periodScale_ = decadeDown(periodScale_);
     platform_.setCursorPos(
         periodThumbPoint(platform_.windowFrameOrigin(), group, periodBar_, false));
-    setScroll_(periodBar_.name, 90);
+    movePeriodBar(90);
   }
   period_ = periodFromPosition(periodBar_.position, periodScale_);
   showPeriod(6);
   redraw();
+}
+
+void CurveEditor::movePeriodBar(int position) {
+  position = std::clamp(position, periodBar_.min, periodBar_.max);
+  if (position == periodBar_.position) return;
+  periodBar_.position = position;
+  periodChanged();
 }
 
 void CurveEditor::fitPeriodToSelection() {
@@ -216,7 +221,7 @@ void CurveEditor::fitPeriodToSelection() {
   const std::optional<PeriodFit> fit = fitPeriod(length);
   if (!fit) return;
   periodScale_ = fit->scale;
-  setScroll_(periodBar_.name, fit->position);
+  movePeriodBar(fit->position);
   period_ = length;
   showPeriod(5);
   preview_.discardBuilt();

@@ -122,9 +122,6 @@ class MainForm {
   void resetToNewSound();
   void redrawOverview();
   void moveFocus(const std::string& id);
-  // Sets a scroll bar's position from code: limited to its range; a change runs the
-  // bar's change handler inside the caller.
-  void setScrollPosition(std::string_view id, int position);
   void overviewMouse(MouseAction action, int x, int y, MouseButton button);
   void editWindowMouse(MouseAction action, int x, int y, MouseButton button);
   void curveGroupMouse(MouseAction action);

@@ -273,20 +273,15 @@ void MainForm::runHandler(const Handler& handler, Run&& run) {
 }
 
 bool MainForm::scroll(std::string_view id, int position) {
-  const Control* bar = controls_.find(id);
+  Control* bar = controls_.find(id);
   if (bar == nullptr || bar->kind != ControlKind::ScrollBar) return false;
   moveFocus(bar->name);
-  setScrollPosition(id, position);
-  return true;
-}
-
-void MainForm::setScrollPosition(std::string_view id, int position) {
-  Control& bar = controls_[id];
-  position = std::clamp(position, bar.min, bar.max);
-  if (position == bar.position) return;
-  bar.position = position;
+  position = std::clamp(position, bar->min, bar->max);
+  if (position == bar->position) return true;
+  bar->position = position;
   if (const Handler* handler = handlerFor(id); handler != nullptr && handler->change != nullptr)
     runHandler(*handler, [&] { handler->change(*this); });
+  return true;
 }
 
 bool MainForm::release(std::string_view id) {
