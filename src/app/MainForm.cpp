@@ -13,11 +13,11 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       arguments_(std::move(arguments)),
       recent_(platform.settings()),
       preview_(platform),
-      documents_(
-          platform, preview_, recent_, [this] { resetToNewSound(); }, [this] { redrawOverview(); }),
       overview_(controls_),
       markers_(controls_),
       curve_(controls_, platform, preview_, markers_, overview_),
+      view_(preview_, overview_, curve_),
+      documents_(platform, preview_, recent_, view_),
       modes_(controls_, preview_, documents_),
       length_(controls_, preview_),
       conversion_(controls_, preview_),
@@ -27,7 +27,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {
   // Every change that tells the next sound (an Apply, an opened file) is followed at once by
-  // redrawOverview().
+  // the view's redraw.
   preview_.onCurrentChanging([this](const SoundSlot* next) { overview_.soundChanging(next); });
 }
 
@@ -62,15 +62,10 @@ void MainForm::resetToNewSound() {
   // markers, so it is drawn once, by the Apply or else here.
   const bool drawn = applyLength();
   markers_.selectAll(preview_.current().sampleCount);
-  if (!drawn) redrawOverview();
+  if (!drawn) view_.redraw();
   curve_.redraw();
   preview_.clearHistory();
   preview_.setSaved(true);
-}
-
-void MainForm::redrawOverview() {
-  overview_.redraw(preview_.current());
-  if (curve_.overlayOn()) curve_.redraw();
 }
 
 // ---------------------------------------------------------------- focus
@@ -149,7 +144,7 @@ bool MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, b
   const PreviewOutcome outcome = preview_.apply(result, build, withFormat, std::move(undoName));
   const bool applied = outcome == PreviewOutcome::Done || outcome == PreviewOutcome::UndoTooLarge ||
                        outcome == PreviewOutcome::UndoNoMemory;
-  if (applied) redrawOverview();
+  if (applied) view_.redraw();
   reportPreviewOutcome(platform_, outcome, preview_);
   return applied;
 }
@@ -261,7 +256,7 @@ void MainForm::redo() {
 }
 
 void MainForm::showHistoryStep(PreviewOutcome outcome, std::string_view outOfMemory) {
-  if (outcome == PreviewOutcome::Done) redrawOverview();
+  if (outcome == PreviewOutcome::Done) view_.redraw();
   if (outcome == PreviewOutcome::OutOfMemory) showFailure(platform_, uiString(outOfMemory));
 }
 

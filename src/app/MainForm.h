@@ -23,6 +23,7 @@
 #include "app/RecentFiles.h"
 #include "app/SelectionMarkers.h"
 #include "app/SoundChoices.h"
+#include "app/SoundView.h"
 #include "app/StatusReadout.h"
 #include "document/PreviewCycle.h"
 #include "text/UiText.h"
@@ -120,7 +121,6 @@ class MainForm {
   void runHandler(const Handler& handler, Run&& run);
 
   void resetToNewSound();
-  void redrawOverview();
   void moveFocus(const std::string& id);
   void overviewMouse(MouseAction action, int x, int y, MouseButton button);
   void editWindowMouse(MouseAction action, int x, int y, MouseButton button);
@@ -155,10 +155,11 @@ class MainForm {
   RecentFiles recent_;
   ControlTable controls_;
   PreviewCycle preview_;
-  DocumentCommands documents_;
   OverviewPane overview_;
   SelectionMarkers markers_;
   CurveEditor curve_;
+  SoundView view_;
+  DocumentCommands documents_;
   EditModes modes_;
   LengthChoice length_;
   ConversionChoice conversion_;

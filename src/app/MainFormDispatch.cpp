@@ -133,7 +133,7 @@ const MainForm::Handler MainForm::handlers[] = {
     {.id = "ScrollBar1",
      .change = [](MainForm& f) { f.overview_.brightnessChanged(); },
      // Arrow and trough steps show at the next redraw; letting go of the thumb redraws.
-     .release = [](MainForm& f) { f.redrawOverview(); }},
+     .release = [](MainForm& f) { f.view_.redraw(); }},
     {.id = "SBlong",
      .change = [](MainForm& f) { f.length_.lengthChanged(); },
      .group = TestGroup::Length},
@@ -269,6 +269,7 @@ template <class Run>
 void MainForm::runHandler(const Handler& handler, Run&& run) {
   const std::uint64_t before = preview_.inputChanges();
   run();
+  if (documents_.takeNewDocumentRequest()) resetToNewSound();
   if (preview_.inputChanges() != before) playOnChange_.changed(handler.group);
 }
 
