@@ -33,8 +33,8 @@ class ControlWidgets {
 
  private:
   QWidget* create(const Control& control, QWidget* parent);
-  static Qt::FocusPolicy focusPolicyOf(const Control& control, const QWidget* widget);
-  QWidget* createEditWindow(const MouseHandler& mouse, QWidget* parent);
+  static Qt::FocusPolicy focusPolicyOf(const Control& control);
+  QWidget* createEditWindow(const std::string& name, const MouseHandler& mouse, QWidget* parent);
   QWidget* createOverview(const MouseHandler& mouse, QWidget* parent);
   QWidget* createButton(const Control& control, QWidget* parent);
   QWidget* createScrollBar(const Control& control, QWidget* parent);
