@@ -116,14 +116,19 @@ class CurveEditor {
   // The selected point stays on the curve, and the edit window's hint says where it is.
   void showCursorPoint();
 
-  ControlTable& controls_;
   Platform& platform_;
   PreviewCycle& preview_;
   SelectionMarkers& markers_;
   const OverviewPane& overview_;
+  Control& editWindow_;
+  const Control& group_;
   Control& periodBar_;
+  Control& periodLabel_;
   Control& pointCountField_;
+  Control& raiseArrows_;
+  Control& shiftArrows_;
   Control& amplitudeArrows_;
+  Control& overlayButton_;
   EditCurve curve_;
   bool sineFirstUse_ = true;
   float period_ = 0.001f;

@@ -12,6 +12,10 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
     : platform_(platform),
       arguments_(std::move(arguments)),
       recent_(platform.settings()),
+      pointCountField_(controls_["SpinEdit1"]),
+      editWindow_(controls_["Image2"]),
+      curveTestButton_(controls_["Button4"]),
+      overviewImage_(controls_["Image1"]),
       preview_(platform),
       overview_(controls_),
       markers_(controls_),
@@ -71,16 +75,15 @@ void MainForm::resetToNewSound() {
 // ---------------------------------------------------------------- focus
 
 void MainForm::typePointCount(const std::string& text) {
-  moveFocus("SpinEdit1");
-  Control& field = controls_["SpinEdit1"];
-  field.text = text.substr(0, std::size_t(field.maxLength));
+  moveFocus(pointCountField_.name);
+  pointCountField_.text = text.substr(0, std::size_t(pointCountField_.maxLength));
 }
 
 void MainForm::focusChanged(std::string_view id) {
   if (focused_ == id) return;
-  const bool leavingPointCount = focused_ == "SpinEdit1";
+  const bool leavingPointCount = focused_ == pointCountField_.name;
   focused_ = std::string(id);
-  curve_.showCursor(focused_ == "Image2");
+  curve_.showCursor(focused_ == editWindow_.name);
   if (leavingPointCount) curve_.applyPointCount();
 }
 
@@ -109,7 +112,7 @@ void MainForm::editWindowMouse(MouseAction action, int x, int y, MouseButton but
   pointUnderPointer_ = pointUnderPointer(curve_.curve(), x, y).point;
   if (action == MouseAction::Down) {
     // Leaving the point-count field applies it before the press does anything else.
-    moveFocus("Button4");
+    moveFocus(curveTestButton_.name);
     preview_.discardBuilt();
     if (button == MouseButton::Left)
       dragging_ = true;
@@ -196,8 +199,7 @@ void MainForm::stopPlayback() {
 }
 
 bool MainForm::followPlayback() {
-  return cursor_.follow(platform_.playbackPosition(), preview_.current(),
-                        controls_["Image1"].width);
+  return cursor_.follow(platform_.playbackPosition(), preview_.current(), overviewImage_.width);
 }
 
 void MainForm::changeSettled() {

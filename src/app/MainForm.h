@@ -154,6 +154,11 @@ class MainForm {
   std::vector<std::string> arguments_;
   RecentFiles recent_;
   ControlTable controls_;
+  // The controls the form itself works on, bound when it is made.
+  Control& pointCountField_;
+  const Control& editWindow_;
+  const Control& curveTestButton_;
+  const Control& overviewImage_;
   PreviewCycle preview_;
   OverviewPane overview_;
   SelectionMarkers markers_;

@@ -320,14 +320,14 @@ bool MainForm::mouse(std::string_view id, MouseAction action, int x, int y, Mous
 }
 
 void MainForm::pointerLeft(std::string_view id) {
-  if (id == "Image2") pointUnderPointer_.reset();
+  if (id == editWindow_.name) pointUnderPointer_.reset();
 }
 
 bool MainForm::key(std::string_view id, CursorKey key) {
-  if (id != "Image2") return false;
-  moveFocus("Image2");
+  if (id != editWindow_.name) return false;
+  moveFocus(editWindow_.name);
   // A key's change of the curve is a stroke's: play on change hears it too.
-  runHandler(*handlerFor("Image2"), [&] { curve_.pressCursorKey(key); });
+  runHandler(*handlerFor(id), [&] { curve_.pressCursorKey(key); });
   return true;
 }
 
