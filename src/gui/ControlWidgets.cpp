@@ -281,6 +281,25 @@ void ControlWidgets::sync() {
 void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
   const QSignalBlocker blocker(widget);
   if (widget->isVisibleTo(widget->parentWidget()) != c.visible) widget->setVisible(c.visible);
+  showContent(c, widget);
+  QString tip = c.showHint ? text(c.hint) : QString();
+  // The mixing panel's caption is the file's name alone and may be cut: the tip tells the
+  // whole path.
+  if (const std::string& path = form_.editModes().mixFile();
+      c.kind == ControlKind::ClickablePanel && !path.empty())
+    tip = text(path);
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
+  const QString name = text(accessibleName(c)), description = text(accessibleDescription(c));
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+  if (c.kind != ControlKind::Label && c.kind != ControlKind::Overview &&
+      c.kind != ControlKind::EditWindow &&
+      widget->geometry() != QRect(c.left, c.top, c.width, c.height)) {
+    widget->setGeometry(c.left, c.top, c.width, c.height);
+  }
+}
+
+void ControlWidgets::showContent(const Control& c, QWidget* widget) {
   switch (c.kind) {
     case ControlKind::Label: {
       auto* label = static_cast<QLabel*>(widget);
@@ -324,21 +343,6 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
       break;
     default:
       break;
-  }
-  QString tip = c.showHint ? text(c.hint) : QString();
-  // The mixing panel's caption is the file's name alone and may be cut: the tip tells the
-  // whole path.
-  if (const std::string& path = form_.editModes().mixFile();
-      c.kind == ControlKind::ClickablePanel && !path.empty())
-    tip = text(path);
-  if (widget->toolTip() != tip) widget->setToolTip(tip);
-  const QString name = text(accessibleName(c)), description = text(accessibleDescription(c));
-  if (widget->accessibleName() != name) widget->setAccessibleName(name);
-  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
-  if (c.kind != ControlKind::Label && c.kind != ControlKind::Overview &&
-      c.kind != ControlKind::EditWindow &&
-      widget->geometry() != QRect(c.left, c.top, c.width, c.height)) {
-    widget->setGeometry(c.left, c.top, c.width, c.height);
   }
 }
 

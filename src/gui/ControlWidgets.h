@@ -40,6 +40,8 @@ class ControlWidgets {
   QWidget* createScrollBar(const Control& control, QWidget* parent);
   void setTabOrder();
   void syncControl(const Control& control, QWidget* widget);
+  // What the control shows by its kind: caption, check, position, picture.
+  void showContent(const Control& control, QWidget* widget);
   QStyle* compactStyle();
 
   MainForm& form_;
