@@ -46,6 +46,12 @@ Control scrollBar(Control c, bool vertical, int min, int max, int position, int 
   return c;
 }
 
+Control speedButton(Control c, ButtonGlyph glyph, bool toggles = false) {
+  c.glyph = glyph;
+  c.toggles = toggles;
+  return c;
+}
+
 Control upDown(Control c, bool vertical, int max, int increment) {
   c.vertical = vertical;
   c.min = 0;
@@ -58,10 +64,13 @@ Control upDown(Control c, bool vertical, int max, int increment) {
 // The overview with its markers and end buttons, the overlay switch, the information panel.
 void addOverviewControls(std::deque<Control>& controls) {
   const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
-  add(labelled(make("SpeedButton1", K::SpeedButton, F, 296, 108, 25, 25, -1), "",
-               MARIVEL_TEXT("重ね表示")));
-  add(make("SpeedButton2", K::SpeedButton, F, 441, 0, 17, 104, -1));
-  add(make("SpeedButton3", K::SpeedButton, F, 8, 0, 17, 104, -1));
+  add(speedButton(labelled(make("SpeedButton1", K::SpeedButton, F, 296, 108, 25, 25, -1), "",
+                           MARIVEL_TEXT("重ね表示")),
+                  ButtonGlyph::OverlayArrow, true));
+  add(speedButton(make("SpeedButton2", K::SpeedButton, F, 441, 0, 17, 104, -1),
+                  ButtonGlyph::TriangleRight));
+  add(speedButton(make("SpeedButton3", K::SpeedButton, F, 8, 0, 17, 104, -1),
+                  ButtonGlyph::TriangleLeft));
   add(make("Panel1", K::Panel, F, 328, 104, 129, 41, 2, 32));
   add(labelled(make("Label5", K::Label, "Panel1", 8, 4, 31, 12, -1), "44kHz"));
   add(labelled(make("Label7", K::Label, "Panel1", 48, 4, 27, 12, -1), "16Bit"));
@@ -69,8 +78,10 @@ void addOverviewControls(std::deque<Control>& controls) {
   add(labelled(make("Label6", K::Label, "Panel1", 8, 24, 33, 12, -1), "Label6"));
   add(labelled(make("Button3", K::Button, "Panel1", 88, 20, 33, 17, 0, 6), "PLAY",
                MARIVEL_TEXT("現在のデータを再生")));
-  add(make("Panel2", K::Panel, F, 24, 0, 417, 105, 3));
-  add(make("Image1", K::Image, "Panel2", 0, 0, 417, 105, -1));
+  Control overviewPanel = make("Panel2", K::Panel, F, 24, 0, 417, 105, 3);
+  overviewPanel.raised = false;
+  add(overviewPanel);
+  add(make("Image1", K::Overview, "Panel2", 0, 0, 417, 105, -1));
   add(make("Bevel1", K::Bevel, "Panel2", 0, 0, 14, 105, -1));
   add(make("Bevel2", K::Bevel, "Panel2", 415, 0, 9, 105, -1));
 }
@@ -81,7 +92,7 @@ void addCurveGroup(std::deque<Control>& controls) {
   add(labelled(make("GroupBox1", K::GroupBox, F, 8, 132, 313, 181, 0, 3),
                MARIVEL_TEXT("波形編集")));
   // The edit window comes in the tab order right after the mode buttons, for its point cursor.
-  add(make("Image2", K::Image, "GroupBox1", 40, 36, 255, 99, 12));
+  add(make("Image2", K::EditWindow, "GroupBox1", 40, 36, 255, 99, 12));
   add(make("Label1", K::Label, "GroupBox1", 8, 32, 24, 12, -1));
   add(make("Label2", K::Label, "GroupBox1", 8, 80, 33, 17, -1));
   add(make("Label3", K::Label, "GroupBox1", 8, 128, 18, 12, -1));
@@ -93,8 +104,10 @@ void addCurveGroup(std::deque<Control>& controls) {
                MARIVEL_TEXT("テスト"), MARIVEL_TEXT("この編集内容を試す")));
   add(labelled(make("Button5", K::Button, "GroupBox1", 272, 160, 33, 17, 1, 35),
                MARIVEL_TEXT("適用"), MARIVEL_TEXT("編集内容を決定")));
-  add(labelled(make("Button6", K::Button, "GroupBox1", 152, 160, 17, 17, 2, 27), "",
-               MARIVEL_TEXT("周期を長さに合わせる")));
+  Control fit = labelled(make("Button6", K::Button, "GroupBox1", 152, 160, 17, 17, 2, 27), "",
+                         MARIVEL_TEXT("周期を長さに合わせる"));
+  fit.glyph = ButtonGlyph::FitPeriod;  // it has no caption: its picture says what it does
+  add(fit);
   add(labelled(make("H1", K::RadioButton, "GroupBox1", 8, 16, 49, 17, 3, 9), MARIVEL_TEXT("波形")));
   add(labelled(make("H2", K::RadioButton, "GroupBox1", 56, 16, 41, 17, 4, 10),
                MARIVEL_TEXT("音量")));
@@ -115,8 +128,9 @@ void addCurveGroup(std::deque<Control>& controls) {
   add(upDown(make("UpDown1", K::UpDown, "GroupBox1", 296, 64, 16, 49, 13, 25), true, 100, 1));
   add(upDown(make("UpDown2", K::UpDown, "GroupBox1", 136, 136, 57, 17, 14, 25), false, 100, 1));
   add(upDown(make("UpDown3", K::UpDown, "GroupBox1", 280, 136, 16, 17, 15, 26), true, 99, 5));
-  Control mixPanel = labelled(make("Panel3", K::Panel, "GroupBox1", 40, 136, 89, 17, 16, 13), "",
-                              MARIVEL_TEXT("ﾐｷｼﾝｸﾞするﾌｧｲﾙ"));
+  Control mixPanel =
+      labelled(make("Panel3", K::ClickablePanel, "GroupBox1", 40, 136, 89, 17, 16, 13), "",
+               MARIVEL_TEXT("ﾐｷｼﾝｸﾞするﾌｧｲﾙ"));
   // Short enough for the panel in both languages: it tells what a click there does.
   mixPanel.placeholder = uiString("ファイルを選択");
   add(mixPanel);
@@ -162,6 +176,46 @@ void addLengthGroup(std::deque<Control>& controls) {
                 10, MARIVEL_TEXT("明るさ")));
 }
 
+struct Purpose {
+  std::string_view id;
+  const char* purpose;
+};
+
+// What the controls are whose caption and hint do not say it: without either, or with a
+// caption that only shows a value or can be empty.
+constexpr Purpose purposes[] = {
+    {"SpeedButton2", MARIVEL_TEXT("右のマーカーを終わりへ")},
+    {"SpeedButton3", MARIVEL_TEXT("左のマーカーを始めへ")},
+    {"Panel1", MARIVEL_TEXT("現在のデータ")},
+    {"Panel2", MARIVEL_TEXT("全体の波形")},
+    {"Image1", MARIVEL_TEXT("全体の波形")},
+    {"Bevel1", MARIVEL_TEXT("左のマーカー")},
+    {"Bevel2", MARIVEL_TEXT("右のマーカー")},
+    {"Image2", MARIVEL_TEXT("波形表示窓")},
+    {"Label1", MARIVEL_TEXT("上端の目盛り")},
+    {"Label2", MARIVEL_TEXT("中央の目盛り")},
+    {"Label3", MARIVEL_TEXT("下端の目盛り")},
+    {"SBHensyu", MARIVEL_TEXT("周期")},
+    {"UpDown1", MARIVEL_TEXT("曲線を上下に動かす")},
+    {"UpDown2", MARIVEL_TEXT("曲線を左右にずらす")},
+    {"UpDown3", MARIVEL_TEXT("sinの振幅")},
+    {"SpinEdit1", MARIVEL_TEXT("点の数")},
+    {"SBlong", MARIVEL_TEXT("長さ")},
+    {"Panel3", MARIVEL_TEXT("ﾐｷｼﾝｸﾞするﾌｧｲﾙ")},
+};
+
+struct ArrowPurposes {
+  std::string_view id;
+  const char* up;  // the upper or the right arrow
+  const char* down;
+};
+
+constexpr ArrowPurposes arrowPurposes[] = {
+    {"UpDown1", MARIVEL_TEXT("曲線を上げる"), MARIVEL_TEXT("曲線を下げる")},
+    {"UpDown2", MARIVEL_TEXT("曲線を右へずらす"), MARIVEL_TEXT("曲線を左へずらす")},
+    {"UpDown3", MARIVEL_TEXT("sinの振幅を大きく"), MARIVEL_TEXT("sinの振幅を小さく")},
+};
+
 }  // namespace
 
 ControlTable::ControlTable() {
@@ -169,6 +223,12 @@ ControlTable::ControlTable() {
   addCurveGroup(controls_);
   addFormatGroup(controls_);
   addLengthGroup(controls_);
+  for (const Purpose& p : purposes) (*this)[p.id].purpose = uiString(p.purpose);
+  for (const ArrowPurposes& a : arrowPurposes) {
+    Control& upDown = (*this)[a.id];
+    upDown.upArrowPurpose = uiString(a.up);
+    upDown.downArrowPurpose = uiString(a.down);
+  }
 }
 
 Control* ControlTable::find(std::string_view name) {

@@ -8,12 +8,15 @@
 
 namespace marivel {
 
+// What a control is; the window makes each control's widget by its kind.
 enum class ControlKind {
   SpeedButton,
   Panel,
+  ClickablePanel,  // a panel clicked as a button is, showing a caption
   Label,
   Button,
-  Image,
+  Overview,    // the picture of the whole sound under its markers
+  EditWindow,  // the picture of the curve, drawn with the pointer and the cursor keys
   Bevel,
   GroupBox,
   RadioButton,
@@ -22,6 +25,9 @@ enum class ControlKind {
   UpDown,
   SpinEdit,
 };
+
+// The picture on a speed button.
+enum class ButtonGlyph { None, OverlayArrow, TriangleLeft, TriangleRight, FitPeriod };
 
 // The state of one control of the main window. The window shows exactly this; nothing
 // else holds a copy.
@@ -36,9 +42,15 @@ struct Control {
   std::string hint;
   std::string placeholder;  // what the window shows, greyed, while the caption is empty
   bool showHint = true;
+  // What the control is, for screen readers, where its caption and hint do not say it.
+  std::string purpose;
+  std::string upArrowPurpose, downArrowPurpose;  // up-downs: what each arrow does
   bool visible = true;
   bool checked = false;  // radio buttons, check boxes
   bool down = false;     // speed buttons
+  bool toggles = false;  // speed buttons that stay down until pressed again
+  ButtonGlyph glyph = ButtonGlyph::None;
+  bool raised = true;  // panels: drawn with a raised edge
   bool vertical = false;
   int min = 0, max = 0, position = 0;  // scroll bars, up-downs, the spin edit's range
   int smallChange = 1, largeChange = 1;
@@ -51,8 +63,11 @@ struct Control {
 class ControlTable {
  public:
   ControlTable();
+  // The control of an id; an id that names none throws std::out_of_range. The logic's parts
+  // bind their controls with it once, when they are made, so that a wrong id fails at start.
   Control& operator[](std::string_view name);
   const Control& operator[](std::string_view name) const;
+  // The control of an id from outside (an event, a script), or nullptr.
   Control* find(std::string_view name);
   const Control* find(std::string_view name) const;
   const std::deque<Control>& all() const { return controls_; }

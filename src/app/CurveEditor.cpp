@@ -33,18 +33,21 @@ ScreenPoint periodThumbPoint(ScreenPoint frame, const Control& group, const Cont
 }  // namespace
 
 CurveEditor::CurveEditor(ControlTable& controls, Platform& platform, PreviewCycle& preview,
-                         SelectionMarkers& markers, const OverviewPane& overview,
-                         ScrollSetter setScroll)
-    : controls_(controls),
-      platform_(platform),
+                         SelectionMarkers& markers, const OverviewPane& overview)
+    : platform_(platform),
       preview_(preview),
       markers_(markers),
       overview_(overview),
-      setScroll_(std::move(setScroll)),
+      editWindow_(controls["Image2"]),
+      group_(controls["GroupBox1"]),
       periodBar_(controls["SBHensyu"]),
+      periodLabel_(controls["Label14"]),
       pointCountField_(controls["SpinEdit1"]),
+      raiseArrows_(controls["UpDown1"]),
+      shiftArrows_(controls["UpDown2"]),
       amplitudeArrows_(controls["UpDown3"]),
-      picture_(controls["Image2"].width, controls["Image2"].height, White) {}
+      overlayButton_(controls["SpeedButton1"]),
+      picture_(editWindow_.width, editWindow_.height, White) {}
 
 void CurveEditor::start() {
   sineFirstUse_ = true;
@@ -148,11 +151,11 @@ std::string CurveEditor::pointText(int point) const {
 
 void CurveEditor::showCursorPoint() {
   cursorPoint_ = std::min(cursorPoint_, curve_.PointCount - 1);
-  controls_["Image2"].hint = cursorText();
+  editWindow_.hint = cursorText();
 }
 
 // Kept in the middle so that neither arrow ever meets a limit and every press clicks.
-void CurveEditor::holdRaiseArrowsCentred() { controls_["UpDown1"].position = 50; }
+void CurveEditor::holdRaiseArrowsCentred() { raiseArrows_.position = 50; }
 
 void CurveEditor::raiseCurve(bool up) {
   marivel::raiseCurve(curve_, up ? 5 : -5);
@@ -160,7 +163,7 @@ void CurveEditor::raiseCurve(bool up) {
   redraw();
 }
 
-void CurveEditor::holdShiftArrowsCentred() { controls_["UpDown2"].position = 50; }
+void CurveEditor::holdShiftArrowsCentred() { shiftArrows_.position = 50; }
 
 void CurveEditor::shiftCurve(bool right) {
   marivel::shiftCurve(curve_, right);
@@ -189,22 +192,28 @@ void CurveEditor::applyPointCount() {
 
 void CurveEditor::periodChanged() {
   preview_.discardBuilt();
-  // Setting the position from code runs this handler once more inside this run.
-  const Control& group = controls_["GroupBox1"];
+  // Moving the bar from code runs this once more inside this run.
   if (periodBar_.position == PeriodPositionMax && periodScale_ < PeriodScaleMax) {
     periodScale_ *= 10;
     platform_.setCursorPos(
-        periodThumbPoint(platform_.windowFrameOrigin(), group, periodBar_, true));
-    setScroll_(periodBar_.name, 10);
+        periodThumbPoint(platform_.windowFrameOrigin(), group_, periodBar_, true));
+    movePeriodBar(10);
   } else if (periodBar_.position == PeriodPositionMin && periodScale_ > PeriodScaleMin) {
     periodScale_ = decadeDown(periodScale_);
     platform_.setCursorPos(
-        periodThumbPoint(platform_.windowFrameOrigin(), group, periodBar_, false));
-    setScroll_(periodBar_.name, 90);
+        periodThumbPoint(platform_.windowFrameOrigin(), group_, periodBar_, false));
+    movePeriodBar(90);
   }
   period_ = periodFromPosition(periodBar_.position, periodScale_);
   showPeriod(6);
   redraw();
+}
+
+void CurveEditor::movePeriodBar(int position) {
+  position = std::clamp(position, periodBar_.min, periodBar_.max);
+  if (position == periodBar_.position) return;
+  periodBar_.position = position;
+  periodChanged();
 }
 
 void CurveEditor::fitPeriodToSelection() {
@@ -216,7 +225,7 @@ void CurveEditor::fitPeriodToSelection() {
   const std::optional<PeriodFit> fit = fitPeriod(length);
   if (!fit) return;
   periodScale_ = fit->scale;
-  setScroll_(periodBar_.name, fit->position);
+  movePeriodBar(fit->position);
   period_ = length;
   showPeriod(5);
   preview_.discardBuilt();
@@ -224,9 +233,8 @@ void CurveEditor::fitPeriodToSelection() {
 }
 
 void CurveEditor::toggleOverlay() {
-  Control& button = controls_["SpeedButton1"];
-  button.down = !button.down;
-  overlayOn_ = button.down;
+  overlayButton_.down = !overlayButton_.down;
+  overlayOn_ = overlayButton_.down;
   redraw();
 }
 
@@ -293,7 +301,7 @@ void CurveEditor::reshape(const std::function<void(EditCurve&)>& change) {
 }
 
 void CurveEditor::showPeriod(int significant) {
-  controls_["Label14"].caption = periodText(period_, significant);
+  periodLabel_.caption = periodText(period_, significant);
 }
 
 }  // namespace marivel

@@ -6,7 +6,6 @@
 #include <functional>
 #include <random>
 #include <string>
-#include <string_view>
 
 #include "app/Controls.h"
 #include "app/Platform.h"
@@ -44,11 +43,8 @@ struct CursorMarker {
 // overview laid under it while the overlay is on.
 class CurveEditor {
  public:
-  // Sets a scroll bar's position from code, running its change handler when it moved.
-  using ScrollSetter = std::function<void(std::string_view bar, int position)>;
-
   CurveEditor(ControlTable& controls, Platform& platform, PreviewCycle& preview,
-              SelectionMarkers& markers, const OverviewPane& overview, ScrollSetter setScroll);
+              SelectionMarkers& markers, const OverviewPane& overview);
 
   const EditCurve& curve() const { return curve_; }
   float period() const { return period_; }
@@ -95,6 +91,7 @@ class CurveEditor {
   void fillSine();
   // The point-count field was left: the curve takes the number of points it names.
   void applyPointCount();
+  // The period bar moved.
   void periodChanged();
   void fitPeriodToSelection();
   void toggleOverlay();
@@ -110,21 +107,28 @@ class CurveEditor {
   bool loadCurveFrom(const std::string& path);
 
  private:
+  // Sets the period bar's position from code (limited to its range). A change runs
+  // periodChanged() at once, nested inside the caller, as the toolkit's bar does.
+  void movePeriodBar(int position);
   void showPeriod(int significant);
   // A change of the whole curve: what was built is stale and the edit window shows it.
   void reshape(const std::function<void(EditCurve&)>& change);
   // The selected point stays on the curve, and the edit window's hint says where it is.
   void showCursorPoint();
 
-  ControlTable& controls_;
   Platform& platform_;
   PreviewCycle& preview_;
   SelectionMarkers& markers_;
   const OverviewPane& overview_;
-  ScrollSetter setScroll_;
+  Control& editWindow_;
+  const Control& group_;
   Control& periodBar_;
+  Control& periodLabel_;
   Control& pointCountField_;
+  Control& raiseArrows_;
+  Control& shiftArrows_;
   Control& amplitudeArrows_;
+  Control& overlayButton_;
   EditCurve curve_;
   bool sineFirstUse_ = true;
   float period_ = 0.001f;

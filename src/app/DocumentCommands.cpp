@@ -46,13 +46,8 @@ SoundSlot soundOf(ImportedSound imported) {
 }  // namespace
 
 DocumentCommands::DocumentCommands(Platform& platform, PreviewCycle& preview, RecentFiles& recent,
-                                   std::function<void()> resetToNewSound,
-                                   std::function<void()> showOpened)
-    : platform_(platform),
-      preview_(preview),
-      recent_(recent),
-      resetToNewSound_(std::move(resetToNewSound)),
-      showOpened_(std::move(showOpened)) {}
+                                   SoundView& view)
+    : platform_(platform), preview_(preview), recent_(recent), view_(view) {}
 
 void DocumentCommands::start() {
   programDir_ = programDirectory();
@@ -144,7 +139,7 @@ void DocumentCommands::takeOverOpened(const std::string& path) {
 
 void DocumentCommands::takeBuiltAsDocument() {
   preview_.openHeld();
-  showOpened_();
+  view_.redraw();
 }
 
 void DocumentCommands::adoptImport(const std::string& path, ImportedSound sound) {
@@ -195,7 +190,7 @@ bool DocumentCommands::askToSaveChanges() {
 }
 
 void DocumentCommands::newDocument() {
-  if (askToSaveChanges()) resetToNewSound_();
+  if (askToSaveChanges()) newDocumentRequested_ = true;
 }
 
 void DocumentCommands::open() {

@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Platform.h"
 #include "app/RecentFiles.h"
+#include "app/SoundView.h"
 #include "audioio/SoundImport.h"
 #include "document/PreviewCycle.h"
 
@@ -18,11 +19,9 @@ namespace marivel {
 // its path and the window caption that names it.
 class DocumentCommands {
  public:
-  // resetToNewSound puts every part of the window back as for a new document;
-  // showOpened redraws what shows the sound after one was opened. Every file opened,
-  // imported or saved goes first in recent.
-  DocumentCommands(Platform& platform, PreviewCycle& preview, RecentFiles& recent,
-                   std::function<void()> resetToNewSound, std::function<void()> showOpened);
+  // view shows a sound once it is opened. Every file opened, imported or saved goes first in
+  // recent.
+  DocumentCommands(Platform& platform, PreviewCycle& preview, RecentFiles& recent, SoundView& view);
 
   // The document's file; for a new document NewFile.wav in the program's directory, a name
   // only (nothing is written there unasked) until it is saved; empty for an imported sound.
@@ -44,7 +43,10 @@ class DocumentCommands {
   // Opens the file named on the command line.
   void openAtStart(const std::string& path);
 
+  // After the save question, asks the form to put every part of the window back as for a
+  // new document: the form takes the request once the command has run.
   void newDocument();
+  bool takeNewDocumentRequest() { return std::exchange(newDocumentRequested_, false); }
   void open();
   // Opens path as Open opens the file chosen in its dialog.
   void openFile(const std::string& path);
@@ -102,8 +104,8 @@ class DocumentCommands {
   Platform& platform_;
   PreviewCycle& preview_;
   RecentFiles& recent_;
-  std::function<void()> resetToNewSound_;
-  std::function<void()> showOpened_;
+  SoundView& view_;
+  bool newDocumentRequested_ = false;
   std::string programDir_;
   Origin origin_ = Origin::New;
   std::string documentPath_;

@@ -12,13 +12,16 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
     : platform_(platform),
       arguments_(std::move(arguments)),
       recent_(platform.settings()),
+      pointCountField_(controls_["SpinEdit1"]),
+      editWindow_(controls_["Image2"]),
+      curveTestButton_(controls_["Button4"]),
+      overviewImage_(controls_["Image1"]),
       preview_(platform),
-      documents_(
-          platform, preview_, recent_, [this] { resetToNewSound(); }, [this] { redrawOverview(); }),
       overview_(controls_),
       markers_(controls_),
-      curve_(controls_, platform, preview_, markers_, overview_,
-             [this](std::string_view id, int position) { setScrollPosition(id, position); }),
+      curve_(controls_, platform, preview_, markers_, overview_),
+      view_(preview_, overview_, curve_),
+      documents_(platform, preview_, recent_, view_),
       modes_(controls_, preview_, documents_),
       length_(controls_, preview_),
       conversion_(controls_, preview_),
@@ -28,7 +31,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {
   // Every change that tells the next sound (an Apply, an opened file) is followed at once by
-  // redrawOverview().
+  // the view's redraw.
   preview_.onCurrentChanging([this](const SoundSlot* next) { overview_.soundChanging(next); });
 }
 
@@ -63,30 +66,24 @@ void MainForm::resetToNewSound() {
   // markers, so it is drawn once, by the Apply or else here.
   const bool drawn = applyLength();
   markers_.selectAll(preview_.current().sampleCount);
-  if (!drawn) redrawOverview();
+  if (!drawn) view_.redraw();
   curve_.redraw();
   preview_.clearHistory();
   preview_.setSaved(true);
 }
 
-void MainForm::redrawOverview() {
-  overview_.redraw(preview_.current());
-  if (curve_.overlayOn()) curve_.redraw();
-}
-
 // ---------------------------------------------------------------- focus
 
 void MainForm::typePointCount(const std::string& text) {
-  moveFocus("SpinEdit1");
-  Control& field = controls_["SpinEdit1"];
-  field.text = text.substr(0, std::size_t(field.maxLength));
+  moveFocus(pointCountField_.name);
+  pointCountField_.text = text.substr(0, std::size_t(pointCountField_.maxLength));
 }
 
 void MainForm::focusChanged(std::string_view id) {
   if (focused_ == id) return;
-  const bool leavingPointCount = focused_ == "SpinEdit1";
+  const bool leavingPointCount = focused_ == pointCountField_.name;
   focused_ = std::string(id);
-  curve_.showCursor(focused_ == "Image2");
+  curve_.showCursor(focused_ == editWindow_.name);
   if (leavingPointCount) curve_.applyPointCount();
 }
 
@@ -115,7 +112,7 @@ void MainForm::editWindowMouse(MouseAction action, int x, int y, MouseButton but
   pointUnderPointer_ = pointUnderPointer(curve_.curve(), x, y).point;
   if (action == MouseAction::Down) {
     // Leaving the point-count field applies it before the press does anything else.
-    moveFocus("Button4");
+    moveFocus(curveTestButton_.name);
     preview_.discardBuilt();
     if (button == MouseButton::Left)
       dragging_ = true;
@@ -150,7 +147,7 @@ bool MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, b
   const PreviewOutcome outcome = preview_.apply(result, build, withFormat, std::move(undoName));
   const bool applied = outcome == PreviewOutcome::Done || outcome == PreviewOutcome::UndoTooLarge ||
                        outcome == PreviewOutcome::UndoNoMemory;
-  if (applied) redrawOverview();
+  if (applied) view_.redraw();
   reportPreviewOutcome(platform_, outcome, preview_);
   return applied;
 }
@@ -202,8 +199,7 @@ void MainForm::stopPlayback() {
 }
 
 bool MainForm::followPlayback() {
-  return cursor_.follow(platform_.playbackPosition(), preview_.current(),
-                        controls_["Image1"].width);
+  return cursor_.follow(platform_.playbackPosition(), preview_.current(), overviewImage_.width);
 }
 
 void MainForm::changeSettled() {
@@ -262,7 +258,7 @@ void MainForm::redo() {
 }
 
 void MainForm::showHistoryStep(PreviewOutcome outcome, std::string_view outOfMemory) {
-  if (outcome == PreviewOutcome::Done) redrawOverview();
+  if (outcome == PreviewOutcome::Done) view_.redraw();
   if (outcome == PreviewOutcome::OutOfMemory) showFailure(platform_, uiString(outOfMemory));
 }
 

@@ -23,6 +23,7 @@
 #include "app/RecentFiles.h"
 #include "app/SelectionMarkers.h"
 #include "app/SoundChoices.h"
+#include "app/SoundView.h"
 #include "app/StatusReadout.h"
 #include "document/PreviewCycle.h"
 #include "text/UiText.h"
@@ -120,11 +121,7 @@ class MainForm {
   void runHandler(const Handler& handler, Run&& run);
 
   void resetToNewSound();
-  void redrawOverview();
   void moveFocus(const std::string& id);
-  // Sets a scroll bar's position from code: limited to its range; a change runs the
-  // bar's change handler inside the caller.
-  void setScrollPosition(std::string_view id, int position);
   void overviewMouse(MouseAction action, int x, int y, MouseButton button);
   void editWindowMouse(MouseAction action, int x, int y, MouseButton button);
   void curveGroupMouse(MouseAction action);
@@ -157,11 +154,17 @@ class MainForm {
   std::vector<std::string> arguments_;
   RecentFiles recent_;
   ControlTable controls_;
+  // The controls the form itself works on, bound when it is made.
+  Control& pointCountField_;
+  const Control& editWindow_;
+  const Control& curveTestButton_;
+  const Control& overviewImage_;
   PreviewCycle preview_;
-  DocumentCommands documents_;
   OverviewPane overview_;
   SelectionMarkers markers_;
   CurveEditor curve_;
+  SoundView view_;
+  DocumentCommands documents_;
   EditModes modes_;
   LengthChoice length_;
   ConversionChoice conversion_;

@@ -137,7 +137,7 @@ const MainForm::Handler MainForm::handlers[] = {
     {.id = "ScrollBar1",
      .change = [](MainForm& f) { f.overview_.brightnessChanged(); },
      // Arrow and trough steps show at the next redraw; letting go of the thumb redraws.
-     .release = [](MainForm& f) { f.redrawOverview(); }},
+     .release = [](MainForm& f) { f.view_.redraw(); }},
     {.id = "SBlong",
      .change = [](MainForm& f) { f.length_.lengthChanged(); },
      .group = TestGroup::Length},
@@ -274,24 +274,20 @@ template <class Run>
 void MainForm::runHandler(const Handler& handler, Run&& run) {
   const std::uint64_t before = preview_.inputChanges();
   run();
+  if (documents_.takeNewDocumentRequest()) resetToNewSound();
   if (preview_.inputChanges() != before) playOnChange_.changed(handler.group);
 }
 
 bool MainForm::scroll(std::string_view id, int position) {
-  const Control* bar = controls_.find(id);
+  Control* bar = controls_.find(id);
   if (bar == nullptr || bar->kind != ControlKind::ScrollBar) return false;
   moveFocus(bar->name);
-  setScrollPosition(id, position);
-  return true;
-}
-
-void MainForm::setScrollPosition(std::string_view id, int position) {
-  Control& bar = controls_[id];
-  position = std::clamp(position, bar.min, bar.max);
-  if (position == bar.position) return;
-  bar.position = position;
+  position = std::clamp(position, bar->min, bar->max);
+  if (position == bar->position) return true;
+  bar->position = position;
   if (const Handler* handler = handlerFor(id); handler != nullptr && handler->change != nullptr)
     runHandler(*handler, [&] { handler->change(*this); });
+  return true;
 }
 
 bool MainForm::release(std::string_view id) {
@@ -329,14 +325,14 @@ bool MainForm::mouse(std::string_view id, MouseAction action, int x, int y, Mous
 }
 
 void MainForm::pointerLeft(std::string_view id) {
-  if (id == "Image2") pointUnderPointer_.reset();
+  if (id == editWindow_.name) pointUnderPointer_.reset();
 }
 
 bool MainForm::key(std::string_view id, CursorKey key) {
-  if (id != "Image2") return false;
-  moveFocus("Image2");
+  if (id != editWindow_.name) return false;
+  moveFocus(editWindow_.name);
   // A key's change of the curve is a stroke's: play on change hears it too.
-  runHandler(*handlerFor("Image2"), [&] { curve_.pressCursorKey(key); });
+  runHandler(*handlerFor(id), [&] { curve_.pressCursorKey(key); });
   return true;
 }
 

@@ -11,9 +11,12 @@
 namespace marivel {
 
 OverviewPane::OverviewPane(ControlTable& controls)
-    : controls_(controls),
-      image_(controls["Image1"]),
+    : image_(controls["Image1"]),
       brightnessBar_(controls["ScrollBar1"]),
+      rateLabel_(controls["Label5"]),
+      widthLabel_(controls["Label7"]),
+      durationLabel_(controls["Label12"]),
+      sizeLabel_(controls["Label6"]),
       picture_(image_.width, image_.height, White) {}
 
 OverviewPane::~OverviewPane() = default;
@@ -39,10 +42,10 @@ void OverviewPane::redraw(const SoundSlot& sound) {
   waitingDivisor_ = brightnessDivisor_;
   if (!drawOnlyWhenRead_) drawWaiting();
   OverviewLabels labels = overviewLabels(sound);
-  controls_["Label5"].caption = std::move(labels.rate);
-  controls_["Label7"].caption = std::move(labels.bits);
-  controls_["Label12"].caption = std::move(labels.duration);
-  controls_["Label6"].caption = std::move(labels.bytes);
+  rateLabel_.caption = std::move(labels.rate);
+  widthLabel_.caption = std::move(labels.bits);
+  durationLabel_.caption = std::move(labels.duration);
+  sizeLabel_.caption = std::move(labels.bytes);
 }
 
 void OverviewPane::drawWaiting() const {

@@ -48,9 +48,12 @@ class OverviewPane {
   void brightnessChanged();
 
  private:
-  ControlTable& controls_;
   const Control& image_;
   const Control& brightnessBar_;
+  Control& rateLabel_;
+  Control& widthLabel_;
+  Control& durationLabel_;
+  Control& sizeLabel_;
   // The pictures as last drawn; a const read may first make the redraw that waits.
   std::unique_ptr<IndexedBitmap> bitmap_;
   mutable RgbImage picture_;

@@ -180,6 +180,7 @@ std::optional<std::string> controlLine(const MainForm& form, std::string_view na
     case ControlKind::Label:
     case ControlKind::Button:
     case ControlKind::Panel:
+    case ControlKind::ClickablePanel:
     case ControlKind::GroupBox:
       line.text("caption", control->caption);
       break;
@@ -199,7 +200,8 @@ std::optional<std::string> controlLine(const MainForm& form, std::string_view na
     case ControlKind::SpinEdit:
       line.text("text", control->text);
       break;
-    case ControlKind::Image:
+    case ControlKind::Overview:
+    case ControlKind::EditWindow:
     case ControlKind::Bevel:
       break;
   }

@@ -87,7 +87,7 @@ ControlWidgets::ControlWidgets(MainForm& form, QWidget* clientArea, QObject* fil
     QWidget* widget = create(c, parent);
     widget->setObjectName(text(c.name));
     widget->setGeometry(c.left, c.top, c.width, c.height);
-    widget->setFocusPolicy(focusPolicyOf(c, widget));
+    widget->setFocusPolicy(focusPolicyOf(c));
     widget->installEventFilter(filter);
     widget->show();
     widgets_[c.name] = widget;
@@ -112,23 +112,24 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
     case ControlKind::RadioButton:
     case ControlKind::CheckBox:
       return createButton(c, parent);
+    case ControlKind::ClickablePanel:
+      return new ClickPanel(clicked, text(c.placeholder), parent);
     case ControlKind::Panel: {
-      if (name == "Panel3") return new ClickPanel(clicked, text(c.placeholder), parent);
       auto* panel = new QFrame(parent);
-      panel->setFrameStyle(QFrame::Panel | (name == "Panel2" ? QFrame::Plain : QFrame::Raised));
-      panel->setLineWidth(name == "Panel2" ? 0 : 1);
+      panel->setFrameStyle(QFrame::Panel | (c.raised ? QFrame::Raised : QFrame::Plain));
+      panel->setLineWidth(c.raised ? 1 : 0);
       return panel;
     }
     case ControlKind::Label:
       return new CaptionLabel(parent);
-    case ControlKind::Image:
-      if (name == "Image2") return createEditWindow(mouse, parent);
+    case ControlKind::EditWindow:
+      return createEditWindow(name, mouse, parent);
+    case ControlKind::Overview:
       return createOverview(mouse, parent);
     case ControlKind::Bevel:
       return new BevelLine(parent);
     case ControlKind::GroupBox:
-      return new GroupBox(text(c.caption), name == "GroupBox1" ? MouseHandler(mouse) : nullptr,
-                          parent);
+      return new GroupBox(text(c.caption), mouse, parent);
     case ControlKind::ScrollBar:
       return createScrollBar(c, parent);
     case ControlKind::UpDown: {
@@ -139,35 +140,36 @@ QWidget* ControlWidgets::create(const Control& c, QWidget* parent) {
     }
     case ControlKind::SpinEdit: {
       auto* spin = new PointCountEdit(c.min, c.max, parent);
-      QObject::connect(spin, &QSpinBox::textChanged, clientArea_, [this](const QString& value) {
-        if (form_.controls()["SpinEdit1"].text != value.toStdString())
-          act_([&] { form_.typePointCount(value.toStdString()); });
-      });
+      QObject::connect(spin, &QSpinBox::textChanged, clientArea_,
+                       [this, field = &c](const QString& value) {
+                         if (field->text != value.toStdString())
+                           act_([&] { form_.typePointCount(value.toStdString()); });
+                       });
       return spin;
     }
   }
   return new QWidget(parent);
 }
 
-Qt::FocusPolicy ControlWidgets::focusPolicyOf(const Control& c, const QWidget* widget) {
-  // Containers pass the focus on to their controls; the mixing-file panel takes it itself.
-  const bool container =
-      c.kind == ControlKind::GroupBox ||
-      (c.kind == ControlKind::Panel && dynamic_cast<const ClickPanel*>(widget) == nullptr);
+Qt::FocusPolicy ControlWidgets::focusPolicyOf(const Control& c) {
+  // Containers pass the focus on to their controls; a clickable panel takes it itself.
+  const bool container = c.kind == ControlKind::GroupBox || c.kind == ControlKind::Panel;
   if (c.tabOrder < 0 || container) return Qt::NoFocus;
   // A press in the edit window draws and gives the focus to Test; only Tab reaches it.
-  return c.kind == ControlKind::Image ? Qt::TabFocus : Qt::StrongFocus;
+  const bool picture = c.kind == ControlKind::EditWindow || c.kind == ControlKind::Overview;
+  return picture ? Qt::TabFocus : Qt::StrongFocus;
 }
 
-QWidget* ControlWidgets::createEditWindow(const MouseHandler& mouse, QWidget* parent) {
+QWidget* ControlWidgets::createEditWindow(const std::string& name, const MouseHandler& mouse,
+                                          QWidget* parent) {
   auto* view = new ImageView(
-      form_.curveEditor().picture(), mouse, [this] { act_([&] { form_.pointerLeft("Image2"); }); },
-      parent);
+      form_.curveEditor().picture(), mouse,
+      [this, name] { act_([&] { form_.pointerLeft(name); }); }, parent);
   view->setKeys(
-      [this, view](const QKeyEvent& event) {
+      [this, view, name](const QKeyEvent& event) {
         const std::optional<CursorKey> key = cursorKeyOf(event);
         if (!key) return false;
-        act_([&] { form_.key("Image2", *key); });
+        act_([&] { form_.key(name, *key); });
         // The selected point and its value beside the marker.
         const CursorMarker at = form_.curveEditor().cursorMarker();
         QToolTip::showText(view->mapToGlobal(QPoint(at.x + 8, at.y + 8)), view->toolTip(), view);
@@ -199,20 +201,26 @@ QWidget* ControlWidgets::createButton(const Control& c, QWidget* parent) {
   QAbstractButton* button = nullptr;
   if (c.kind == ControlKind::SpeedButton) {
     auto* tool = new QToolButton(parent);
-    if (name == "SpeedButton1") {
-      tool->setIcon(overlayArrowIcon());
-      tool->setIconSize(QSize(16, 16));
-      tool->setCheckable(true);
-    } else {
-      tool->setIcon(triangleIcon(name == "SpeedButton2"));
-      tool->setIconSize(QSize(8, 8));
+    tool->setCheckable(c.toggles);
+    switch (c.glyph) {
+      case ButtonGlyph::OverlayArrow:
+        tool->setIcon(overlayArrowIcon());
+        tool->setIconSize(QSize(16, 16));
+        break;
+      case ButtonGlyph::TriangleLeft:
+      case ButtonGlyph::TriangleRight:
+        tool->setIcon(triangleIcon(c.glyph == ButtonGlyph::TriangleRight));
+        tool->setIconSize(QSize(8, 8));
+        break;
+      case ButtonGlyph::None:
+      case ButtonGlyph::FitPeriod:
+        break;
     }
     tool->setAutoRaise(false);
     button = tool;
   } else if (c.kind == ControlKind::Button) {
     button = new QPushButton(parent);
-    if (name == "Button6") {
-      // It has no caption: its picture says what it does.
+    if (c.glyph == ButtonGlyph::FitPeriod) {
       button->setIcon(fitPeriodIcon());
       button->setIconSize(QSize(11, 7));
     }
@@ -238,10 +246,8 @@ QWidget* ControlWidgets::createScrollBar(const Control& c, QWidget* parent) {
   bar->setPageStep(c.largeChange);
   QObject::connect(bar, &QScrollBar::valueChanged, clientArea_,
                    [this, name](int value) { act_([&] { form_.scroll(name, value); }); });
-  if (name == "ScrollBar1") {
-    QObject::connect(bar, &QScrollBar::sliderReleased, clientArea_,
-                     [this, name] { act_([&] { form_.release(name); }); });
-  }
+  QObject::connect(bar, &QScrollBar::sliderReleased, clientArea_,
+                   [this, name] { act_([&] { form_.release(name); }); });
   return bar;
 }
 
@@ -274,6 +280,25 @@ void ControlWidgets::sync() {
 void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
   const QSignalBlocker blocker(widget);
   if (widget->isVisibleTo(widget->parentWidget()) != c.visible) widget->setVisible(c.visible);
+  showContent(c, widget);
+  QString tip = c.showHint ? text(c.hint) : QString();
+  // The mixing panel's caption is the file's name alone and may be cut: the tip tells the
+  // whole path.
+  if (const std::string& path = form_.editModes().mixFile();
+      c.kind == ControlKind::ClickablePanel && !path.empty())
+    tip = text(path);
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
+  const QString name = text(accessibleName(c)), description = text(accessibleDescription(c));
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+  if (c.kind != ControlKind::Label && c.kind != ControlKind::Overview &&
+      c.kind != ControlKind::EditWindow &&
+      widget->geometry() != QRect(c.left, c.top, c.width, c.height)) {
+    widget->setGeometry(c.left, c.top, c.width, c.height);
+  }
+}
+
+void ControlWidgets::showContent(const Control& c, QWidget* widget) {
   switch (c.kind) {
     case ControlKind::Label:
       static_cast<CaptionLabel*>(widget)->showCaption(c, form_.controls());
@@ -294,36 +319,23 @@ void ControlWidgets::syncControl(const Control& c, QWidget* widget) {
     case ControlKind::ScrollBar:
       static_cast<QScrollBar*>(widget)->setValue(c.position);
       break;
-    case ControlKind::Panel:
-      if (auto* panel = dynamic_cast<ClickPanel*>(widget)) panel->setCaption(text(c.caption));
+    case ControlKind::ClickablePanel:
+      static_cast<ClickPanel*>(widget)->setCaption(text(c.caption));
       break;
     case ControlKind::SpinEdit: {
       auto* spin = static_cast<PointCountEdit*>(widget);
       if (spin->text() != text(c.text)) spin->setFieldText(text(c.text));
       break;
     }
-    case ControlKind::Image:
+    case ControlKind::Overview:
+    case ControlKind::EditWindow:
       static_cast<ImageView*>(widget)->setCursorColumn(
-          c.name == "Image1" ? form_.playCursor().column() : std::nullopt);
+          c.kind == ControlKind::Overview ? form_.playCursor().column() : std::nullopt);
       widget->update();
       announceValue(widget);
       break;
     default:
       break;
-  }
-  QString tip = c.showHint ? text(c.hint) : QString();
-  // The mixing panel's caption is the file's name alone and may be cut: the tip tells the
-  // whole path.
-  if (const std::string& path = form_.editModes().mixFile();
-      dynamic_cast<ClickPanel*>(widget) != nullptr && !path.empty())
-    tip = text(path);
-  if (widget->toolTip() != tip) widget->setToolTip(tip);
-  const QString name = text(accessibleName(c)), description = text(accessibleDescription(c));
-  if (widget->accessibleName() != name) widget->setAccessibleName(name);
-  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
-  if (c.kind != ControlKind::Label && c.kind != ControlKind::Image &&
-      widget->geometry() != QRect(c.left, c.top, c.width, c.height)) {
-    widget->setGeometry(c.left, c.top, c.width, c.height);
   }
 }
 

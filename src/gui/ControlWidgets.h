@@ -33,13 +33,15 @@ class ControlWidgets {
 
  private:
   QWidget* create(const Control& control, QWidget* parent);
-  static Qt::FocusPolicy focusPolicyOf(const Control& control, const QWidget* widget);
-  QWidget* createEditWindow(const MouseHandler& mouse, QWidget* parent);
+  static Qt::FocusPolicy focusPolicyOf(const Control& control);
+  QWidget* createEditWindow(const std::string& name, const MouseHandler& mouse, QWidget* parent);
   QWidget* createOverview(const MouseHandler& mouse, QWidget* parent);
   QWidget* createButton(const Control& control, QWidget* parent);
   QWidget* createScrollBar(const Control& control, QWidget* parent);
   void setTabOrder();
   void syncControl(const Control& control, QWidget* widget);
+  // What the control shows by its kind: caption, check, position, picture.
+  void showContent(const Control& control, QWidget* widget);
   QStyle* compactStyle();
 
   MainForm& form_;

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcutEvent>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QWhatsThis>
 #include <filesystem>
 
 #include "app/Menu.h"
 #include "gui/HelpViewer.h"
+#include "gui/Pictures.h"
+#include "gui/Widgets.h"
 #include "gui/WindowFixture.h"
 #include "support/CommaLocale.h"
 
@@ -45,6 +50,77 @@ TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     // Labels size themselves to their text; everything else keeps its designed size.
     if (c.kind != ControlKind::Label) {
       EXPECT_EQ(w->size(), QSize(c.width, c.height)) << c.name;
+    }
+  }
+}
+
+// Whether w is the widget that a control of kind is made as.
+bool madeAs(ControlKind kind, const QWidget* w) {
+  switch (kind) {
+    case ControlKind::SpeedButton:
+      return dynamic_cast<const QToolButton*>(w) != nullptr;
+    case ControlKind::Panel:
+      return dynamic_cast<const QFrame*>(w) != nullptr &&
+             dynamic_cast<const ClickPanel*>(w) == nullptr;
+    case ControlKind::ClickablePanel:
+      return dynamic_cast<const ClickPanel*>(w) != nullptr;
+    case ControlKind::Label:
+      return dynamic_cast<const QLabel*>(w) != nullptr;
+    case ControlKind::Button:
+      return dynamic_cast<const QPushButton*>(w) != nullptr;
+    case ControlKind::Overview:
+    case ControlKind::EditWindow:
+      return dynamic_cast<const ImageView*>(w) != nullptr;
+    case ControlKind::Bevel:
+      return dynamic_cast<const BevelLine*>(w) != nullptr;
+    case ControlKind::GroupBox:
+      return dynamic_cast<const GroupBox*>(w) != nullptr;
+    case ControlKind::RadioButton:
+      return dynamic_cast<const QRadioButton*>(w) != nullptr;
+    case ControlKind::CheckBox:
+      return dynamic_cast<const QCheckBox*>(w) != nullptr;
+    case ControlKind::ScrollBar:
+      return dynamic_cast<const ScrollBar*>(w) != nullptr;
+    case ControlKind::UpDown:
+      return dynamic_cast<const UpDown*>(w) != nullptr;
+    case ControlKind::SpinEdit:
+      return dynamic_cast<const PointCountEdit*>(w) != nullptr;
+  }
+  return false;
+}
+
+QImage glyphPicture(ButtonGlyph glyph) {
+  switch (glyph) {
+    case ButtonGlyph::OverlayArrow:
+      return overlayArrowIcon().pixmap(16, 16).toImage();
+    case ButtonGlyph::TriangleLeft:
+    case ButtonGlyph::TriangleRight:
+      return triangleIcon(glyph == ButtonGlyph::TriangleRight).pixmap(8, 8).toImage();
+    case ButtonGlyph::FitPeriod:
+      return fitPeriodIcon().pixmap(11, 7).toImage();
+    case ButtonGlyph::None:
+      break;
+  }
+  return {};
+}
+
+// The control table says what each widget is: its kind, and for speed buttons and panels
+// their picture, whether they stay down and their edge.
+TEST_F(MainWindowTest, EachWidgetIsWhatItsControlDescribes) {
+  for (const Control& c : window->form().controls().all()) {
+    const QWidget* w = window->control(c.name);
+    ASSERT_NE(w, nullptr) << c.name;
+    EXPECT_TRUE(madeAs(c.kind, w)) << c.name;
+    if (const auto* button = dynamic_cast<const QToolButton*>(w)) {
+      EXPECT_EQ(button->isCheckable(), c.toggles) << c.name;
+      const QSize size = button->iconSize();
+      EXPECT_EQ(button->icon().pixmap(size).toImage(), glyphPicture(c.glyph)) << c.name;
+    } else if (const auto* push = dynamic_cast<const QPushButton*>(w)) {
+      EXPECT_EQ(push->icon().pixmap(push->iconSize()).toImage(), glyphPicture(c.glyph)) << c.name;
+    } else if (c.kind == ControlKind::Panel) {
+      const auto* panel = dynamic_cast<const QFrame*>(w);
+      EXPECT_EQ(panel->frameShadow(), c.raised ? QFrame::Raised : QFrame::Plain) << c.name;
+      EXPECT_EQ(panel->lineWidth(), c.raised ? 1 : 0) << c.name;
     }
   }
 }
