@@ -226,58 +226,6 @@
         <translation>Brightness</translation>
     </message>
     <message>
-        <source>ﾌｧｲﾙ(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>新規作成(&amp;N)</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)</source>
-        <translation>&amp;Open…</translation>
-    </message>
-    <message>
-        <source>上書き保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>名前を付けて保存(&amp;A)</source>
-        <translation>Save &amp;As…</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>編集(&amp;E)</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>元に戻す(&amp;U)</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>やり直し(&amp;R)</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>ﾍﾙﾌﾟ(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>目次</source>
-        <translation>Contents</translation>
-    </message>
-    <message>
-        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
         <source>メモリが足りないため、音を作れませんでした。</source>
         <translation>There is not enough memory to make the sound.</translation>
     </message>
@@ -342,14 +290,6 @@
         <translation>another user&apos;s link in a folder that other users can write</translation>
     </message>
     <message>
-        <source>取り込み(&amp;I)…</source>
-        <translation>&amp;Import…</translation>
-    </message>
-    <message>
-        <source>書き出し(&amp;E)…</source>
-        <translation>&amp;Export…</translation>
-    </message>
-    <message>
         <source>音が大きすぎるため、この適用は元に戻せません。</source>
         <translation>The sound is too large: this Apply cannot be undone.</translation>
     </message>
@@ -358,12 +298,213 @@
         <translation>There is not enough memory: this Apply cannot be undone.</translation>
     </message>
     <message>
+        <source>曲線ファイルではありません。<byte value="xd"/>1 行目は「marivel-curve 1」です。</source>
+        <translation>This is no curve file.<byte value="xd"/>Its first line is &quot;marivel-curve 1&quot;.</translation>
+    </message>
+    <message>
+        <source>点の数が正しくありません。<byte value="xd"/>「points 点の数」（2～255）が要ります。</source>
+        <translation>The point count is wrong.<byte value="xd"/>A line &quot;points N&quot; (2 to 255) is needed.</translation>
+    </message>
+    <message>
+        <source>点の値が正しくありません。<byte value="xd"/>値は 0～99 の整数です。</source>
+        <translation>A point&apos;s value is wrong.<byte value="xd"/>Values are whole numbers from 0 to 99.</translation>
+    </message>
+    <message>
+        <source>点の値の数が点の数と合いません。</source>
+        <translation>The number of values does not match the point count.</translation>
+    </message>
+    <message>
+        <source>（%1 行目）</source>
+        <translation> (line %1)</translation>
+    </message>
+    <message>
+        <source>波形の適用</source>
+        <translation>Apply Waveform</translation>
+    </message>
+    <message>
+        <source>音量の適用</source>
+        <translation>Apply Volume</translation>
+    </message>
+    <message>
+        <source>高さの適用</source>
+        <translation>Apply Pitch</translation>
+    </message>
+    <message>
+        <source>雑音の適用</source>
+        <translation>Apply Noise</translation>
+    </message>
+    <message>
+        <source>削除の適用</source>
+        <translation>Apply Deletion</translation>
+    </message>
+    <message>
+        <source>ミキシングの適用</source>
+        <translation>Apply Mixing</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::CurveEditor</name>
+    <message>
+        <source>点 %1/%2: %3</source>
+        <translation>Point %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>曲線を保存</source>
+        <translation>Save Curve</translation>
+    </message>
+    <message>
+        <source>曲線を読み込む</source>
+        <translation>Load Curve</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::DocumentCommands</name>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>このファイルは保存されていません。<byte value="xd"/>保存しますか？</source>
+        <translation><byte value="xd"/><byte value="xd"/>This file has not been saved.<byte value="xd"/>Save it?</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>まだ保存されていません。<byte value="xd"/>このまま終了しますか？</source>
+        <translation><byte value="xd"/><byte value="xd"/>The file has not been saved yet.<byte value="xd"/>Exit anyway?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>メモリが足りないため、ファイルを開けませんでした。</source>
+        <translation><byte value="xd"/><byte value="xd"/>There is not enough memory to open the file.</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::EditModes</name>
+    <message>
+        <source>ミキシングするファイル</source>
+        <translation>File to mix in</translation>
+    </message>
+    <message>
+        <source>波形編集の適用</source>
+        <translation>Apply Waveform Edit</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::HelpCommands</name>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>ヘルプファイルを読めないため、ヘルプを表示できません。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>Cannot show the help: the help file cannot be read.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>marivel::ImportExport</name>
+    <message>
+        <source>取り込み</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>書き出せませんでした。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>The sound could not be exported.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>marivel::MainForm</name>
+    <message>
+        <source>メモリが足りないため、元に戻せませんでした。</source>
+        <translation>There is not enough memory to undo.</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、やり直せませんでした。</source>
+        <translation>There is not enough memory to redo.</translation>
+    </message>
+    <message>
+        <source>長さの適用</source>
+        <translation>Apply Length</translation>
+    </message>
+    <message>
+        <source>形式変換の適用</source>
+        <translation>Apply Format</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::MenuCommands</name>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
         <source>最近使ったファイル(&amp;R)</source>
         <translation>&amp;Recent Files</translation>
     </message>
     <message>
+        <source>取り込み(&amp;I)…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <source>書き出し(&amp;E)…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>%1を元に戻す(&amp;U)</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>%1をやり直す(&amp;R)</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
         <source>変更したら試聴(&amp;P)</source>
         <translation>&amp;Play on Change</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>ステータスバー(&amp;S)</source>
@@ -418,158 +559,16 @@
         <translation>&amp;Stop</translation>
     </message>
     <message>
-        <source>曲線ファイルではありません。<byte value="xd"/>1 行目は「marivel-curve 1」です。</source>
-        <translation>This is no curve file.<byte value="xd"/>Its first line is &quot;marivel-curve 1&quot;.</translation>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>点の数が正しくありません。<byte value="xd"/>「points 点の数」（2～255）が要ります。</source>
-        <translation>The point count is wrong.<byte value="xd"/>A line &quot;points N&quot; (2 to 255) is needed.</translation>
+        <source>目次</source>
+        <translation>Contents</translation>
     </message>
     <message>
-        <source>点の値が正しくありません。<byte value="xd"/>値は 0～99 の整数です。</source>
-        <translation>A point&apos;s value is wrong.<byte value="xd"/>Values are whole numbers from 0 to 99.</translation>
-    </message>
-    <message>
-        <source>点の値の数が点の数と合いません。</source>
-        <translation>The number of values does not match the point count.</translation>
-    </message>
-    <message>
-        <source>（%1 行目）</source>
-        <translation> (line %1)</translation>
-    </message>
-</context>
-<context>
-    <name>marivel::CurveEditor</name>
-    <message>
-        <source>点 %1/%2: %3</source>
-        <translation>Point %1/%2: %3</translation>
-    </message>
-    <message>
-        <source>曲線を保存</source>
-        <translation>Save Curve</translation>
-    </message>
-    <message>
-        <source>曲線を読み込む</source>
-        <translation>Load Curve</translation>
-    </message>
-</context>
-<context>
-    <name>marivel::DocumentCommands</name>
-    <message>
-        <source>確認</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/><byte value="xd"/>このファイルは保存されていません。<byte value="xd"/>保存しますか？</source>
-        <translation><byte value="xd"/><byte value="xd"/>This file has not been saved.<byte value="xd"/>Save it?</translation>
-    </message>
-    <message>
-        <source>開く</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>名前を付けて保存</source>
-        <translation>Save As</translation>
-    </message>
-    <message>
-        <source>警告</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/><byte value="xd"/>まだ保存されていません。<byte value="xd"/>このまま終了しますか？</source>
-        <translation><byte value="xd"/><byte value="xd"/>The file has not been saved yet.<byte value="xd"/>Exit anyway?</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/><byte value="xd"/>メモリが足りないため、ファイルを開けませんでした。</source>
-        <translation><byte value="xd"/><byte value="xd"/>There is not enough memory to open the file.</translation>
-    </message>
-</context>
-<context>
-    <name>marivel::EditModes</name>
-    <message>
-        <source>削除</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>ミキシングするファイル</source>
-        <translation>File to mix in</translation>
-    </message>
-    <message>
-        <source>波形の適用</source>
-        <translation>Apply Waveform</translation>
-    </message>
-    <message>
-        <source>音量の適用</source>
-        <translation>Apply Volume</translation>
-    </message>
-    <message>
-        <source>高さの適用</source>
-        <translation>Apply Pitch</translation>
-    </message>
-    <message>
-        <source>雑音の適用</source>
-        <translation>Apply Noise</translation>
-    </message>
-    <message>
-        <source>削除の適用</source>
-        <translation>Apply Deletion</translation>
-    </message>
-    <message>
-        <source>ミキシングの適用</source>
-        <translation>Apply Mixing</translation>
-    </message>
-    <message>
-        <source>波形編集の適用</source>
-        <translation>Apply Waveform Edit</translation>
-    </message>
-</context>
-<context>
-    <name>marivel::HelpCommands</name>
-    <message>
-        <source><byte value="xd"/><byte value="xd"/>ヘルプファイルを読めないため、ヘルプを表示できません。<byte value="xd"/></source>
-        <translation><byte value="xd"/><byte value="xd"/>Cannot show the help: the help file cannot be read.<byte value="xd"/></translation>
-    </message>
-</context>
-<context>
-    <name>marivel::ImportExport</name>
-    <message>
-        <source>取り込み</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>書き出し</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/><byte value="xd"/>書き出せませんでした。<byte value="xd"/></source>
-        <translation><byte value="xd"/><byte value="xd"/>The sound could not be exported.<byte value="xd"/></translation>
-    </message>
-</context>
-<context>
-    <name>marivel::MainForm</name>
-    <message>
-        <source>メモリが足りないため、元に戻せませんでした。</source>
-        <translation>There is not enough memory to undo.</translation>
-    </message>
-    <message>
-        <source>メモリが足りないため、やり直せませんでした。</source>
-        <translation>There is not enough memory to redo.</translation>
-    </message>
-    <message>
-        <source>長さの適用</source>
-        <translation>Apply Length</translation>
-    </message>
-    <message>
-        <source>形式変換の適用</source>
-        <translation>Apply Format</translation>
-    </message>
-    <message>
-        <source>%1を元に戻す(&amp;U)</source>
-        <translation>&amp;Undo %1</translation>
-    </message>
-    <message>
-        <source>%1をやり直す(&amp;R)</source>
-        <translation>&amp;Redo %1</translation>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About</translation>
     </message>
 </context>
 <context>
