@@ -200,7 +200,7 @@ void MainForm::applyRangeEdit(std::string undoName, const RangeEdit& edit) {
       BuiltResult::RangeEdit,
       [&] {
         const SampleRange selection = currentSelection();
-        return edit(preview_.current(), selection);
+        return edit(preview_.current(), selection.first, selection.last);
       },
       false, std::move(undoName));
 }

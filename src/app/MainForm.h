@@ -88,9 +88,11 @@ class MainForm {
   bool saveCurveTo(const std::string& path) { return curve_.saveCurveTo(path); }
   void loadCurveFrom(const std::string& path);
   // An edit of the selection that a menu command makes (reverse, fade, ...): built from the
-  // current sound and the selected samples (1-based, inclusive), and applied as an Apply is,
-  // as one step of the history named undoName. It has no Test; what a Test built is gone.
-  using RangeEdit = std::function<SoundSlot(const SoundSlot& current, SampleRange selection)>;
+  // current sound and the selected samples selStart..selEnd (1-based, inclusive), as
+  // deleteEdit is, and applied as an Apply is, as one step of the history named undoName.
+  // It has no Test; what a Test built is gone.
+  using RangeEdit = std::function<SoundSlot(const SoundSlot& current, std::int32_t selStart,
+                                            std::int32_t selEnd)>;
   void applyRangeEdit(std::string undoName, const RangeEdit& edit);
 
   // ---- State shown by the window ----

@@ -211,12 +211,13 @@ TEST_F(PreviewCycleTest, ARangeEditIsAppliedAsOneNamedStepOfTheHistory) {
       ASSERT_EQ(state(), BuiltResult::CurveEdit);
     }
     SampleRange seen;
-    form->applyRangeEdit("反転の適用", [&seen](const SoundSlot& sound, SampleRange selection) {
-      seen = selection;
-      SoundSlot edited = copyOfSound(sound);
-      (*edited.bytes)[std::size_t(selection.first - 1)] = 7;
-      return edited;
-    });
+    form->applyRangeEdit(
+        "反転の適用", [&seen](const SoundSlot& sound, std::int32_t selStart, std::int32_t selEnd) {
+          seen = {selStart, selEnd};
+          SoundSlot edited = copyOfSound(sound);
+          (*edited.bytes)[std::size_t(selStart - 1)] = 7;
+          return edited;
+        });
     const SampleRange marked = form->markers().markedSamples(11025);
     ASSERT_GT(marked.first, 1);
     EXPECT_EQ(seen.first, marked.first);

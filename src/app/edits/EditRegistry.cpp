@@ -7,33 +7,18 @@
 
 namespace marivel {
 
-// One line a mode, in the order of the ids: each names the row its mode's own file defines.
+// One line a mode, in the order of the ids: each declares the row its mode's own file defines
+// and lists it, so that nothing else names it.
+// clang-format off
 static constinit const std::array modes{
-    [] {
-      extern const EditMode waveformMode;
-      return &waveformMode;
-    }(),
-    [] {
-      extern const EditMode volumeMode;
-      return &volumeMode;
-    }(),
-    [] {
-      extern const EditMode pitchMode;
-      return &pitchMode;
-    }(),
-    [] {
-      extern const EditMode noiseMode;
-      return &noiseMode;
-    }(),
-    [] {
-      extern const EditMode deletionMode;
-      return &deletionMode;
-    }(),
-    [] {
-      extern const EditMode mixingMode;
-      return &mixingMode;
-    }(),
+    [] { extern const EditMode waveformMode; return &waveformMode; }(),
+    [] { extern const EditMode volumeMode; return &volumeMode; }(),
+    [] { extern const EditMode pitchMode; return &pitchMode; }(),
+    [] { extern const EditMode noiseMode; return &noiseMode; }(),
+    [] { extern const EditMode deletionMode; return &deletionMode; }(),
+    [] { extern const EditMode mixingMode; return &mixingMode; }(),
 };
+// clang-format on
 
 std::span<const EditMode* const> editModeList() { return modes; }
 
