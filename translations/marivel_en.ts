@@ -202,58 +202,6 @@
         <translation>Brightness</translation>
     </message>
     <message>
-        <source>ﾌｧｲﾙ(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>新規作成(&amp;N)</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>開く(&amp;O)</source>
-        <translation>&amp;Open…</translation>
-    </message>
-    <message>
-        <source>上書き保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>名前を付けて保存(&amp;A)</source>
-        <translation>Save &amp;As…</translation>
-    </message>
-    <message>
-        <source>終了(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>編集(&amp;E)</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>元に戻す(&amp;U)</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>やり直し(&amp;R)</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>ﾍﾙﾌﾟ(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>目次</source>
-        <translation>Contents</translation>
-    </message>
-    <message>
-        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
         <source>メモリが足りないため、音を作れませんでした。</source>
         <translation>There is not enough memory to make the sound.</translation>
     </message>
@@ -318,80 +266,12 @@
         <translation>another user&apos;s link in a folder that other users can write</translation>
     </message>
     <message>
-        <source>取り込み(&amp;I)…</source>
-        <translation>&amp;Import…</translation>
-    </message>
-    <message>
-        <source>書き出し(&amp;E)…</source>
-        <translation>&amp;Export…</translation>
-    </message>
-    <message>
         <source>音が大きすぎるため、この適用は元に戻せません。</source>
         <translation>The sound is too large: this Apply cannot be undone.</translation>
     </message>
     <message>
         <source>メモリが足りないため、この適用は元に戻せません。</source>
         <translation>There is not enough memory: this Apply cannot be undone.</translation>
-    </message>
-    <message>
-        <source>最近使ったファイル(&amp;R)</source>
-        <translation>&amp;Recent Files</translation>
-    </message>
-    <message>
-        <source>変更したら試聴(&amp;P)</source>
-        <translation>&amp;Play on Change</translation>
-    </message>
-    <message>
-        <source>ステータスバー(&amp;S)</source>
-        <translation>&amp;Status Bar</translation>
-    </message>
-    <message>
-        <source>曲線(&amp;C)</source>
-        <translation>&amp;Curve</translation>
-    </message>
-    <message>
-        <source>のこぎり波・上り(&amp;U)</source>
-        <translation>Saw &amp;Up</translation>
-    </message>
-    <message>
-        <source>のこぎり波・下り(&amp;D)</source>
-        <translation>Saw &amp;Down</translation>
-    </message>
-    <message>
-        <source>三角波(&amp;T)</source>
-        <translation>&amp;Triangle</translation>
-    </message>
-    <message>
-        <source>矩形波(&amp;Q)</source>
-        <translation>S&amp;quare</translation>
-    </message>
-    <message>
-        <source>立ち上がり(&amp;A)</source>
-        <translation>&amp;Attack</translation>
-    </message>
-    <message>
-        <source>減衰(&amp;E)</source>
-        <translation>D&amp;ecay</translation>
-    </message>
-    <message>
-        <source>ランダム(&amp;R)</source>
-        <translation>&amp;Random</translation>
-    </message>
-    <message>
-        <source>曲線を保存(&amp;S)…</source>
-        <translation>&amp;Save Curve…</translation>
-    </message>
-    <message>
-        <source>曲線を読み込む(&amp;L)…</source>
-        <translation>&amp;Load Curve…</translation>
-    </message>
-    <message>
-        <source>再生(&amp;P)</source>
-        <translation>&amp;Play</translation>
-    </message>
-    <message>
-        <source>停止(&amp;S)</source>
-        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>曲線ファイルではありません。<byte value="xd"/>1 行目は「marivel-curve 1」です。</source>
@@ -414,28 +294,32 @@
         <translation> (line %1)</translation>
     </message>
     <message>
-        <source>16ビット</source>
-        <translation>16 bits</translation>
+        <source>波形の適用</source>
+        <translation>Apply Waveform</translation>
     </message>
     <message>
-        <source>24ビット</source>
-        <translation>24 bits</translation>
+        <source>音量の適用</source>
+        <translation>Apply Volume</translation>
     </message>
     <message>
-        <source>そのまま</source>
-        <translation>As it is</translation>
+        <source>高さの適用</source>
+        <translation>Apply Pitch</translation>
     </message>
     <message>
-        <source>ビット数</source>
-        <translation>Bits</translation>
+        <source>雑音の適用</source>
+        <translation>Apply Noise</translation>
     </message>
     <message>
-        <source>サンプリング周波数</source>
-        <translation>Sampling rate</translation>
+        <source>削除の適用</source>
+        <translation>Apply Deletion</translation>
     </message>
     <message>
-        <source>品質 (%1〜%2)</source>
-        <translation>Quality (%1 to %2)</translation>
+        <source>ミキシングの適用</source>
+        <translation>Apply Mixing</translation>
+    </message>
+    <message>
+        <source>ファイルを選択</source>
+        <translation>Choose a file</translation>
     </message>
     <message>
         <source>曲線を上げる</source>
@@ -462,12 +346,32 @@
         <translation>Smaller sine amplitude</translation>
     </message>
     <message>
-        <source>ファイルを選択</source>
-        <translation>Choose a file</translation>
-    </message>
-    <message>
         <source>曲線ファイルにしては大きすぎます。<byte value="xd"/>曲線ファイルは %1 KiB までです。</source>
         <translation>This file is too large for a curve file.<byte value="xd"/>A curve file holds at most %1 KiB.</translation>
+    </message>
+    <message>
+        <source>16ビット</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>24ビット</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>そのまま</source>
+        <translation>As it is</translation>
+    </message>
+    <message>
+        <source>ビット数</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>サンプリング周波数</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <source>品質 (%1〜%2)</source>
+        <translation>Quality (%1 to %2)</translation>
     </message>
 </context>
 <context>
@@ -527,36 +431,8 @@
 <context>
     <name>marivel::EditModes</name>
     <message>
-        <source>削除</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
         <source>ミキシングするファイル</source>
         <translation>File to mix in</translation>
-    </message>
-    <message>
-        <source>波形の適用</source>
-        <translation>Apply Waveform</translation>
-    </message>
-    <message>
-        <source>音量の適用</source>
-        <translation>Apply Volume</translation>
-    </message>
-    <message>
-        <source>高さの適用</source>
-        <translation>Apply Pitch</translation>
-    </message>
-    <message>
-        <source>雑音の適用</source>
-        <translation>Apply Noise</translation>
-    </message>
-    <message>
-        <source>削除の適用</source>
-        <translation>Apply Deletion</translation>
-    </message>
-    <message>
-        <source>ミキシングの適用</source>
-        <translation>Apply Mixing</translation>
     </message>
     <message>
         <source>波形編集の適用</source>
@@ -603,13 +479,136 @@
         <source>形式変換の適用</source>
         <translation>Apply Format</translation>
     </message>
+</context>
+<context>
+    <name>marivel::MenuCommands</name>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>取り込み(&amp;I)…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <source>書き出し(&amp;E)…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
     <message>
         <source>%1を元に戻す(&amp;U)</source>
         <translation>&amp;Undo %1</translation>
     </message>
     <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
         <source>%1をやり直す(&amp;R)</source>
         <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>変更したら試聴(&amp;P)</source>
+        <translation>&amp;Play on Change</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>ステータスバー(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>曲線(&amp;C)</source>
+        <translation>&amp;Curve</translation>
+    </message>
+    <message>
+        <source>のこぎり波・上り(&amp;U)</source>
+        <translation>Saw &amp;Up</translation>
+    </message>
+    <message>
+        <source>のこぎり波・下り(&amp;D)</source>
+        <translation>Saw &amp;Down</translation>
+    </message>
+    <message>
+        <source>三角波(&amp;T)</source>
+        <translation>&amp;Triangle</translation>
+    </message>
+    <message>
+        <source>矩形波(&amp;Q)</source>
+        <translation>S&amp;quare</translation>
+    </message>
+    <message>
+        <source>立ち上がり(&amp;A)</source>
+        <translation>&amp;Attack</translation>
+    </message>
+    <message>
+        <source>減衰(&amp;E)</source>
+        <translation>D&amp;ecay</translation>
+    </message>
+    <message>
+        <source>ランダム(&amp;R)</source>
+        <translation>&amp;Random</translation>
+    </message>
+    <message>
+        <source>曲線を保存(&amp;S)…</source>
+        <translation>&amp;Save Curve…</translation>
+    </message>
+    <message>
+        <source>曲線を読み込む(&amp;L)…</source>
+        <translation>&amp;Load Curve…</translation>
+    </message>
+    <message>
+        <source>再生(&amp;P)</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>停止(&amp;S)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/Controls.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
+#include "app/edits/EditMode.h"
 #include "text/UiText.h"
 
 namespace marivel {
@@ -86,7 +89,8 @@ void addOverviewControls(std::deque<Control>& controls) {
   add(make("Bevel2", K::Bevel, "Panel2", 415, 0, 9, 105, -1));
 }
 
-// The curve editor: modes, edit window, curve tools, period, Test and Apply.
+// The curve editor: edit window, curve tools, period, Test and Apply; the mode buttons come
+// from the edit registry (addModeButtons).
 void addCurveGroup(std::deque<Control>& controls) {
   const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
   add(labelled(make("GroupBox1", K::GroupBox, F, 8, 132, 313, 181, 0, 3),
@@ -108,9 +112,6 @@ void addCurveGroup(std::deque<Control>& controls) {
                          MARIVEL_TEXT("周期を長さに合わせる"));
   fit.glyph = ButtonGlyph::FitPeriod;  // it has no caption: its picture says what it does
   add(fit);
-  add(labelled(make("H1", K::RadioButton, "GroupBox1", 8, 16, 49, 17, 3, 9), MARIVEL_TEXT("波形")));
-  add(labelled(make("H2", K::RadioButton, "GroupBox1", 56, 16, 41, 17, 4, 10),
-               MARIVEL_TEXT("音量")));
   add(scrollBar(make("SB1", K::ScrollBar, "GroupBox1", 8, 40, 17, 97, 6, 9), true, 0, 100, 100, 1,
                 10, MARIVEL_TEXT("音量")));
   Control sine = labelled(make("Button8", K::Button, "GroupBox1", 256, 136, 25, 17, 7, 36), "sin",
@@ -119,12 +120,6 @@ void addCurveGroup(std::deque<Control>& controls) {
   add(sine);
   add(scrollBar(make("SBHensyu", K::ScrollBar, "GroupBox1", 56, 160, 97, 17, 8, 27), false, 1, 100,
                 10, 1, 5));
-  add(labelled(make("H4", K::RadioButton, "GroupBox1", 152, 16, 49, 17, 9, 12),
-               MARIVEL_TEXT("雑音")));
-  add(labelled(make("H5", K::RadioButton, "GroupBox1", 200, 16, 49, 17, 10, 14),
-               MARIVEL_TEXT("削除")));
-  add(labelled(make("H6", K::RadioButton, "GroupBox1", 248, 16, 57, 17, 11, 13),
-               MARIVEL_TEXT("ﾐｷｼﾝｸﾞ")));
   add(upDown(make("UpDown1", K::UpDown, "GroupBox1", 296, 64, 16, 49, 13, 25), true, 100, 1));
   add(upDown(make("UpDown2", K::UpDown, "GroupBox1", 136, 136, 57, 17, 14, 25), false, 100, 1));
   add(upDown(make("UpDown3", K::UpDown, "GroupBox1", 280, 136, 16, 17, 15, 26), true, 99, 5));
@@ -134,8 +129,6 @@ void addCurveGroup(std::deque<Control>& controls) {
   // Short enough for the panel in both languages: it tells what a click there does.
   mixPanel.placeholder = uiString("ファイルを選択");
   add(mixPanel);
-  add(labelled(make("H3", K::RadioButton, "GroupBox1", 104, 16, 49, 17, 5, 11),
-               MARIVEL_TEXT("高さ")));
   Control spin = make("SpinEdit1", K::SpinEdit, "GroupBox1", 200, 136, 49, 21, 17, 33);
   spin.min = 2;
   spin.max = 255;
@@ -143,6 +136,21 @@ void addCurveGroup(std::deque<Control>& controls) {
   spin.text = "40";
   spin.maxLength = 3;
   add(spin);
+}
+
+// Each edit mode's radio button, made where its row places it among the controls.
+void addModeButtons(std::deque<Control>& controls) {
+  for (const EditMode* mode : editModeList()) {
+    const ModeButton& b = mode->button;
+    const auto after = std::find_if(controls.begin(), controls.end(),
+                                    [&b](const Control& c) { return c.name == b.createdAfter; });
+    if (after == controls.end())
+      throw std::out_of_range("no control " + std::string(b.createdAfter));
+    controls.insert(std::next(after),
+                    labelled(make(std::string(mode->id), K::RadioButton, "GroupBox1", b.left, b.top,
+                                  b.width, b.height, b.tabOrder, mode->helpTopic),
+                             std::string(b.caption)));
+  }
 }
 
 // The conversion.
@@ -221,6 +229,7 @@ constexpr ArrowPurposes arrowPurposes[] = {
 ControlTable::ControlTable() {
   addOverviewControls(controls_);
   addCurveGroup(controls_);
+  addModeButtons(controls_);
   addFormatGroup(controls_);
   addLengthGroup(controls_);
   for (const Purpose& p : purposes) (*this)[p.id].purpose = uiString(p.purpose);

@@ -2,11 +2,8 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
-#include <array>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/Controls.h"
 #include "document/PreviewCycle.h"
@@ -16,9 +13,10 @@ namespace marivel {
 
 class DocumentCommands;
 class NoiseGenerator;
+struct EditMode;
 
-// The six edits the curve drives (H1 .. H6), the volume of the waveform edit and the file
-// that the mixing edit adds.
+// The edits the curve drives, as the registry lists them (app/edits/), the volume of the
+// waveform edit and the file that the mixing edit adds.
 class EditModes {
  public:
   EditModes(ControlTable& controls, PreviewCycle& preview, DocumentCommands& documents);
@@ -26,10 +24,10 @@ class EditModes {
 
   const std::string& mixFile() const { return mixFile_; }
 
-  // Shows the mode of radio button id: its labels beside the edit window, the volume bar
-  // or the mixing panel. A change of mode makes what was built stale.
-  void selectMode(std::string_view id);
-  // A new document: the waveform edit, no mixing file.
+  // A mode's radio button was checked: its labels beside the edit window show, and the
+  // volume bar or the mixing panel. A change of mode makes what was built stale.
+  void showCheckedMode();
+  // A new document: the first mode, no mixing file.
   void resetForNewSound();
   void volumeChanged();
   // The open dialog for the file to mix; a refused or cancelled choice keeps the old one.
@@ -41,16 +39,8 @@ class EditModes {
   std::string undoName() const;
 
  private:
-  struct Mode;
-  static const std::array<Mode, 6> modes;
-  const Mode* checkedMode() const;  // none while no mode is checked
-
-  std::optional<SoundSlot> waveform(const SoundSlot& current, const CurveEditInputs& inputs);
-  std::optional<SoundSlot> volume(const SoundSlot& current, const CurveEditInputs& inputs);
-  std::optional<SoundSlot> pitch(const SoundSlot& current, const CurveEditInputs& inputs);
-  std::optional<SoundSlot> noise(const SoundSlot& current, const CurveEditInputs& inputs);
-  std::optional<SoundSlot> deletion(const SoundSlot& current, const CurveEditInputs& inputs);
-  std::optional<SoundSlot> mixing(const SoundSlot& current, const CurveEditInputs& inputs);
+  void show(const EditMode& mode);
+  const EditMode* checkedMode() const;  // none while no mode is checked
 
   ControlTable& controls_;
   PreviewCycle& preview_;

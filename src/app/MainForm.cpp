@@ -187,10 +187,24 @@ void MainForm::applyCurveEdit() {
 }
 
 SoundSlot MainForm::buildCurveEdit() {
-  markers_.updateSelection(preview_.current().sampleCount);
-  const SampleRange selection = markers_.selection();
+  const SampleRange selection = currentSelection();
   const CurveEditInputs inputs{curve_.curve(), curve_.period(), selection.first, selection.last};
   return modes_.build(preview_.current(), inputs);
+}
+
+void MainForm::applyRangeEdit(std::string undoName, const RangeEdit& edit) {
+  applyEdit(
+      BuiltResult::RangeEdit,
+      [&] {
+        const SampleRange selection = currentSelection();
+        return edit(preview_.current(), selection.first, selection.last);
+      },
+      false, std::move(undoName));
+}
+
+SampleRange MainForm::currentSelection() {
+  markers_.updateSelection(preview_.current().sampleCount);
+  return markers_.selection();
 }
 
 void MainForm::stopPlayback() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -87,6 +88,13 @@ class MainForm {
   // The curve file verbs of scripts: as the curve menu's save and load after their dialog.
   bool saveCurveTo(const std::string& path) { return curve_.saveCurveTo(path); }
   void loadCurveFrom(const std::string& path);
+  // An edit of the selection that a menu command makes (reverse, fade, ...): built from the
+  // current sound and the selected samples selStart..selEnd (1-based, inclusive), as
+  // deleteEdit is, and applied as an Apply is, as one step of the history named undoName.
+  // It has no Test; what a Test built is gone.
+  using RangeEdit = std::function<SoundSlot(const SoundSlot& current, std::int32_t selStart,
+                                            std::int32_t selEnd)>;
+  void applyRangeEdit(std::string undoName, const RangeEdit& edit);
 
   // ---- State shown by the window ----
   const ControlTable& controls() const { return controls_; }
@@ -118,7 +126,9 @@ class MainForm {
   static const Handler* handlerFor(std::string_view id);
   // Runs an event's handler; a change it made to a group's inputs goes to play on change.
   template <class Run>
-  void runHandler(const Handler& handler, Run&& run);
+  void runHandler(TestGroup group, Run&& run);
+  // The menu's rows (MainMenu.cpp) reach the parts as the handlers do.
+  friend struct MenuCommands;
 
   void resetToNewSound();
   void moveFocus(const std::string& id);
@@ -136,15 +146,11 @@ class MainForm {
   void testCurveEdit();
   void applyCurveEdit();
   SoundSlot buildCurveEdit();
+  // The samples the markers select, worked out for the current sound.
+  SampleRange currentSelection();
   void undo();
   void redo();
   void toggleStatusBar();
-  // The curve menu's item of a built-in shape.
-  template <CurveShape Shape>
-  static constexpr Handler shapeHandler(std::string_view id);
-  // The menu item of place Index (0-based) of the recent files.
-  template <std::size_t Index>
-  static constexpr Handler recentFileHandler(std::string_view id);
   // outOfMemory: the Japanese message for a step the memory did not allow.
   void showHistoryStep(PreviewOutcome outcome, std::string_view outOfMemory);
   // The language for the next start, remembered by the platform.

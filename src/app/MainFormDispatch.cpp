@@ -2,25 +2,22 @@
 // SPDX-FileCopyrightText: Marivel developers
 // The handler table and the dispatch of the window's events to the parts of the main form.
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 
 #include "app/MainForm.h"
 #include "app/Menu.h"
 #include "app/Messages.h"
-#include "curve/CurvePresets.h"
+#include "app/edits/EditMode.h"
 #include "text/UiText.h"
 
 namespace marivel {
 
-// What a control or menu item does, by its id. Every event of the window reaches the
-// parts through this table.
+// What a control does, by its id. Every event of the window's controls reaches the parts
+// through this table; the menu's commands are the rows of MainMenuItems (MainMenu.cpp).
 struct MainForm::Handler {
   using Action = void (*)(MainForm&);
   std::string_view id;
-  Action click = nullptr;                         // a click, or the menu command
-  bool (*enabled)(const MainForm&) = nullptr;     // menu items that can be unavailable
-  bool (*checked)(const MainForm&) = nullptr;     // menu items with a check mark
+  Action click = nullptr;                         // a click
   Action change = nullptr;                        // a scroll bar's position changed
   Action release = nullptr;                       // the dragged thumb was let go
   Action changing = nullptr;                      // an up-down, before its step
@@ -28,54 +25,13 @@ struct MainForm::Handler {
   void (*mouse)(MainForm&, MouseAction, int x, int y, MouseButton) = nullptr;
   // The group whose result a change by this control makes stale, for play on change.
   TestGroup group = TestGroup::None;
-  std::string (*caption)(const MainForm&) = nullptr;  // menu items that name what they do
-  bool (*visible)(const MainForm&) = nullptr;         // menu items that are not always there
 };
 
 namespace {
 
 constexpr TestGroup Curve = TestGroup::CurveEdit;
 
-// "長さの適用を元に戻す(&U)": the menu item names the Apply it takes back or brings again.
-// pattern: the caption with %1 for the name.
-std::string historyCaption(const std::string& name, std::string_view pattern) {
-  return name.empty() ? std::string() : uiFormat(pattern, {uiString(name)});
-}
-
 }  // namespace
-
-template <CurveShape Shape>
-constexpr MainForm::Handler MainForm::shapeHandler(std::string_view id) {
-  return {.id = id, .click = [](MainForm& f) { f.curve_.fillShape(Shape); }, .group = Curve};
-}
-
-template <std::size_t Index>
-constexpr MainForm::Handler MainForm::recentFileHandler(std::string_view id) {
-  return {.id = id,
-          .click =
-              [](MainForm& f) {
-                // A copy: opening puts the file first in the list.
-                if (Index >= f.recent_.paths().size()) return;
-                const std::string path = f.recent_.paths()[Index];
-                if (f.recent_.entry(Index) == RecentFiles::Entry::Imported)
-                  f.importExport_.importFile(path);
-                else
-                  f.documents_.openFile(path);
-              },
-          .enabled =
-              [](const MainForm& f) {
-                std::error_code error;
-                return Index < f.recent_.paths().size() &&
-                       std::filesystem::exists(f.recent_.paths()[Index], error);
-              },
-          .caption =
-              [](const MainForm& f) {
-                return Index < f.recent_.paths().size()
-                           ? "&" + std::to_string(Index + 1) + " " + f.recent_.paths()[Index]
-                           : std::string();
-              },
-          .visible = [](const MainForm& f) { return Index < f.recent_.paths().size(); }};
-}
 
 const MainForm::Handler MainForm::handlers[] = {
     // Length editor, PLAY and the format conversion.
@@ -99,12 +55,6 @@ const MainForm::Handler MainForm::handlers[] = {
     // The curve-driven edits.
     {.id = "Button4", .click = [](MainForm& f) { f.testCurveEdit(); }},
     {.id = "Button5", .click = [](MainForm& f) { f.applyCurveEdit(); }},
-    {.id = "H1", .click = [](MainForm& f) { f.modes_.selectMode("H1"); }, .group = Curve},
-    {.id = "H2", .click = [](MainForm& f) { f.modes_.selectMode("H2"); }, .group = Curve},
-    {.id = "H3", .click = [](MainForm& f) { f.modes_.selectMode("H3"); }, .group = Curve},
-    {.id = "H4", .click = [](MainForm& f) { f.modes_.selectMode("H4"); }, .group = Curve},
-    {.id = "H5", .click = [](MainForm& f) { f.modes_.selectMode("H5"); }, .group = Curve},
-    {.id = "H6", .click = [](MainForm& f) { f.modes_.selectMode("H6"); }, .group = Curve},
     {.id = "Panel3", .click = [](MainForm& f) { f.modes_.chooseMixFile(); }, .group = Curve},
     {.id = "SB1", .change = [](MainForm& f) { f.modes_.volumeChanged(); }, .group = Curve},
     // The curve, its period and the edit window.
@@ -145,65 +95,13 @@ const MainForm::Handler MainForm::handlers[] = {
      .mouse = [](MainForm& f, MouseAction a, int x, int y,
                  MouseButton b) { f.overviewMouse(a, x, y, b); },
      .group = Curve},
-    // The menu.
-    {.id = "New1", .click = [](MainForm& f) { f.documents_.newDocument(); }},
-    {.id = "Open1", .click = [](MainForm& f) { f.documents_.open(); }},
-    {.id = "K1", .click = [](MainForm& f) { f.documents_.save(); }},
-    {.id = "SaveAs1", .click = [](MainForm& f) { f.documents_.saveAs(); }},
-    {.id = "Import1", .click = [](MainForm& f) { f.importExport_.importChosenFile(); }},
-    {.id = "Export1", .click = [](MainForm& f) { f.importExport_.exportChosenFile(); }},
-    {.id = "Exit1", .click = [](MainForm& f) { f.documents_.exit(); }},
-    {.id = "Recent1", .enabled = [](const MainForm& f) { return !f.recent_.paths().empty(); }},
-    recentFileHandler<0>("RecentFile1"),
-    recentFileHandler<1>("RecentFile2"),
-    recentFileHandler<2>("RecentFile3"),
-    recentFileHandler<3>("RecentFile4"),
-    recentFileHandler<4>("RecentFile5"),
-    recentFileHandler<5>("RecentFile6"),
-    recentFileHandler<6>("RecentFile7"),
-    recentFileHandler<7>("RecentFile8"),
-    {.id = "Undo1",
-     .click = [](MainForm& f) { f.undo(); },
-     .enabled = [](const MainForm& f) { return f.preview_.history().canUndo(); },
-     .caption =
-         [](const MainForm& f) {
-           return historyCaption(f.preview_.history().undoName(), MARIVEL_TEXT("%1を元に戻す(&U)"));
-         }},
-    {.id = "Redo1",
-     .click = [](MainForm& f) { f.redo(); },
-     .enabled = [](const MainForm& f) { return f.preview_.history().canRedo(); },
-     .caption =
-         [](const MainForm& f) {
-           return historyCaption(f.preview_.history().redoName(), MARIVEL_TEXT("%1をやり直す(&R)"));
-         }},
-    {.id = "PlayOnChange1",
-     .click = [](MainForm& f) { f.playOnChange_.toggle(); },
-     .checked = [](const MainForm& f) { return f.playOnChange_.enabled(); }},
-    {.id = "StatusBar1",
-     .click = [](MainForm& f) { f.toggleStatusBar(); },
-     .checked = [](const MainForm& f) { return f.statusBarShown_; }},
-    shapeHandler<CurveShape::SawUp>("SawUp1"),
-    shapeHandler<CurveShape::SawDown>("SawDown1"),
-    shapeHandler<CurveShape::Triangle>("Triangle1"),
-    shapeHandler<CurveShape::Square>("Square1"),
-    shapeHandler<CurveShape::Attack>("Attack1"),
-    shapeHandler<CurveShape::Decay>("Decay1"),
-    {.id = "Random1", .click = [](MainForm& f) { f.curve_.fillRandom(); }, .group = Curve},
-    {.id = "SaveCurve1", .click = [](MainForm& f) { f.curve_.saveCurve(); }},
-    {.id = "LoadCurve1", .click = [](MainForm& f) { f.curve_.loadCurve(); }, .group = Curve},
-    {.id = "PlaySound1", .click = [](MainForm& f) { f.playCurrent(); }},
-    {.id = "Stop1", .click = [](MainForm& f) { f.stopPlayback(); }},
-    {.id = "Japanese1",
-     .click = [](MainForm& f) { f.chooseLanguage(Language::Japanese); },
-     .checked = [](const MainForm& f) { return f.chosenLanguage_ == Language::Japanese; }},
-    {.id = "English1",
-     .click = [](MainForm& f) { f.chooseLanguage(Language::English); },
-     .checked = [](const MainForm& f) { return f.chosenLanguage_ == Language::English; }},
-    {.id = "Contents1", .click = [](MainForm& f) { f.help_.showHelpContents(); }},
-    {.id = "About1", .click = [](MainForm& f) { f.help_.showAbout(); }},
 };
 
 const MainForm::Handler* MainForm::handlerFor(std::string_view id) {
+  // Every edit mode's radio button (app/edits/): the mode it checked shows.
+  static constexpr Handler modeButton{
+      .id = "", .click = [](MainForm& f) { f.modes_.showCheckedMode(); }, .group = Curve};
+  if (editModeNamed(id) != nullptr) return &modeButton;
   const auto it = std::find_if(std::begin(handlers), std::end(handlers),
                                [id](const Handler& h) { return h.id == id; });
   return it == std::end(handlers) ? nullptr : &*it;
@@ -232,50 +130,49 @@ bool MainForm::click(std::string_view id) {
   }
   const Handler* handler = handlerFor(id);
   if (handler == nullptr || handler->click == nullptr) return false;
-  runHandler(*handler, [&] { handler->click(*this); });
+  runHandler(handler->group, [&] { handler->click(*this); });
   return true;
 }
 
 bool MainForm::menu(std::string_view id) {
-  if (menuItemNamed(id) == nullptr) return false;
-  const Handler* handler = handlerFor(id);
-  if (handler == nullptr || handler->click == nullptr) return false;
-  if (menuEnabled(id) && menuVisible(id)) runHandler(*handler, [&] { handler->click(*this); });
+  const MenuItem* item = menuItemNamed(id);
+  if (item == nullptr || item->run == nullptr) return false;
+  if (menuEnabled(id) && menuVisible(id)) runHandler(item->group, [&] { item->run(*this); });
   return true;
 }
 
 bool MainForm::menuEnabled(std::string_view id) const {
-  const Handler* handler = handlerFor(id);
-  return handler == nullptr || handler->enabled == nullptr || handler->enabled(*this);
+  const MenuItem* item = menuItemNamed(id);
+  return item == nullptr || item->enabled == nullptr || item->enabled(*this);
 }
 
 std::string MainForm::menuCaption(std::string_view id) const {
-  const Handler* handler = handlerFor(id);
-  if (handler != nullptr && handler->caption != nullptr) {
-    std::string caption = handler->caption(*this);
+  const MenuItem* item = menuItemNamed(id);
+  if (item == nullptr) return std::string();
+  if (item->shownCaption != nullptr) {
+    std::string caption = item->shownCaption(*this);
     if (!caption.empty()) return caption;
   }
-  const MenuItem* item = menuItemNamed(id);
-  return item != nullptr ? uiString(item->caption) : std::string();
+  return uiString(item->caption);
 }
 
 std::optional<bool> MainForm::menuChecked(std::string_view id) const {
-  const Handler* handler = handlerFor(id);
-  if (handler == nullptr || handler->checked == nullptr) return std::nullopt;
-  return handler->checked(*this);
+  const MenuItem* item = menuItemNamed(id);
+  if (item == nullptr || item->checked == nullptr) return std::nullopt;
+  return item->checked(*this);
 }
 
 bool MainForm::menuVisible(std::string_view id) const {
-  const Handler* handler = handlerFor(id);
-  return handler == nullptr || handler->visible == nullptr || handler->visible(*this);
+  const MenuItem* item = menuItemNamed(id);
+  return item == nullptr || item->visible == nullptr || item->visible(*this);
 }
 
 template <class Run>
-void MainForm::runHandler(const Handler& handler, Run&& run) {
+void MainForm::runHandler(TestGroup group, Run&& run) {
   const std::uint64_t before = preview_.inputChanges();
   run();
   if (documents_.takeNewDocumentRequest()) resetToNewSound();
-  if (preview_.inputChanges() != before) playOnChange_.changed(handler.group);
+  if (preview_.inputChanges() != before) playOnChange_.changed(group);
 }
 
 bool MainForm::scroll(std::string_view id, int position) {
@@ -286,7 +183,7 @@ bool MainForm::scroll(std::string_view id, int position) {
   if (position == bar->position) return true;
   bar->position = position;
   if (const Handler* handler = handlerFor(id); handler != nullptr && handler->change != nullptr)
-    runHandler(*handler, [&] { handler->change(*this); });
+    runHandler(handler->group, [&] { handler->change(*this); });
   return true;
 }
 
@@ -311,7 +208,7 @@ bool MainForm::upDown(std::string_view id, bool up) {
     if (moved && handler != nullptr && handler->stepped != nullptr) handler->stepped(*this, up);
   };
   if (handler != nullptr)
-    runHandler(*handler, press);
+    runHandler(handler->group, press);
   else
     press();
   return true;
@@ -320,7 +217,7 @@ bool MainForm::upDown(std::string_view id, bool up) {
 bool MainForm::mouse(std::string_view id, MouseAction action, int x, int y, MouseButton button) {
   const Handler* handler = handlerFor(id);
   if (handler == nullptr || handler->mouse == nullptr) return false;
-  runHandler(*handler, [&] { handler->mouse(*this, action, x, y, button); });
+  runHandler(handler->group, [&] { handler->mouse(*this, action, x, y, button); });
   return true;
 }
 
@@ -332,7 +229,7 @@ bool MainForm::key(std::string_view id, CursorKey key) {
   if (id != editWindow_.name) return false;
   moveFocus(editWindow_.name);
   // A key's change of the curve is a stroke's: play on change hears it too.
-  runHandler(*handlerFor(id), [&] { curve_.pressCursorKey(key); });
+  runHandler(handlerFor(id)->group, [&] { curve_.pressCursorKey(key); });
   return true;
 }
 
@@ -342,7 +239,7 @@ AccessibleValue MainForm::overviewValue() const {
 }
 
 void MainForm::loadCurveFrom(const std::string& path) {
-  runHandler(*handlerFor("LoadCurve1"), [&] { curve_.loadCurveFrom(path); });
+  runHandler(menuItemNamed("LoadCurve1")->group, [&] { curve_.loadCurveFrom(path); });
 }
 
 }  // namespace marivel

@@ -20,6 +20,8 @@ const char* builtResultName(BuiltResult result) {
       return "ssConvert";
     case BuiltResult::PlayCopy:
       return "ssPlay";
+    case BuiltResult::RangeEdit:
+      return "ssRangeEdit";
   }
   return "ssNone";
 }

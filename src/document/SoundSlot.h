@@ -41,8 +41,9 @@ struct SoundSlot {
   }
 };
 
-// What the built sound and the scratch file hold.
-enum class BuiltResult : std::uint8_t { None, Length, CurveEdit, Conversion, PlayCopy };
+// What the built sound and the scratch file hold. RangeEdit is a menu command's edit of the
+// selection, built only by its Apply, which commits it at once.
+enum class BuiltResult : std::uint8_t { None, Length, CurveEdit, Conversion, PlayCopy, RangeEdit };
 
 // The name scripts read in the printed state: "ssNone", "ssLength", ...
 const char* builtResultName(BuiltResult result);

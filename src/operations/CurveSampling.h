@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 // The curve read at the times of the samples, for the curve-driven edits: the formulas as
 // written, in extended precision, and the double-precision forms used only where the facts
-// of DoublePrecision.h show that they give the same values. Only CurveEdits.cpp includes it;
+// of DoublePrecision.h show that they give the same values. Only the edits include it;
 // everything is inline so that the loops over the samples keep it in their reach.
 #pragma once
 

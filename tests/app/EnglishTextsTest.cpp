@@ -7,6 +7,7 @@
 
 #include "app/Accessibility.h"
 #include "app/Menu.h"
+#include "app/edits/EditMode.h"
 #include "support/FormFixture.h"
 #include "support/SoundFiles.h"
 #include "text/UiText.h"
@@ -62,6 +63,21 @@ TEST_F(EnglishTexts, ControlsAndMenusSpeakEnglish) {
   EXPECT_EQ(control("Label12").caption, "1.00s");
   EXPECT_EQ(control("Button5").caption, "Apply");
   EXPECT_EQ(control("Image2").hint, "Point 1/40: 50");
+}
+
+// Each mode of the registry: its button, its labels and the Apply the undo menu item names.
+TEST_F(EnglishTexts, EveryEditModeSpeaksEnglish) {
+  for (const EditMode* mode : editModeList()) {
+    const std::string id(mode->id);
+    form->click(id);
+    for (const char* shown : {"Label1", "Label2", "Label3"})
+      expectEnglish(id + " " + shown, control(shown).caption);
+    expectEnglish(id, control(id).caption);
+    form->click("Button5");
+    const std::string undo = form->menuCaption("Undo1");
+    EXPECT_THAT(undo, ::testing::StartsWith("&Undo Apply ")) << id;
+    expectEnglish(id + " Undo1", undo);
+  }
 }
 
 TEST_F(EnglishTexts, MessagesAndDialogsSpeakEnglish) {

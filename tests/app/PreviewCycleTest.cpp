@@ -216,5 +216,40 @@ TEST_F(PreviewCycleTest, TestPlaysTheEditedSound) {
   EXPECT_EQ(*current().bytes, ByteBlock(11025, 128)) << "a Test commits nothing";
 }
 
+// A menu command's edit of the selection goes the way of an Apply: built from the samples the
+// markers select now, whatever a Test built before, and one named step of the history.
+TEST_F(PreviewCycleTest, ARangeEditIsAppliedAsOneNamedStepOfTheHistory) {
+  for (const bool testedFirst : {false, true}) {
+    SCOPED_TRACE(testedFirst ? "after a Test" : "without a Test");
+    start({});
+    moveMarkers(100, 300);
+    if (testedFirst) {
+      fillCurve(99);
+      form->click("Button4");
+      ASSERT_EQ(state(), BuiltResult::CurveEdit);
+    }
+    SampleRange seen;
+    form->applyRangeEdit(
+        "反転の適用", [&seen](const SoundSlot& sound, std::int32_t selStart, std::int32_t selEnd) {
+          seen = {selStart, selEnd};
+          SoundSlot edited = copyOfSound(sound);
+          (*edited.bytes)[std::size_t(selStart - 1)] = 7;
+          return edited;
+        });
+    const SampleRange marked = form->markers().markedSamples(11025);
+    ASSERT_GT(marked.first, 1);
+    EXPECT_EQ(seen.first, marked.first);
+    EXPECT_EQ(seen.last, marked.last);
+    ByteBlock edited(11025, 128);
+    edited[std::size_t(marked.first - 1)] = 7;
+    EXPECT_EQ(*current().bytes, edited);
+    EXPECT_EQ(state(), BuiltResult::None);
+    EXPECT_FALSE(form->document().saved());
+    EXPECT_EQ(form->menuCaption("Undo1"), "反転の適用を元に戻す(&U)");
+    form->menu("Undo1");
+    EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
+  }
+}
+
 }  // namespace
 }  // namespace marivel::testing
