@@ -157,12 +157,16 @@ TEST(SampleConversionReference, PositionsOnAndAroundTheMidpointsOfSinglesAgree) 
 #endif
 
 TEST(SampleConversionReference, QuotientsOnTheMidpointsOfSinglesRoundToEven) {
-  // From 900, 450 and 225 per second to 11025, 22050 and 44100 the ratios are 49 x 2^k. i / r
-  // is a midpoint between two singles exactly at i = 49 m 2^t, m odd and of 25 bits (from
-  // 1143768535 / 196 = 5835553.75 on, one in 98 there): every one, one at a time and by four.
+  // From 900, 450 and 225 per second to 11025, 22050 and 44100 the ratios are 49 x 2^k,
+  // k = -2..2. i / r is a midpoint between two singles exactly at i = 49 m 2^t, m odd and of
+  // 25 bits (from 1143768535 / 196 = 5835553.75 on, one in 98 there): every one, one at a time
+  // and by four.
   std::vector<float> ratios;
   for (const long double from : {900.0L, 450.0L, 225.0L})
     for (const long double to : {11025.0L, 22050.0L, 44100.0L}) ratios.push_back(float(to / from));
+  std::sort(ratios.begin(), ratios.end());
+  ratios.erase(std::unique(ratios.begin(), ratios.end()), ratios.end());
+  ASSERT_EQ(ratios.size(), 5u);
   std::int64_t ties = 0, wrong = 0, wrongByFour = 0;
   for (const float r : ratios) {
     const double reciprocal = 1.0 / double(r);
@@ -183,8 +187,8 @@ TEST(SampleConversionReference, QuotientsOnTheMidpointsOfSinglesRoundToEven) {
       }
     }
   }
-  // 2^23 values of m times 49, and 2567941 of them times 98, for each of the nine.
-  EXPECT_EQ(ties, 9 * ((1 << 23) + 2567941));
+  // 2^23 values of m times 49, and 2567941 of them times 98, for each of the five.
+  EXPECT_EQ(ties, 5 * ((1 << 23) + 2567941));
   EXPECT_EQ(wrong, 0) << "of " << ties;
   EXPECT_EQ(wrongByFour, 0) << "of " << ties;
 }
