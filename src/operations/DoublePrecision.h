@@ -95,6 +95,13 @@ MARIVEL_HOT std::optional<std::int32_t> truncClampedWithin(double x, double boun
 }
 
 #if defined(__x86_64__)
+// The vector forms of these paths, with the same operations lane by lane, run where the
+// processor has AVX2.
+inline bool processorHasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
 // decidesSingle for four y, as the bits of a mask.
 [[gnu::target("avx2"), gnu::always_inline]] inline int decidesSingles(__m256d y) {
   const __m256i below = _mm256_and_si256(_mm256_castpd_si256(y), _mm256_set1_epi64x(0x1FFFFFFF));
@@ -103,7 +110,7 @@ MARIVEL_HOT std::optional<std::int32_t> truncClampedWithin(double x, double boun
   return ~_mm256_movemask_pd(_mm256_castsi256_pd(near)) & 0xF;
 }
 
-// singleOfQuotient for four indices.
+// singleOfQuotient for four indices; where one is near a midpoint, all four are divided.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m128 singlesOfQuotients(__m128i i, __m256d r,
                                                                              __m256d reciprocal) {
   const __m256d index = _mm256_cvtepi32_pd(i);
@@ -111,13 +118,6 @@ MARIVEL_HOT std::optional<std::int32_t> truncClampedWithin(double x, double boun
   if (decidesSingles(y) != 0xF) [[unlikely]]
     return _mm256_cvtpd_ps(_mm256_div_pd(index, r));
   return _mm256_cvtpd_ps(y);
-}
-
-// The vector forms of these paths, with the same operations lane by lane, run where the
-// processor has AVX2.
-inline bool processorHasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
 }
 #endif
 
