@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 // Each curve-driven edit over the whole of the largest sound (10 seconds, 16 bits, 44100 per
 // second), without the scratch write, next to a plain copy of the same bytes. Mixing includes
-// reading its 10-second file.
+// reading its 10-second file, of the same rate or of 48000 per second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,11 +22,11 @@ namespace {
 constexpr WaveFormat Format{1, 1, 44100, 88200, 2, 16, 0};
 constexpr std::int32_t Samples = 441000;
 
-SoundSlot noisySound(std::uint32_t seed) {
+SoundSlot noisySound(std::uint32_t seed, const WaveFormat& format = Format) {
   SoundSlot sound;
-  sound.format = Format;
-  sound.sampleCount = Samples;
-  sound.byteCount = 2 * Samples;
+  sound.format = format;
+  sound.sampleCount = 10 * std::int32_t(format.nSamplesPerSec);
+  sound.byteCount = 2 * sound.sampleCount;
   sound.duration = 10.0f;
   sound.bytes = ByteBlock(std::size_t(sound.byteCount));
   for (std::uint8_t& byte : *sound.bytes) {
@@ -48,19 +48,25 @@ struct Fixture {
     inputs.selEnd = Samples;
     char pattern[] = "/tmp/marivel-bench-XXXXXX";
     dir = ::mkdtemp(pattern);
-    mixPath = dir + "/mix.wav";
-    const SoundSlot mixing = noisySound(2);
-    const FileResult written =
-        writeWaveFile(mixPath, Format, mixing.data(), std::uint32_t(mixing.byteCount));
-    if (!written.ok) std::abort();
+    for (const std::uint32_t rate : {44100u, 48000u}) {
+      const WaveFormat format{1, 1, rate, 2 * rate, 2, 16, 0};
+      const std::string path = mixPath(rate);
+      const SoundSlot mixing = noisySound(2, format);
+      const FileResult written =
+          writeWaveFile(path, format, mixing.data(), std::uint32_t(mixing.byteCount));
+      if (!written.ok) std::abort();
+    }
   }
   ~Fixture() {
-    ::unlink(mixPath.c_str());
+    for (const std::uint32_t rate : {44100u, 48000u}) ::unlink(mixPath(rate).c_str());
     ::rmdir(dir.c_str());
+  }
+  std::string mixPath(std::uint32_t rate) const {
+    return dir + "/mix" + std::to_string(rate) + ".wav";
   }
   SoundSlot current;
   CurveEditInputs inputs;
-  std::string dir, mixPath;
+  std::string dir;
 };
 
 Fixture& fixture() {
@@ -112,7 +118,7 @@ void BM_Delete(benchmark::State& state) {
 void BM_MixIncludingTheRead(benchmark::State& state) {
   const Fixture& f = fixture();
   for (auto _ : state) {
-    WaveReadResult read = readWaveFile(f.mixPath);
+    WaveReadResult read = readWaveFile(f.mixPath(std::uint32_t(state.range(0))));
     if (read.status != WaveReadStatus::Loaded) std::abort();
     SoundSlot mixing;
     mixing.format = read.format;
@@ -130,7 +136,11 @@ BENCHMARK(BM_VolumeOnAFlatCurve)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Noise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Delete)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MixIncludingTheRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixIncludingTheRead)
+    ->ArgName("from")
+    ->Arg(44100)
+    ->Arg(48000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marivel

@@ -205,13 +205,7 @@ class CurveReader {
       } else {
         const __m256d y = _mm256_mul_pd(_mm256_sub_pd(value, shift), scale);
         factor = _mm256_cvtpd_ps(y);
-        // decidesSingle, lane by lane.
-        const __m256i below =
-            _mm256_and_si256(_mm256_castpd_si256(y), _mm256_set1_epi64x(0x1FFFFFFF));
-        const __m256i offHalf = _mm256_sub_epi64(below, _mm256_set1_epi64x((1 << 28) - 16));
-        const __m256i near =
-            _mm256_cmpeq_epi64(_mm256_srli_epi64(offHalf, 5), _mm256_setzero_si256());
-        decided &= ~_mm256_movemask_pd(_mm256_castsi256_pd(near));
+        decided &= quick::decidesSingles(y);
       }
       _mm_storeu_ps(factors + i, factor);
       if (decided != 0xF) {

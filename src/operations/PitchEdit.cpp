@@ -79,7 +79,8 @@ SoundSlot withPitchTail(const SoundSlot& current, ByteBlock out, std::int64_t j,
     std::copy_n(source, (start - 1) * align, out.data());
     j = start;
     CurveReader curve(inputs.curve, inputs.period, 0, 1.0L);
-    // Off by 2^-51 at most in all: the reciprocals, their product and the step's product.
+    // Four roundings of 2^-53 each (the reciprocals, their product and the step's product)
+    // leave the cycles off by 2^-51 + 2^-104 at most: within the 2^-50 the curve takes.
     const double periodsPerSample = (1.0 / rate) * curve.periodsPerSecond;
     // Apart from the cycles, so that the chain from one step to the next is a product shorter.
     const double positionsPerSample = periodsPerSample * inputs.curve.PointCount;

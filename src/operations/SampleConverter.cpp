@@ -45,7 +45,7 @@ SampleConverter::SampleConverter(const WaveFormat& source, const std::uint8_t* s
       targetAlign_(target.nBlockAlign),
       ratio_(float((long double)target.nSamplesPerSec / source.nSamplesPerSec)),
       perTarget_(1.0 / double(ratio_)),
-      quickRatio_(std::isnormal(ratio_) && ratio_ > 0) {}
+      quickRatio_(ratio_ >= 0x1p-32f && ratio_ <= 0x1p32f) {}
 
 std::int32_t SampleConverter::plain(std::int32_t targetIndex) const {
   // The position in the source, in source samples.
@@ -85,7 +85,7 @@ template <int SourceAlign, int TargetAlign>
 MARIVEL_HOT std::int32_t SampleConverter::sample(std::int32_t targetIndex) const {
   if (SourceAlign == 0 || !quickRatio_) return plain(targetIndex);
   if (targetIndex < 0) return plain(targetIndex);
-  const float x = quick::singleOfQuotient(targetIndex, perTarget_);
+  const float x = quick::singleOfQuotient(targetIndex, ratio_, perTarget_);
   if (!(x >= 0.0f && double(x) < sampleCount_)) return encoded<TargetAlign>(float(OffsetSilence));
   // From 2^-12 on, x and so its fraction are whole multiples of 2^-35. The levels are then
   // sums of fewer than 53 bits, exact in double as in extended precision, from 2^-35 up to
@@ -148,22 +148,24 @@ template <int SourceAlign>
 // samples; index i goes to sample i - first of out. Returns the first index not written.
 template <int SourceAlign, int TargetAlign>
 [[gnu::target("avx2")]] std::int32_t writeEights(const std::uint8_t* samples,
-                                                 std::int32_t sampleCount, double perTarget,
-                                                 std::uint8_t* out, std::int32_t first,
-                                                 std::int32_t begin, std::int32_t end) {
+                                                 std::int32_t sampleCount, float ratio,
+                                                 double perTarget, std::uint8_t* out,
+                                                 std::int32_t first, std::int32_t begin,
+                                                 std::int32_t end) {
   // The positions only grow with the index: where the last of eight is far enough from the
   // end, all are.
   const double lastRead = double(sampleCount) - (SourceAlign == 2 ? 1 : 3);
+  const __m256d divisor = _mm256_set1_pd(ratio);
   const __m256d reciprocal = _mm256_set1_pd(perTarget);
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   std::int32_t i = begin;
   for (; i <= end - 8; i += 8) {
-    if (!(double(quick::singleOfQuotient(i + 7, perTarget)) < lastRead)) break;
+    if (!(double(quick::singleOfQuotient(i + 7, ratio, perTarget)) < lastRead)) break;
     const __m256i index = _mm256_add_epi32(_mm256_set1_epi32(i), lanes);
-    const __m128 low = _mm256_cvtpd_ps(
-        _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(index)), reciprocal));
-    const __m128 high = _mm256_cvtpd_ps(
-        _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(index, 1)), reciprocal));
+    const __m128 low =
+        quick::singlesOfQuotients(_mm256_castsi256_si128(index), divisor, reciprocal);
+    const __m128 high =
+        quick::singlesOfQuotients(_mm256_extracti128_si256(index, 1), divisor, reciprocal);
     const __m256 x = _mm256_set_m128(high, low);
     const __m256i q = _mm256_cvttps_epi32(x);
     const __m256 fr = _mm256_sub_ps(x, _mm256_cvtepi32_ps(q));  // exact
@@ -217,10 +219,10 @@ void SampleConverter::writeAll(std::uint8_t* out, std::int32_t first, std::int32
 #if defined(__x86_64__)
   if (SourceAlign != 0 && quickRatio_ && quick::processorHasAvx2()) {
     // The first positions, below 2^-12 under a high ratio, go one by one.
-    for (; i < end && quick::singleOfQuotient(i, perTarget_) < 0x1p-12f; ++i)
+    for (; i < end && quick::singleOfQuotient(i, ratio_, perTarget_) < 0x1p-12f; ++i)
       store<TargetAlign>(out, i - first, sample<SourceAlign, TargetAlign>(i));
-    i = writeEights<SourceAlign, TargetAlign>(samples_, sampleCount_, perTarget_, out, first, i,
-                                              end);
+    i = writeEights<SourceAlign, TargetAlign>(samples_, sampleCount_, ratio_, perTarget_, out,
+                                              first, i, end);
   }
 #endif
   for (; i < end; ++i) store<TargetAlign>(out, i - first, sample<SourceAlign, TargetAlign>(i));

@@ -38,7 +38,7 @@ class SampleConverter {
   std::uint16_t targetAlign_;
   float ratio_;
   double perTarget_;  // 1 / ratio_
-  bool quickRatio_;   // a ratio the double-precision positions hold for
+  bool quickRatio_;   // a ratio the double-precision positions hold for: any of two rates
 
   // The formulas in extended precision, step by step.
   std::int32_t plain(std::int32_t targetIndex) const;

@@ -6,11 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "operations/DoublePrecision.h"
 #include "operations/FormatConversion.h"
 #include "operations/SampleConverter.h"
 
@@ -134,6 +140,81 @@ TEST(SampleConversionReference, PositionsOnAndAroundTheMidpointsOfSinglesAgree) 
         ASSERT_EQ(convertSample(source.format, source.data(), count, target, std::int32_t(index)),
                   plainSample(source.format, source.data(), count, target, index))
             << from << " Hz, index " << index;
+      }
+    }
+  }
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] std::array<float, 4> quotientsOfFour(const std::array<std::int32_t, 4>& i,
+                                                             float r) {
+  std::array<float, 4> quotients;
+  _mm_storeu_ps(quotients.data(), quick::singlesOfQuotients(
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(i.data())),
+                                      _mm256_set1_pd(r), _mm256_set1_pd(1.0 / double(r))));
+  return quotients;
+}
+#endif
+
+TEST(SampleConversionReference, QuotientsOnTheMidpointsOfSinglesRoundToEven) {
+  // From 900, 450 and 225 per second to 11025, 22050 and 44100 the ratios are 49 x 2^k,
+  // k = -2..2. i / r is a midpoint between two singles exactly at i = 49 m 2^t, m odd and of
+  // 25 bits (from 1143768535 / 196 = 5835553.75 on, one in 98 there): every one, one at a time
+  // and by four.
+  std::vector<float> ratios;
+  for (const long double from : {900.0L, 450.0L, 225.0L})
+    for (const long double to : {11025.0L, 22050.0L, 44100.0L}) ratios.push_back(float(to / from));
+  std::sort(ratios.begin(), ratios.end());
+  ratios.erase(std::unique(ratios.begin(), ratios.end()), ratios.end());
+  ASSERT_EQ(ratios.size(), 5u);
+  std::int64_t ties = 0, wrong = 0, wrongByFour = 0;
+  for (const float r : ratios) {
+    const double reciprocal = 1.0 / double(r);
+    std::array<std::int32_t, 4> four{};
+    for (std::int64_t base = 49; base << 24 < (std::int64_t(1) << 31); base *= 2) {
+      for (std::int64_t m = (1 << 24) + 1; m < (1 << 25) && base * m < (std::int64_t(1) << 31);
+           m += 2) {
+        const auto i = std::int32_t(base * m);
+        wrong += quick::singleOfQuotient(i, r, reciprocal) != float(i / (long double)r);
+        four[std::size_t(ties++ % 4)] = i;
+#if defined(__x86_64__)
+        if (ties % 4 == 0 && quick::processorHasAvx2()) {
+          const std::array<float, 4> quotients = quotientsOfFour(four, r);
+          for (std::size_t k = 0; k < 4; ++k)
+            wrongByFour += quotients[k] != float(four[k] / (long double)r);
+        }
+#endif
+      }
+    }
+  }
+  // 2^23 values of m times 49, and 2567941 of them times 98, for each of the five.
+  EXPECT_EQ(ties, 5 * ((1 << 23) + 2567941));
+  EXPECT_EQ(wrong, 0) << "of " << ties;
+  EXPECT_EQ(wrongByFour, 0) << "of " << ties;
+}
+
+TEST(SampleConversionReference, SamplesAtMidpointPositionsAgree) {
+  // From 225 per second to 44100, target sample 1143768535 lies at 5835553.75, a midpoint
+  // that rounds to 5835554: the sample is source sample 5835554, not a blend. Every 98th
+  // from there is another.
+  const int count = 5840000;
+  const std::int32_t first = 1143768535 - 100, n = 4000;
+  for (const std::uint16_t fromAlign : {std::uint16_t(1), std::uint16_t(2)}) {
+    const WaveFormat source = formatOf(225, fromAlign);
+    std::vector<std::uint8_t> samples(std::size_t(count) * fromAlign);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::uint8_t(i * 13 + i / 3);
+    for (const std::uint16_t toAlign : {std::uint16_t(1), std::uint16_t(2)}) {
+      const WaveFormat target = formatOf(44100, toAlign);
+      const SampleConverter converter(source, samples.data(), count, target);
+      std::vector<std::uint8_t> run(std::size_t(n) * toAlign);
+      converter.write(run.data(), first, n);
+      for (std::int32_t k = 0; k < n; ++k) {
+        const std::uint8_t* at = run.data() + std::size_t(k) * toAlign;
+        const int written = toAlign == 2 ? std::int16_t(std::uint16_t(at[0] | at[1] << 8)) : at[0];
+        const int expected = plainSample(source, samples.data(), count, target, first + k);
+        ASSERT_EQ(written, expected)
+            << "align " << fromAlign << " to " << toAlign << ", index " << first + k;
+        ASSERT_EQ(converter(first + k), expected) << "index " << first + k;
       }
     }
   }
