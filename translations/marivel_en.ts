@@ -750,5 +750,29 @@
         <source>サンプリング周波数を変えられませんでした</source>
         <translation>the sampling rate could not be changed</translation>
     </message>
+    <message>
+        <source>そのフォルダはありません</source>
+        <translation>there is no such folder</translation>
+    </message>
+    <message>
+        <source>書き込む権限がありません</source>
+        <translation>no permission to write it</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>読み取り専用の場所です</source>
+        <translation>the place is read-only</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使っています</source>
+        <translation>another program is using it</translation>
+    </message>
 </context>
 </TS>
