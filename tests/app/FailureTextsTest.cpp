@@ -64,6 +64,51 @@ TEST(ImportFailureText, SaysWhyInTheChosenLanguage) {
   }
 }
 
+TEST(ExportFailureText, SaysWhyInTheChosenLanguage) {
+  const auto failed = [](ExportStatus status, FileResult file = {}, std::string library = {},
+                         std::string libraryText = {}) {
+    ExportResult result;
+    result.status = status;
+    result.file = std::move(file);
+    result.library = std::move(library);
+    result.libraryText = std::move(libraryText);
+    return result;
+  };
+  const std::string no = "a.ogg\r\r書き出せませんでした。\r";
+  const std::string notEn = "a.ogg\r\rThe sound could not be exported.\r";
+  const struct {
+    ExportResult result;
+    std::string japanese, english;
+  } cases[] = {
+      {failed(ExportStatus::WriteFailed, FileResult::failed(FileStep::Create, "/m/a.ogg", ENOENT)),
+       no + "書き込めません: /m/a.ogg: そのフォルダはありません",
+       notEn + "Cannot write: /m/a.ogg: there is no such folder"},
+      {failed(ExportStatus::UnsupportedSamples),
+       no + "8ビットでも16ビットでもない音は書き出せません",
+       notEn + "sound that is neither 8-bit nor 16-bit cannot be exported"},
+      {failed(ExportStatus::EncoderFailed, {}, {}, "Error in Opus encoder"),
+       no + "音声ライブラリがこの形式のファイルを作れませんでした\r"
+            "音声ライブラリの報告：「Error in Opus encoder」",
+       notEn + "the audio library could not make a file in this format\r"
+               "the audio library says: \"Error in Opus encoder\""},
+      {failed(ExportStatus::EncoderFailed),
+       no + "音声ライブラリがこの形式のファイルを作れませんでした",
+       notEn + "the audio library could not make a file in this format"},
+      {failed(ExportStatus::ConversionFailed), no + "サンプリング周波数を変えられませんでした",
+       notEn + "the sampling rate could not be changed"},
+      {failed(ExportStatus::LibraryMissing, {}, "libsndfile.so.1"),
+       no + "libsndfile.so.1 を読み込めません", notEn + "libsndfile.so.1 cannot be loaded"},
+      {failed(ExportStatus::OutOfMemory), "a.ogg\r\rメモリが足りないため、書き出せませんでした。",
+       "a.ogg\r\rNot exported: there is not enough memory."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(exportFailureText("a.ogg", c.result), c.japanese);
+    setLanguage(Language::English);
+    EXPECT_EQ(exportFailureText("a.ogg", c.result), c.english);
+    setLanguage(Language::Japanese);
+  }
+}
+
 // What failed in a write, on which file, and the system's error or the refusal in the
 // program's words: the same words wherever a save, an export or the scratch file fails.
 TEST(FileFailureText, SaysTheStepTheFileAndWhyInTheChosenLanguage) {
