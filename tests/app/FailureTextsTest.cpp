@@ -4,9 +4,12 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "app/FileMessages.h"
 #include "app/ImportExport.h"
+#include "app/Messages.h"
+#include "scripted/ScriptedPlatform.h"
 #include "text/UiText.h"
 
 // The libraries say what failed as data; these are the app's words for each failure, in both
@@ -161,6 +164,48 @@ TEST(FileFailureText, SaysTheStepTheFileAndWhyInTheChosenLanguage) {
     EXPECT_EQ(describeFileFailure(c.result), c.english);
     setLanguage(Language::Japanese);
   }
+}
+
+// A curve file that cannot be opened is told as a sound file's is; one that can, but holds no
+// curve, says what is wrong and where.
+TEST(CurveFileFailureText, SaysWhyInTheChosenLanguage) {
+  const auto read = [](CurveFileError error, int line, ReadFailure file = {}) {
+    CurveFileRead result;
+    result.error = error;
+    result.line = line;
+    result.file = file;
+    return result;
+  };
+  const struct {
+    CurveFileRead read;
+    MessageIcon icon;
+    std::string japanese, english;
+  } cases[] = {
+      {read(CurveFileError::CannotOpen, 0, {ENOENT, ReadRefusal::None}), MessageIcon::None,
+       "c.mvcurve\r\rファイルのオープンに失敗しました。",
+       "c.mvcurve\r\rThe file could not be opened."},
+      {read(CurveFileError::CannotOpen, 0, {0, ReadRefusal::NotRegularFile}), MessageIcon::None,
+       "c.mvcurve\r\rファイルのオープンに失敗しました。",
+       "c.mvcurve\r\rThe file could not be opened."},
+      {read(CurveFileError::BadValue, 3), MessageIcon::Error,
+       "c.mvcurve\r\r点の値が正しくありません。\r値は 0～99 の整数です。（3 行目）",
+       "c.mvcurve\r\rA point's value is wrong.\rValues are whole numbers from 0 to 99. (line 3)"},
+  };
+  ScriptedPlatform platform;
+  for (const auto& c : cases) {
+    for (const Language language : {Language::Japanese, Language::English}) {
+      setLanguage(language);
+      platform.clearEvents();
+      platform.queueAnswer(MessageAnswer::Ok);
+      reportCurveFileFailure(platform, "c.mvcurve", c.read);
+      EXPECT_EQ(platform.eventsOf(PlatformEvent::Kind::Beep).size(), 1u);
+      const std::vector<PlatformEvent> shown = platform.eventsOf(PlatformEvent::Kind::Message);
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].message.text, language == Language::Japanese ? c.japanese : c.english);
+      EXPECT_EQ(shown[0].message.icon, c.icon);
+    }
+  }
+  setLanguage(Language::Japanese);
 }
 
 }  // namespace
