@@ -456,10 +456,6 @@
         <source>書き出し</source>
         <translation>Export</translation>
     </message>
-    <message>
-        <source><byte value="xd"/><byte value="xd"/>書き出せませんでした。<byte value="xd"/></source>
-        <translation><byte value="xd"/><byte value="xd"/>The sound could not be exported.<byte value="xd"/></translation>
-    </message>
 </context>
 <context>
     <name>marivel::MainForm</name>
@@ -748,6 +744,50 @@
     <message>
         <source>サンプリング周波数を変えられませんでした</source>
         <translation>the sampling rate could not be changed</translation>
+    </message>
+    <message>
+        <source>そのフォルダはありません</source>
+        <translation>there is no such folder</translation>
+    </message>
+    <message>
+        <source>書き込む権限がありません</source>
+        <translation>no permission to write it</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>読み取り専用の場所です</source>
+        <translation>the place is read-only</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使っています</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>メモリが足りないため、書き出せませんでした。</source>
+        <translation><byte value="xd"/><byte value="xd"/>Not exported: there is not enough memory.</translation>
+    </message>
+    <message>
+        <source>8ビットでも16ビットでもない音は書き出せません</source>
+        <translation>sound that is neither 8-bit nor 16-bit cannot be exported</translation>
+    </message>
+    <message>
+        <source>音声ライブラリがこの形式のファイルを作れませんでした</source>
+        <translation>the audio library could not make a file in this format</translation>
+    </message>
+    <message>
+        <source>音声ライブラリの報告：「%1」</source>
+        <translation>the audio library says: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>書き出せませんでした。<byte value="xd"/></source>
+        <translation><byte value="xd"/><byte value="xd"/>The sound could not be exported.<byte value="xd"/></translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,6 @@
 #include "curve/PeriodControl.h"
 #include "text/UiText.h"
 #include "wavefile/FileReplace.h"
-#include "wavefile/ReadOnlyFile.h"
 
 namespace marivel {
 
@@ -275,15 +274,9 @@ bool CurveEditor::saveCurveTo(const std::string& path) {
 }
 
 bool CurveEditor::loadCurveFrom(const std::string& path) {
-  const FileBytes file = readWholeFile(path, MaxCurveFileBytes);
-  if (file.failure.failed() && file.failure.refusal != ReadRefusal::TooLarge) {
-    reportReadFailure(platform_, WaveReadStatus::OpenFailed, path);
-    return false;
-  }
-  const CurveFileRead read = file.failure.failed() ? CurveFileRead{CurveFileError::TooLarge, {}, 0}
-                                                   : readCurveFile(file.bytes);
+  const CurveFileRead read = loadCurveFile(path);
   if (read.error != CurveFileError::None) {
-    reportCurveFileFailure(platform_, path, read.error, read.line);
+    reportCurveFileFailure(platform_, path, read);
     return false;
   }
   curvePath_ = path;

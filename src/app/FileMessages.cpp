@@ -3,7 +3,6 @@
 #include "app/FileMessages.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "text/UiText.h"
 
@@ -42,16 +41,33 @@ const char* whyRefused(FileRefusal refusal) {
   return "";
 }
 
-// The system's errors met when a file is read, in the program's words: the system's own
-// text would come in the system's language.
-std::string whyUnreadable(int errorNumber) {
+enum class Access { Read, Write };
+
+// The system's error (errno) in the program's words, in the chosen language: the system's own
+// text would come in the system's language. Those a user can act on are named, the others
+// given by number.
+std::string whySystemFailed(int errorNumber, Access access) {
   switch (errorNumber) {
     case ENOENT:
     case ENOTDIR:
-      return uiString("そのファイルはありません");
+      // A write that finds nothing there lacks the folder it makes its file in.
+      return access == Access::Read ? uiString("そのファイルはありません")
+                                    : uiString("そのフォルダはありません");
     case EACCES:
     case EPERM:
-      return uiString("読む権限がありません");
+      return access == Access::Read ? uiString("読む権限がありません")
+                                    : uiString("書き込む権限がありません");
+    case ENOSPC:
+    case EDQUOT:
+      return uiString("ディスクに空きがありません");
+    case EFBIG:
+      return uiString("ファイルが大きすぎます");
+    case EROFS:
+      return uiString("読み取り専用の場所です");
+    case EISDIR:
+      return uiString("フォルダです");
+    case EBUSY:
+      return uiString("ほかのプログラムが使っています");
     default:
       return uiFormat("システムのエラー %1", {std::to_string(errorNumber)});
   }
@@ -62,7 +78,7 @@ std::string whyUnreadable(int errorNumber) {
 std::string describeFileFailure(const FileResult& result) {
   const std::string reason = result.refusal != FileRefusal::None
                                  ? whyRefused(result.refusal)
-                                 : std::strerror(result.errorNumber);
+                                 : whySystemFailed(result.errorNumber, Access::Write);
   return std::string(whatFailed(result.step)) + ": " + result.path + ": " + reason;
 }
 
@@ -75,7 +91,7 @@ std::string describeReadFailure(const ReadFailure& failure) {
     case ReadRefusal::None:
       break;
   }
-  return whyUnreadable(failure.errorNumber);
+  return whySystemFailed(failure.errorNumber, Access::Read);
 }
 
 }  // namespace marivel

@@ -10,7 +10,7 @@
 namespace marivel {
 
 // The line that tells the user what went wrong with a file, for the end of a message box:
-// "書き込めません: <path>: <the system's reason>".
+// "書き込めません: <path>: <why>", the system's error in the program's words.
 std::string describeFileFailure(const FileResult& result);
 
 // Why a file could not be read, in the chosen language, for the end of a message box.

@@ -76,9 +76,7 @@ bool ImportExport::exportTo(const std::string& path, const ExportSettings& setti
   const ExportResult result =
       exportSound(path, sound.format, sound.data(), sound.heldSamples(), settings);
   if (result.ok()) return true;
-  reportFailure(
-      path + uiString("\r\r書き出せませんでした。\r") +
-      (result.encoderReason.empty() ? describeFileFailure(result.file) : result.encoderReason));
+  reportFailure(exportFailureText(path, result));
   return false;
 }
 
@@ -146,6 +144,34 @@ std::string importFailureText(const std::string& path, const ImportResult& resul
       break;
   }
   return path + uiString("\r\r取り込めませんでした。\r") + why;
+}
+
+std::string exportFailureText(const std::string& path, const ExportResult& result) {
+  std::string why;
+  switch (result.status) {
+    case ExportStatus::Exported:
+      return {};
+    case ExportStatus::OutOfMemory:
+      return path + uiString("\r\rメモリが足りないため、書き出せませんでした。");
+    case ExportStatus::UnsupportedSamples:
+      why = uiString("8ビットでも16ビットでもない音は書き出せません");
+      break;
+    case ExportStatus::EncoderFailed:
+      why = uiString("音声ライブラリがこの形式のファイルを作れませんでした");
+      if (!result.libraryText.empty())
+        why += "\r" + uiFormat("音声ライブラリの報告：「%1」", {result.libraryText});
+      break;
+    case ExportStatus::ConversionFailed:
+      why = uiString("サンプリング周波数を変えられませんでした");
+      break;
+    case ExportStatus::LibraryMissing:
+      why = uiFormat("%1 を読み込めません", {result.library});
+      break;
+    case ExportStatus::WriteFailed:
+      why = describeFileFailure(result.file);
+      break;
+  }
+  return path + uiString("\r\r書き出せませんでした。\r") + why;
 }
 
 std::string importedName(const std::string& path) { return uiFormat("%1 から取り込み", {path}); }

@@ -51,6 +51,9 @@ class ImportExport {
 std::string importNotice(const std::string& path, const ImportedSound& sound);
 // Why an import failed, for the failure box.
 std::string importFailureText(const std::string& path, const ImportResult& result);
+// Why an export failed, for the failure box: the audio library's own words, where it gave
+// any, only as a quoted detail after the program's.
+std::string exportFailureText(const std::string& path, const ExportResult& result);
 // The document's name while it has no path of its own.
 std::string importedName(const std::string& path);
 

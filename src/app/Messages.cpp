@@ -7,6 +7,16 @@
 
 namespace marivel {
 
+namespace {
+
+// The reader's designed words for a file that cannot be opened, a sound's or a curve's.
+void reportOpenFailure(Platform& platform, const std::string& path) {
+  showFailure(platform, path + uiString("\r\rファイルのオープンに失敗しました。"),
+              MessageIcon::None);
+}
+
+}  // namespace
+
 void showFailure(Platform& platform, const std::string& text, MessageIcon icon) {
   platform.beep();
   platform.showMessage({"Marivel", text, {MessageAnswer::Ok}, icon});
@@ -52,15 +62,17 @@ void reportReadFailure(Platform& platform, WaveReadStatus status, const std::str
     case WaveReadStatus::OpenFailed:
       break;
   }
-  showFailure(platform, path + uiString("\r\rファイルのオープンに失敗しました。"),
-              MessageIcon::None);
+  reportOpenFailure(platform, path);
 }
 
-void reportCurveFileFailure(Platform& platform, const std::string& path, CurveFileError error,
-                            int line) {
+void reportCurveFileFailure(Platform& platform, const std::string& path,
+                            const CurveFileRead& read) {
   std::string why;
-  switch (error) {
+  switch (read.error) {
     case CurveFileError::None:
+      return;
+    case CurveFileError::CannotOpen:
+      reportOpenFailure(platform, path);
       return;
     case CurveFileError::NotCurveFile:
       why = uiString("曲線ファイルではありません。\r1 行目は「marivel-curve 1」です。");
@@ -79,7 +91,8 @@ void reportCurveFileFailure(Platform& platform, const std::string& path, CurveFi
                      {std::to_string(MaxCurveFileBytes / 1024)});
       break;
   }
-  const std::string where = line > 0 ? uiFormat("（%1 行目）", {std::to_string(line)}) : "";
+  const std::string where =
+      read.line > 0 ? uiFormat("（%1 行目）", {std::to_string(read.line)}) : "";
   showFailure(platform, path + "\r\r" + why + where);
 }
 

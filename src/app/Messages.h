@@ -23,8 +23,7 @@ void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const Prev
 void reportReadFailure(Platform& platform, WaveReadStatus status, const std::string& path);
 
 // Tells the user why path holds no curve that can be read.
-void reportCurveFileFailure(Platform& platform, const std::string& path, CurveFileError error,
-                            int line);
+void reportCurveFileFailure(Platform& platform, const std::string& path, const CurveFileRead& read);
 
 // Tells the user that target could not be saved, and why.
 void reportSaveFailure(Platform& platform, const std::string& target, const FileResult& failure);

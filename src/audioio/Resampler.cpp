@@ -3,7 +3,6 @@
 #include "audioio/Resampler.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "audioio/CodecLibraries.h"
 
@@ -34,7 +33,7 @@ StreamResampler::StreamResampler(std::uint32_t fromRate, std::uint32_t toRate) {
   const soxr_quality_spec_t quality = library.soxr_quality_spec(SOXR_HQ, 0);
   soxr_error_t error = nullptr;
   resampler_.reset(library.soxr_create(fromRate, toRate, 1, &error, &io, &quality, nullptr));
-  if (error != nullptr || !resampler_) throw std::runtime_error(soxr_strerror(error));
+  if (error != nullptr || !resampler_) throw ResamplerFailure(soxr_strerror(error));
   piece_.resize(PieceFrames);
 }
 
@@ -64,7 +63,7 @@ void StreamResampler::run(const double* samples, std::size_t count, std::vector<
     const soxr_error_t error =
         library.soxr_process(resampler_.get(), samples != nullptr ? samples + taken : nullptr,
                              count - taken, &used, piece_.data(), piece_.size(), &made);
-    if (error != nullptr) throw std::runtime_error(soxr_strerror(error));
+    if (error != nullptr) throw ResamplerFailure(soxr_strerror(error));
     taken += used;
     append(piece_.data(), made, out, limit);
   } while (taken < count || made == piece_.size() || (samples == nullptr && made > 0));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 struct soxr;
@@ -14,11 +15,18 @@ namespace marivel {
 // The number of frames a sound of frames at fromRate has at toRate, rounded to nearest.
 std::size_t resampledLength(std::size_t frames, std::uint32_t fromRate, std::uint32_t toRate);
 
+// Thrown when the resampler's library refuses a conversion: what() is its own words, English,
+// kept for a log; callers tell the user by the type alone.
+class ResamplerFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Mono samples at fromRate as the same sound at toRate (high-quality band-limited
 // resampling), taken a piece at a time, so that a long source need not be held whole; the
 // pieces give the same samples as the whole would. Equal rates copy. Rates > 0. Throws
-// std::runtime_error with the reason when the resampler's library cannot be loaded (as
-// LibraryUnavailable) or the resampler fails.
+// LibraryUnavailable when the resampler's library cannot be loaded, ResamplerFailure when
+// it fails, std::bad_alloc when the samples cannot be held.
 class StreamResampler {
  public:
   StreamResampler(std::uint32_t fromRate, std::uint32_t toRate);

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <exception>
-#include <stdexcept>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "audioio/CodecLibraries.h"
 #include "audioio/Resampler.h"
@@ -68,10 +68,12 @@ std::vector<std::int32_t> resampledSamples(const std::vector<std::int32_t>& samp
 }
 
 // A growing file in memory for the audio library's virtual input and output: the encoders
-// seek back to finish their headers.
+// seek back to finish their headers. No exception may cross the library's C code, so a write
+// that finds no memory writes nothing and says so in outOfMemory.
 struct MemoryFile {
   std::vector<std::uint8_t> bytes;
   std::size_t position = 0;
+  bool outOfMemory = false;
 
   static MemoryFile& of(void* user) { return *static_cast<MemoryFile*>(user); }
   static sf_count_t length(void* user) { return sf_count_t(of(user).bytes.size()); }
@@ -97,8 +99,13 @@ struct MemoryFile {
   static sf_count_t write(const void* in, sf_count_t count, void* user) {
     MemoryFile& file = of(user);
     const auto* first = static_cast<const std::uint8_t*>(in);
-    if (file.bytes.size() < file.position + std::size_t(count)) {
-      file.bytes.resize(file.position + std::size_t(count));
+    try {
+      if (file.bytes.size() < file.position + std::size_t(count)) {
+        file.bytes.resize(file.position + std::size_t(count));
+      }
+    } catch (const std::bad_alloc&) {
+      file.outOfMemory = true;
+      return 0;
     }
     std::copy_n(first, std::size_t(count), file.bytes.data() + file.position);
     file.position += std::size_t(count);
@@ -106,9 +113,18 @@ struct MemoryFile {
   }
 };
 
+// The audio library's failure: out of memory where a write of ours found none, else its own
+// words for why.
+ExportResult encoderFailure(const MemoryFile& file, std::string libraryText) {
+  ExportResult result;
+  result.status = file.outOfMemory ? ExportStatus::OutOfMemory : ExportStatus::EncoderFailed;
+  if (!file.outOfMemory) result.libraryText = std::move(libraryText);
+  return result;
+}
+
 // The whole file in memory, or why the audio library could not make it.
-std::string encodeSamples(MemoryFile& file, const ExportSettings& settings, std::uint32_t rate,
-                          const std::vector<std::int32_t>& samples) {
+ExportResult encodeSamples(MemoryFile& file, const ExportSettings& settings, std::uint32_t rate,
+                           const std::vector<std::int32_t>& samples) {
   const SndfileFunctions& library = sndfile();
   SF_VIRTUAL_IO io{&MemoryFile::length, &MemoryFile::seek, &MemoryFile::read, &MemoryFile::write,
                    &MemoryFile::tell};
@@ -117,7 +133,7 @@ std::string encodeSamples(MemoryFile& file, const ExportSettings& settings, std:
   info.channels = 1;
   info.format = sndfileFormat(settings);
   SNDFILE* sound = library.sf_open_virtual(&io, SFM_WRITE, &info, &file);
-  if (sound == nullptr) return library.sf_strerror(nullptr);
+  if (sound == nullptr) return encoderFailure(file, library.sf_strerror(nullptr));
   const int lowest = QualityOption.min, highest = QualityOption.max;
   const double quality =
       double(std::clamp(settings.quality, lowest, highest) - lowest) / (highest - lowest);
@@ -128,13 +144,14 @@ std::string encodeSamples(MemoryFile& file, const ExportSettings& settings, std:
     double compression = 1.0 - quality;
     library.sf_command(sound, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
   }
-  std::string reason;
   const sf_count_t written =
       library.sf_writef_int(sound, samples.data(), sf_count_t(samples.size()));
+  std::string reason;
   if (written != sf_count_t(samples.size())) reason = library.sf_strerror(sound);
   const int closed = library.sf_close(sound);
   if (closed != 0 && reason.empty()) reason = library.sf_error_number(closed);
-  return reason;
+  if (!reason.empty() || file.outOfMemory) return encoderFailure(file, std::move(reason));
+  return {};
 }
 
 }  // namespace
@@ -152,7 +169,7 @@ std::vector<ExportFormat> writableExportFormats() {
       info.format = sndfileFormat(settings);
       if (library.sf_format_check(&info)) formats.push_back(settings.format);
     }
-  } catch (const std::runtime_error&) {
+  } catch (const LibraryUnavailable&) {
     // Without the audio library nothing can be written.
   }
   return formats;
@@ -167,10 +184,11 @@ std::uint32_t exportRate(const ExportSettings& settings, std::uint32_t rate) {
 ExportResult exportSound(const std::string& path, const WaveFormat& format,
                          const std::uint8_t* bytes, std::int32_t sampleCount,
                          const ExportSettings& settings) {
+  ExportResult result;
   // The program knows two sample encodings: 8-bit unsigned and 16-bit signed.
   if (format.nBlockAlign != 1 && format.nBlockAlign != 2) {
-    return {"samples of " + std::to_string(format.nBlockAlign) + " bytes are neither 8 nor 16 bits",
-            {}};
+    result.status = ExportStatus::UnsupportedSamples;
+    return result;
   }
   try {
     std::vector<std::int32_t> samples = fullScaleSamples(format, bytes, sampleCount);
@@ -180,14 +198,20 @@ ExportResult exportSound(const std::string& path, const WaveFormat& format,
       samples = resampledSamples(samples, format.nSamplesPerSec, rate, bits);
     }
     MemoryFile file;
-    std::string reason = encodeSamples(file, settings, rate, samples);
-    if (!reason.empty()) return {std::move(reason), {}};
-    return {{}, replaceFile(path, [&file](ByteSink& sink) {
-              return sink.write(file.bytes.data(), file.bytes.size());
-            })};
-  } catch (const std::exception& e) {
-    return {e.what(), {}};
+    result = encodeSamples(file, settings, rate, samples);
+    if (!result.ok()) return result;
+    result.file = replaceFile(
+        path, [&file](ByteSink& sink) { return sink.write(file.bytes.data(), file.bytes.size()); });
+    if (!result.file.ok) result.status = ExportStatus::WriteFailed;
+  } catch (const std::bad_alloc&) {
+    result.status = ExportStatus::OutOfMemory;
+  } catch (const LibraryUnavailable& e) {
+    result.status = ExportStatus::LibraryMissing;
+    result.library = e.file();
+  } catch (const ResamplerFailure&) {
+    result.status = ExportStatus::ConversionFailed;
   }
+  return result;
 }
 
 }  // namespace marivel

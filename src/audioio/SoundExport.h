@@ -18,13 +18,24 @@ std::vector<ExportFormat> writableExportFormats();
 // The rate a sound of rate is written at: Opus knows 48000 only; a WAV may ask for another.
 std::uint32_t exportRate(const ExportSettings& settings, std::uint32_t rate);
 
-// What an export did: the encoder's reason when it could not make the sound (also for samples
-// of a width this program has no encoding for), else how writing the file went.
-struct ExportResult {
-  std::string encoderReason;
-  FileResult file;
+enum class ExportStatus {
+  Exported,
+  UnsupportedSamples,  // samples neither 8 nor 16 bits wide: this program has no encoding for them
+  EncoderFailed,       // the audio library could not make the file; libraryText may say why
+  ConversionFailed,    // the resampler failed
+  OutOfMemory,
+  LibraryMissing,  // library names the audio library that cannot be loaded
+  WriteFailed,     // file says which step failed, on which file, and the system's error
+};
 
-  bool ok() const { return encoderReason.empty() && file.ok; }
+// What an export did, as data: the app words it.
+struct ExportResult {
+  ExportStatus status = ExportStatus::Exported;
+  FileResult file;          // WriteFailed
+  std::string library;      // LibraryMissing: its file name
+  std::string libraryText;  // EncoderFailed: the audio library's own words (English), or empty
+
+  bool ok() const { return status == ExportStatus::Exported; }
 };
 
 // Writes a mono PCM sound of this program (8-bit unsigned or 16-bit signed samples) to path

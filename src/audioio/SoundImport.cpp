@@ -6,7 +6,6 @@
 #include <cmath>
 #include <memory>
 #include <new>
-#include <stdexcept>
 
 #include "audioio/CodecLibraries.h"
 #include "audioio/Resampler.h"
@@ -180,7 +179,7 @@ ImportResult importSoundFile(const std::string& path) {
   } catch (const LibraryUnavailable& e) {
     result.status = ImportStatus::LibraryMissing;
     result.library = e.file();
-  } catch (const std::runtime_error&) {
+  } catch (const ResamplerFailure&) {
     result.status = ImportStatus::ConversionFailed;
   }
   if (result.status != ImportStatus::Imported) result.sound = {};

@@ -94,4 +94,11 @@ CurveFileRead readCurveFile(std::string_view text) {
   return read;
 }
 
+CurveFileRead loadCurveFile(const std::string& path) {
+  const FileBytes file = readWholeFile(path, MaxCurveFileBytes);
+  if (file.failure.refusal == ReadRefusal::TooLarge) return {CurveFileError::TooLarge, {}, 0, {}};
+  if (file.failure.failed()) return {CurveFileError::CannotOpen, {}, 0, file.failure};
+  return readCurveFile(file.bytes);
+}
+
 }  // namespace marivel

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 
@@ -196,8 +194,8 @@ TEST_F(ImportExportTest, AFailedExportSaysWhereAndWhy) {
   const std::string target = dir.file("missing/out.wav");
   EXPECT_FALSE(form->importExport().exportTo(target, {}));
   ASSERT_EQ(messages().size(), 1u);
-  EXPECT_EQ(messages()[0].message.text.rfind(target + "\r\r書き出せませんでした。\r", 0), 0u);
-  EXPECT_NE(messages()[0].message.text.find(std::strerror(ENOENT)), std::string::npos);
+  EXPECT_EQ(messages()[0].message.text, target + "\r\r書き出せませんでした。\r書き込めません: " +
+                                            target + ": そのフォルダはありません");
   EXPECT_FALSE(std::filesystem::exists(target));
   EXPECT_TRUE(form->document().saved());
 }
@@ -351,55 +349,6 @@ TEST_F(ImportExportTest, ANamedPipeIsRefusedAtOnce) {
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0].message.text,
             pipe.path() + "\r\r取り込めませんでした。\r通常のファイルではありません");
-}
-
-// Each failure in the program's own words, in the chosen language: nothing of the audio
-// library's or the system's English.
-TEST(ImportFailureText, SaysWhyInTheChosenLanguage) {
-  const auto failed = [](ImportStatus status, ReadFailure file = {}, std::string library = {}) {
-    ImportResult result;
-    result.status = status;
-    result.file = file;
-    result.library = std::move(library);
-    return result;
-  };
-  const std::string no = "a.flac\r\r取り込めませんでした。\r";
-  const std::string notEn = "a.flac\r\rThe file could not be imported.\r";
-  const struct {
-    ImportResult result;
-    std::string japanese, english;
-  } cases[] = {
-      {failed(ImportStatus::CannotOpen, {ENOENT, ReadRefusal::None}),
-       no + "そのファイルはありません", notEn + "there is no such file"},
-      {failed(ImportStatus::CannotOpen, {EACCES, ReadRefusal::None}), no + "読む権限がありません",
-       notEn + "no permission to read it"},
-      {failed(ImportStatus::CannotOpen, {EIO, ReadRefusal::None}), no + "システムのエラー 5",
-       notEn + "system error 5"},
-      {failed(ImportStatus::CannotOpen, {0, ReadRefusal::NotRegularFile}),
-       no + "通常のファイルではありません", notEn + "not a regular file"},
-      {failed(ImportStatus::UnknownFormat), no + "音声ファイルとして読める形式ではありません",
-       notEn + "not in an audio format that can be read"},
-      {failed(ImportStatus::Malformed), no + "ファイルの中身が正しくありません",
-       notEn + "its contents are not valid"},
-      {failed(ImportStatus::UnsupportedEncoding), no + "この符号化の音には対応していません",
-       notEn + "sound in this encoding is not supported"},
-      {failed(ImportStatus::ReadFailed), no + "読む途中でシステムが失敗しました",
-       notEn + "the system failed while reading it"},
-      {failed(ImportStatus::LibraryMissing, {}, "libsndfile.so.1"),
-       no + "libsndfile.so.1 を読み込めません", notEn + "libsndfile.so.1 cannot be loaded"},
-      {failed(ImportStatus::ConversionFailed), no + "サンプリング周波数を変えられませんでした",
-       notEn + "the sampling rate could not be changed"},
-      {failed(ImportStatus::NoSamples), "a.flac\r\r音が入っていないため、取り込めませんでした。",
-       "a.flac\r\rNot imported: the file holds no sound."},
-      {failed(ImportStatus::OutOfMemory), "a.flac\r\rメモリが足りないため、取り込めませんでした。",
-       "a.flac\r\rNot imported: there is not enough memory."},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(importFailureText("a.flac", c.result), c.japanese);
-    setLanguage(Language::English);
-    EXPECT_EQ(importFailureText("a.flac", c.result), c.english);
-    setLanguage(Language::Japanese);
-  }
 }
 
 TEST(ImportNotice, SaysEachChangeAndNothingWhenThereWasNone) {

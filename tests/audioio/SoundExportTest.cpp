@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "audioio/Resampler.h"
 #include "audioio/SoundExport.h"
+#include "support/ChildProcess.h"
 #include "support/SoundFiles.h"
 #include "support/TempDir.h"
 
@@ -108,35 +110,90 @@ TEST(SoundExport, EachFormatReadsBackWithItsLength) {
   }
 }
 
-TEST(SoundExport, AFailedExportSaysWhyAndLeavesNothing) {
+// Each failure comes back as data, for the app to word: which, and on what file with which
+// system error; the old file or folder stays and nothing is left beside it.
+TEST(SoundExport, EachFailureComesBackAsDataAndLeavesNothing) {
   TempDir dir;
-  const ProgramSound sound = programSound(11025, 8, 100);
-  const ExportSettings flac{ExportFormat::Flac};
-  // No such directory; and a target that is a directory, which stays as it was.
-  const std::string missing = dir.file("absent/out.flac");
-  const ExportResult absent =
-      exportSound(missing, sound.format, sound.bytes.data(), sound.count, flac);
-  EXPECT_FALSE(absent.file.ok);
-  EXPECT_EQ(absent.file.errorNumber, ENOENT);
   const std::string folder = dir.file("folder.flac");
   std::filesystem::create_directory(folder);
-  const ExportResult onFolder =
-      exportSound(folder, sound.format, sound.bytes.data(), sound.count, flac);
-  EXPECT_FALSE(onFolder.ok());
-  EXPECT_EQ(onFolder.file.path, folder);
+  const ProgramSound sound = programSound(11025, 8, 100);
+  const std::vector<std::uint8_t> wide(300);
+  const WaveFormat wideFormat{1, 1, 11025, 33075, 3, 24, 0};
+  // FLAC knows rates up to 655350 Hz only.
+  const ProgramSound fast = programSound(700000, 16, 100);
+  struct Case {
+    std::string path;
+    const ProgramSound* sound;  // none: the 24-bit samples
+    ExportStatus status;
+    FileResult file;
+  };
+  const Case cases[] = {
+      {dir.file("absent/out.flac"), &sound, ExportStatus::WriteFailed,
+       FileResult::failed(FileStep::Create, dir.file("absent/out.flac"), ENOENT)},
+      {folder, &sound, ExportStatus::WriteFailed,
+       FileResult::refused(folder, FileRefusal::NotRegularFile)},
+      {dir.file("wide.flac"), nullptr, ExportStatus::UnsupportedSamples, {}},
+      {dir.file("fast.flac"), &fast, ExportStatus::EncoderFailed, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ExportResult result =
+        c.sound != nullptr
+            ? exportSound(c.path, c.sound->format, c.sound->bytes.data(), c.sound->count,
+                          {ExportFormat::Flac})
+            : exportSound(c.path, wideFormat, wide.data(), 100, {ExportFormat::Flac});
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.file.ok, c.file.ok);
+    EXPECT_EQ(result.file.step, c.file.step);
+    EXPECT_EQ(result.file.path, c.file.path);
+    EXPECT_EQ(result.file.errorNumber, c.file.errorNumber);
+    EXPECT_EQ(result.file.refusal, c.file.refusal);
+    // The audio library's own words, and only where it failed.
+    EXPECT_EQ(result.libraryText.empty(), c.status != ExportStatus::EncoderFailed)
+        << result.libraryText;
+  }
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.dir())) ++files;
-  EXPECT_EQ(files, 1u);  // the folder alone: no temporary file left behind
+  EXPECT_EQ(files, 1u);  // the folder alone: no file made, no temporary file left behind
+}
 
-  // A width the program has no encoding for is refused, not written as noise.
-  const std::vector<std::uint8_t> wide(300);
-  const std::string target = dir.file("wide.flac");
-  const ExportResult refused =
-      exportSound(target, {1, 1, 11025, 33075, 3, 24, 0}, wide.data(), 100, flac);
-  EXPECT_NE(refused.encoderReason, "");
-  EXPECT_FALSE(refused.ok());
-  EXPECT_FALSE(std::filesystem::exists(target));
+// The bytes malloc has handed out and not had back.
+std::size_t heldBytes() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// Without memory for the samples, or for the file the audio library makes of them, an export
+// is out of memory: a status, not the exception's text; the old file stays, and the audio
+// library, whose C code no exception may cross, has closed what it opened.
+TEST(SoundExport, WithoutMemoryItIsOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
+  TempDir dir;
+  const std::string path = dir.file("big.wav");
+  const std::vector<std::uint8_t> old{'o', 'l', 'd'};
+  testing::writeFile(path, old);
+  constexpr std::int32_t count = 4 << 20;  // 16-bit: 8 MiB, 16 MiB as full-scale samples
+  const std::vector<std::uint8_t> bytes(std::size_t(count) * 2, 0x10);
+  const WaveFormat format{1, 1, 44100, 88200, 2, 16, 0};
+  ASSERT_FALSE(writableExportFormats().empty());  // the audio library loaded before the limit
+  // The samples find no room; they do, but the growing file does not.
+  for (const std::size_t spare : {std::size_t(4) << 20, std::size_t(22) << 20}) {
+    SCOPED_TRACE(spare);
+    const int outcome = testing::inChild(
+        [&] {
+          const std::size_t before = heldBytes();
+          const ExportResult result = exportSound(path, format, bytes.data(), count, {});
+          if (heldBytes() > before + 1024) return 3;
+          return result.ok() ? 1 : result.status == ExportStatus::OutOfMemory ? 0 : 2;
+        },
+        {.addressSpace = testing::addressSpaceInUse() + spare, .seconds = 60});
+    EXPECT_EQ(outcome, 0) << "1: it was written, 2: another failure, 3: memory kept, -1: it died";
+    EXPECT_EQ(testing::readFile(path), old);
+  }
 }
 
 }  // namespace

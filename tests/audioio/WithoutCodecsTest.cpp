@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "audioio/CodecLibraries.h"
 #include "audioio/Resampler.h"
 #include "audioio/SoundExport.h"
 #include "audioio/SoundImport.h"
@@ -17,7 +15,6 @@
 namespace marivel {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::readFile;
 using testing::TempDir;
 using testing::writeFile;
@@ -61,8 +58,8 @@ TEST(WithoutCodecs, ExportOffersNoFormatAndFailsNamingTheLibrary) {
     settings.format = c.format;
     settings.rate = c.rate;
     const ExportResult result = exportSound(path, format, bytes.data(), 1000, settings);
-    EXPECT_FALSE(result.ok()) << path;
-    EXPECT_THAT(result.encoderReason, HasSubstr(c.named)) << path;
+    EXPECT_EQ(result.status, ExportStatus::LibraryMissing) << path;
+    EXPECT_EQ(result.library, c.named) << path;
     EXPECT_EQ(readFile(path), old) << path;
   }
 }
@@ -72,8 +69,8 @@ TEST(WithoutCodecs, ResamplingThrowsNamingTheLibraryButEqualRatesStillCopy) {
   try {
     resample(samples, 11025, 44100);
     ADD_FAILURE() << "resampled without the library";
-  } catch (const std::runtime_error& e) {
-    EXPECT_THAT(e.what(), HasSubstr(soxrFile));
+  } catch (const LibraryUnavailable& e) {
+    EXPECT_EQ(e.file(), soxrFile);
   }
   EXPECT_EQ(resample(samples, 22050, 22050), samples);
 }

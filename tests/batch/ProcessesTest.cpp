@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -140,7 +139,7 @@ TEST_F(BatchProcesses, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
   EXPECT_EQ(end.signal, 0) << "ended by signal " << end.signal;
   EXPECT_EQ(end.exitStatus, 1);
   EXPECT_THAT(end.out, HasSubstr("保存できませんでした。"));
-  EXPECT_THAT(end.out, HasSubstr(std::strerror(EFBIG)));
+  EXPECT_THAT(end.out, HasSubstr(": ファイルが大きすぎます"));
   EXPECT_THAT(end.out, HasSubstr(R"({"event":"print","name":"Label9","caption":"10秒")"));
   EXPECT_THAT(end.err, HasSubstr("a save failed"));
   EXPECT_FALSE(std::filesystem::exists(dir.file("big.wav")));

@@ -2,9 +2,13 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "curve/CurveFile.h"
+#include "support/TempDir.h"
+#include "support/UnwrittenPipe.h"
 
 namespace marivel {
 namespace {
@@ -72,6 +76,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"marivel-curve 1\npoints 2\n1 2.5\n", CurveFileError::BadValue, 3},
         BadFileCase{"marivel-curve 1\npoints 3\n1 2\n", CurveFileError::WrongValueCount, 0},
         BadFileCase{"marivel-curve 1\npoints 2\n1 2\n\n3\n", CurveFileError::WrongValueCount, 5}));
+
+// A file that cannot be read comes back as the curve file's own failure, with the system's
+// error or the refusal as data; one too large is refused unread.
+TEST(CurveFile, LoadingSaysWhatFailedAsData) {
+  testing::TempDir dir;
+  const std::string good = dir.file("good.mvcurve"), big = dir.file("big.mvcurve");
+  const std::string text = "marivel-curve 1\npoints 2\n7 8\n";
+  testing::writeFile(good, {text.begin(), text.end()});
+  testing::writeFile(big, std::vector<std::uint8_t>(MaxCurveFileBytes + 1, '#'));
+  std::filesystem::create_directory(dir.file("folder.mvcurve"));
+  const testing::UnwrittenPipe pipe(dir.file("pipe.mvcurve"));
+  ASSERT_TRUE(pipe.made());
+  const struct {
+    std::string path;
+    CurveFileError error;
+    ReadFailure file;
+  } cases[] = {
+      {good, CurveFileError::None, {}},
+      {dir.file("missing.mvcurve"), CurveFileError::CannotOpen, {ENOENT, ReadRefusal::None}},
+      {dir.file("good.mvcurve/x"), CurveFileError::CannotOpen, {ENOTDIR, ReadRefusal::None}},
+      {dir.file("folder.mvcurve"), CurveFileError::CannotOpen, {0, ReadRefusal::NotRegularFile}},
+      {pipe.path(), CurveFileError::CannotOpen, {0, ReadRefusal::NotRegularFile}},
+      {big, CurveFileError::TooLarge, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const CurveFileRead read = loadCurveFile(c.path);
+    EXPECT_EQ(read.error, c.error);
+    EXPECT_EQ(read.file.errorNumber, c.file.errorNumber);
+    EXPECT_EQ(read.file.refusal, c.file.refusal);
+    if (c.error == CurveFileError::None) {
+      EXPECT_EQ(read.curve.PointCount, 2);
+    }
+  }
+  EXPECT_FALSE(pipe.readerWaited());
+}
 
 }  // namespace
 }  // namespace marivel

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 
 namespace marivel::testing {
@@ -14,6 +15,14 @@ struct ChildLimits {
   rlim_t addressSpace = RLIM_INFINITY;  // RLIMIT_AS, bytes
   unsigned seconds = 60;                // then SIGALRM ends it
 };
+
+// The address space this process holds now, in bytes: a limit above it leaves that much room.
+inline rlim_t addressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  return pages * rlim_t(::sysconf(_SC_PAGESIZE));
+}
 
 // Runs body in a child process under the limits and returns what body returned (0 to 254),
 // or -1 when the child died (out of time, or of memory where nothing caught it).
