@@ -60,6 +60,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>メモリが足りないため、操作を最後まで行えませんでした。<byte value="xd"/>編集中の音はそのまま残っています。</source>
+        <translation>There is not enough memory to finish the action.<byte value="xd"/>The sound you are editing is kept.</translation>
+    </message>
+</context>
+<context>
     <name>marivel</name>
     <message>
         <source>右のマーカーを終わりへ</source>
@@ -566,6 +573,10 @@
     <message>
         <source>%1をやり直す(&amp;R)</source>
         <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>メモリが足りないため、古い「元に戻す」の手順を捨てて場所を空けました。</source>
+        <translation>Memory ran short: the oldest undo steps were dropped to make room.</translation>
     </message>
 </context>
 <context>

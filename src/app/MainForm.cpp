@@ -12,7 +12,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
     : platform_(platform),
       arguments_(std::move(arguments)),
       recent_(platform.settings()),
-      preview_(platform),
+      preview_(platform, platform.roomToKeepFree()),
       documents_(
           platform, preview_, recent_, [this] { resetToNewSound(); }, [this] { redrawOverview(); }),
       overview_(controls_),
@@ -147,10 +147,20 @@ void MainForm::testEdit(BuiltResult result, const PreviewCycle::Build& build) {
 
 bool MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat,
                          std::string undoName) {
+  const std::uint64_t dropped = preview_.stepsDroppedForMemory();
   const PreviewOutcome outcome = preview_.apply(result, build, withFormat, std::move(undoName));
   const bool applied = outcome == PreviewOutcome::Done || outcome == PreviewOutcome::UndoTooLarge ||
                        outcome == PreviewOutcome::UndoNoMemory;
   if (applied) redrawOverview();
+  // Once a run: when memory is short, every Apply may drop steps.
+  if (preview_.stepsDroppedForMemory() != dropped && !toldStepsDropped_) {
+    toldStepsDropped_ = true;
+    platform_.showNotice(
+        {"Marivel",
+         uiString("メモリが足りないため、古い「元に戻す」の手順を捨てて場所を空けました。"),
+         {MessageAnswer::Ok},
+         MessageIcon::Information});
+  }
   reportPreviewOutcome(platform_, outcome, preview_);
   return applied;
 }

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
-#include <new>
 
 #include "wavefile/FreshBlock.h"
 
@@ -107,12 +106,10 @@ void readSamples(ByteSource& source, std::uint64_t offset, std::uint32_t declare
       kept > source.size() - offset) {
     return;
   }
-  try {
-    reserveForWriting(result.bytes, std::size_t(kept));
-    result.bytes.resize(std::size_t(kept));
-  } catch (const std::bad_alloc&) {
-    return;
-  }
+  // No memory for the samples is no failure of the file: std::bad_alloc goes to the caller,
+  // which says so.
+  reserveForWriting(result.bytes, std::size_t(kept));
+  result.bytes.resize(std::size_t(kept));
   if (!source.readAt(offset, result.bytes.data(), result.bytes.size())) {
     result.bytes = {};
     return;

@@ -15,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QMessageBox;
 
 namespace marivel {
 
@@ -52,9 +53,15 @@ class MainWindow final : public QMainWindow {
  private:
   void buildMenu();
   void keepOnScreen();
+  // Runs work; memory that runs out in it ends the work and is said (false), the window goes
+  // on.
+  template <class Work>
+  bool withinMemory(Work&& work);
   // Runs a user action on the logic, then shows the new state.
   template <class Action>
   void act(Action&& action);
+  // Tells the user that an action ended for want of memory, with as little memory as can be.
+  void memoryRanShort();
   void focusMoved(QWidget* now);
   // The client area keeps its size; the window is that plus the menu and the status bar.
   void fitToClientArea();
@@ -66,6 +73,7 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<ControlWidgets> widgets_;
   std::map<std::string, QAction*> actions_;
   StatusPanel* status_ = nullptr;
+  QMessageBox* lowMemoryBox_ = nullptr;
   // Follows playback by the sink's processed time, for the cursor and the status bar.
   QTimer playbackTimer_;
   QTimer settleTimer_;

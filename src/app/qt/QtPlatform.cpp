@@ -64,6 +64,7 @@ void QtPlatform::stop() { player_.stop(); }
 void QtPlatform::beep() { QApplication::beep(); }
 
 MessageAnswer QtPlatform::showMessage(const MessageRequest& request) {
+  const MemoryReserve::Lent room(reserve_);
   QMessageBox box(iconOf(request.icon), QString::fromStdString(request.caption),
                   QString::fromStdString(request.text), QMessageBox::NoButton, &window_);
   std::vector<std::pair<QAbstractButton*, MessageAnswer>> buttons;
@@ -81,6 +82,7 @@ MessageAnswer QtPlatform::showMessage(const MessageRequest& request) {
 }
 
 std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& request) {
+  const MemoryReserve::Lent room(reserve_);
   QFileDialog dialog(&window_, QString::fromStdString(request.title));
   if (request.type == FileType::AnyAudio) {
     dialog.setNameFilters(
@@ -119,6 +121,7 @@ void QtPlatform::showNotice(const MessageRequest& request) {
 }
 
 std::optional<ExportChoice> QtPlatform::runExportDialog(const ExportDialogRequest& request) {
+  const MemoryReserve::Lent room(reserve_);
   ExportDialog options(request, &window_);
   if (options.exec() != QDialog::Accepted) return std::nullopt;
   const ExportSettings settings = options.settings();
@@ -151,6 +154,7 @@ void QtPlatform::setFocus(const std::string& controlName) {
 void QtPlatform::showHelp(int topic) { HelpViewer::instance().showTopic(topic); }
 
 void QtPlatform::showAbout() {
+  const MemoryReserve::Lent room(reserve_);
   AboutBox box(&window_);
   box.exec();
 }

@@ -4,6 +4,7 @@
 
 #include "app/Platform.h"
 #include "app/qt/LazyPlayer.h"
+#include "app/qt/MemoryReserve.h"
 #include "app/qt/QtSettings.h"
 
 namespace marivel {
@@ -13,6 +14,10 @@ class MainWindow;
 // The desktop: Qt's dialogs, message boxes, pointer and focus, and the player.
 class QtPlatform final : public Platform {
  public:
+  // Qt draws with threads of its own (a thread it cannot make leaves the drawing waiting for
+  // ever), and a message box takes some 4 MiB.
+  static constexpr std::size_t RoomToKeepFree = std::size_t(16) << 20;
+
   explicit QtPlatform(MainWindow& window);
 
   void play(const std::string& path) override;
@@ -31,11 +36,16 @@ class QtPlatform final : public Platform {
   std::optional<double> playbackPosition() override { return player_.playedSeconds(); }
   Settings& settings() override { return settings_; }
   void rememberLanguage(Language language) override;
+  std::size_t roomToKeepFree() const override { return RoomToKeepFree; }
 
   SoundOutput& player() { return player_; }
+  // Let go while each box or dialog shows.
+  MemoryReserve& reserve() { return reserve_; }
 
  private:
   MainWindow& window_;
+  // Room for a box or a dialog when memory has run short.
+  MemoryReserve reserve_{std::size_t(8) << 20, RoomToKeepFree};
   LazyPlayer player_;
   QtSettings settings_;
 };

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+// The real window in a child process whose address space is limited, as `ulimit -v` does.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/qt/MainWindow.h"
+#include "support/TempDir.h"
+#include "text/UiText.h"
+#include "wavefile/WaveWriter.h"
+
+namespace marivel::testing {
+namespace {
+
+// While set, every allocation that the program's own code asks for fails (Qt's, in its
+// libraries, do not): memory that runs out in the middle of the logic, wherever it is.
+std::atomic<bool> ownAllocationsFail{false};
+
+}  // namespace
+}  // namespace marivel::testing
+
+// The program's own code lies in this executable, between these two symbols of the linker.
+extern "C" const char __executable_start;
+extern "C" const char etext;
+
+void* operator new(std::size_t size) {
+  const auto* caller = static_cast<const char*>(__builtin_return_address(0));
+  if (marivel::testing::ownAllocationsFail.load(std::memory_order_relaxed) &&
+      caller >= &__executable_start && caller < &etext)
+    throw std::bad_alloc();
+  for (;;) {
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) throw std::bad_alloc();
+    handler();
+  }
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace marivel::testing {
+namespace {
+
+// The address space the process holds now, in bytes.
+rlim_t addressSpace() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word)
+    if (word == "VmSize:") {
+      rlim_t kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes * 1024;
+    }
+  return 0;
+}
+
+void limitAddressSpace(rlim_t bytes) {
+  const rlimit limit{bytes, RLIM_INFINITY};
+  ::setrlimit(RLIMIT_AS, &limit);
+}
+
+// The message boxes shown, each answered at once as the user would: the notice that undo
+// steps were dropped, the one the window shows when an action ran out of memory, others.
+struct BoxCounts {
+  int stepsDropped = 0;
+  int actionEnded = 0;
+  int others = 0;
+};
+
+// Runs in the child: applies the volume edit to a 10-second 16-bit sound again and again with
+// room for the window's spare and some fifteen sounds, then tries Apply, Test and PLAY with no
+// room left at all. Ends the process: 0 when the window went on with the document kept, else 1
+// with what went wrong on stderr.
+[[noreturn]] void applyUntilMemoryRunsShort() {
+  TempDir dir;
+  ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
+  const std::string path = dir.file("ten.wav");
+  const WaveFormat format{1, 1, 44100, 88200, 2, 16, 0};
+  std::vector<std::uint8_t> samples(441000 * 2);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::uint8_t(i * 7);
+  if (!writeWaveFile(path, format, samples.data(), std::uint32_t(samples.size())).ok) std::_Exit(1);
+  MainWindow window({path});
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) std::_Exit(1);
+  const auto click = [&window](const char* name) {
+    static_cast<QAbstractButton*>(window.control(name))->click();
+    QTest::qWait(10);
+  };
+  click("H2");
+
+  const QString droppedNotice = QString::fromStdString(
+      uiString("メモリが足りないため、古い「元に戻す」の手順を捨てて場所を空けました。"));
+  BoxCounts boxes;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    if (box->objectName() == QLatin1String("LowMemoryBox"))
+      ++boxes.actionEnded;
+    else if (box->text() == droppedNotice)
+      ++boxes.stepsDropped;
+    else
+      ++boxes.others;
+    box->done(0);
+  });
+  answer.start(5);
+
+  constexpr int applies = 40;
+  limitAddressSpace(addressSpace() + (rlim_t(32) << 20));
+  for (int i = 0; i < applies; ++i) click("Button5");
+  const PreviewCycle& preview = window.form().preview();
+  std::string wrong;
+  if (preview.stepsDroppedForMemory() == 0 || preview.history().undoSteps() >= applies)
+    wrong += "no undo step was dropped; ";
+  if (!preview.history().canUndo()) wrong += "the last Apply has no undo step; ";
+  if (boxes.stepsDropped != 1) wrong += std::to_string(boxes.stepsDropped) + " notices; ";
+  if (boxes.others != 0) wrong += std::to_string(boxes.others) + " Applies refused; ";
+
+  // With nothing to spare, Apply, Test and PLAY are refused, and the window goes on.
+  limitAddressSpace(addressSpace());
+  for (int i = 0; i < 3; ++i)
+    for (const char* button : {"Button5", "Button4", "Button3"}) click(button);
+  // Memory that runs out in the logic itself (the refusal's own text cannot be made) ends the
+  // action, which the window's own box says; the window goes on.
+  ownAllocationsFail = true;
+  click("Button3");
+  ownAllocationsFail = false;
+  if (boxes.actionEnded != 1) wrong += "the window did not say that the action ended; ";
+  const SoundSlot& current = preview.current();
+  if (current.sampleCount != 441000 || !current.hasBytes() ||
+      current.bytes->size() != samples.size() || !(current.format == format))
+    wrong += "the document's sound is not kept; ";
+  if (preview.document().saved()) wrong += "the document counts as saved; ";
+  std::fprintf(stderr, "%s%llu undo steps dropped, %zu kept, %d boxes after running out\n",
+               wrong.c_str(), static_cast<unsigned long long>(preview.stepsDroppedForMemory()),
+               preview.history().undoSteps(), boxes.others + boxes.actionEnded);
+  std::error_code ignored;
+  std::filesystem::remove_all(dir.dir(), ignored);
+  std::_Exit(wrong.empty() ? 0 : 1);
+}
+
+// When memory runs short, Applies drop the oldest undo steps to make room, say so once, and
+// the window survives even when nothing is left to drop.
+TEST(LowMemoryWindowTest, AppliesShortOfMemoryDropUndoStepsAndTheWindowGoesOn) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  if (getenv("DIRECT")) applyUntilMemoryRunsShort();
+  EXPECT_EXIT(applyUntilMemoryRunsShort(), ::testing::ExitedWithCode(0), "undo steps dropped");
+}
+
+}  // namespace
+}  // namespace marivel::testing
