@@ -669,5 +669,37 @@
         <source>やり直し: %1</source>
         <translation>Redo: %1</translation>
     </message>
+    <message>
+        <source>再生用のライブラリがありません。</source>
+        <translation>The playback library is missing.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリが通常のファイルではありません。</source>
+        <translation>The playback library is not a regular file.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリを読めません。</source>
+        <translation>The playback library cannot be read.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリが、このシステムのライブラリではありません。</source>
+        <translation>The playback library is not a library of this system.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリが途中で切れています。</source>
+        <translation>The playback library is cut short.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリを読み込めません。</source>
+        <translation>The playback library cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリに入口 %1 がありません。</source>
+        <translation>The playback library has no entry point %1.</translation>
+    </message>
+    <message>
+        <source>音を再生できません。</source>
+        <translation>Sounds cannot be played.</translation>
+    </message>
 </context>
 </TS>

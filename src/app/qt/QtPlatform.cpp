@@ -12,6 +12,7 @@
 #include <QTreeView>
 
 #include "app/ImportExport.h"
+#include "app/Messages.h"
 #include "app/qt/AboutBox.h"
 #include "app/qt/ExportDialog.h"
 #include "app/qt/HelpViewer.h"
@@ -53,10 +54,20 @@ QMessageBox::ButtonRole roleOf(MessageAnswer answer) {
 
 }  // namespace
 
-QtPlatform::QtPlatform(MainWindow& window) : window_(window) {}
+QtPlatform::QtPlatform(MainWindow& window, QString playerLibrary)
+    : window_(window), player_(std::move(playerLibrary)) {}
 
 void QtPlatform::play(const std::string& path) {
-  if (!player_.play(path)) beep();
+  if (player_.play(path)) return;
+  beep();
+  // Once a run: every PLAY would find the same.
+  if (player_.problem() == PlayerLibraryProblem::None || toldPlayerProblem_) return;
+  toldPlayerProblem_ = true;
+  showMessage({"Marivel",
+               playbackUnavailableText(QFile::encodeName(player_.library()).toStdString(),
+                                       player_.problem(), player_.problemDetail()),
+               {MessageAnswer::Ok},
+               MessageIcon::Exclamation});
 }
 
 void QtPlatform::stop() { player_.stop(); }

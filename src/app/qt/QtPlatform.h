@@ -18,7 +18,8 @@ class QtPlatform final : public Platform {
   // ever), and a message box takes some 4 MiB.
   static constexpr std::size_t RoomToKeepFree = std::size_t(16) << 20;
 
-  explicit QtPlatform(MainWindow& window);
+  // playerLibrary: the player's library, the installed one unless a test asks for another.
+  explicit QtPlatform(MainWindow& window, QString playerLibrary = installedPlayerLibrary());
 
   void play(const std::string& path) override;
   void stop() override;
@@ -48,6 +49,7 @@ class QtPlatform final : public Platform {
   MemoryReserve reserve_{std::size_t(8) << 20, RoomToKeepFree};
   LazyPlayer player_;
   QtSettings settings_;
+  bool toldPlayerProblem_ = false;
 };
 
 }  // namespace marivel
