@@ -81,10 +81,11 @@ struct BoxCounts {
   int others = 0;
 };
 
-// Runs in the child: applies the volume edit to a 10-second 16-bit sound again and again with
-// room for the window's spare and some fifteen sounds, then tries Apply, Test and PLAY with no
-// room left at all. Ends the process: 0 when the window went on with the document kept, else 1
-// with what went wrong on stderr.
+// Runs in the child on a 10-second 16-bit sound: PLAY with no room at all; the volume edit
+// applied again and again with room for the window's spare and some fifteen sounds; Apply,
+// Test and PLAY with no room left; PLAY when the logic's own allocations fail. Ends the
+// process: 0 when the window went on with the document kept, else 1 with what went wrong on
+// stderr.
 [[noreturn]] void applyUntilMemoryRunsShort() {
   TempDir dir;
   ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
@@ -119,11 +120,18 @@ struct BoxCounts {
   });
   answer.start(5);
 
+  // With no room at all, the first box of the run (whose fonts and window are still to be
+  // made) says that PLAY is refused.
+  std::string wrong;
+  limitAddressSpace(addressSpace());
+  click("Button3");
+  if (boxes.others != 1) wrong += "the refused PLAY was not said; ";
+  boxes.others = 0;
+
   constexpr int applies = 40;
   limitAddressSpace(addressSpace() + (rlim_t(32) << 20));
   for (int i = 0; i < applies; ++i) click("Button5");
   const PreviewCycle& preview = window.form().preview();
-  std::string wrong;
   if (preview.stepsDroppedForMemory() == 0 || preview.history().undoSteps() >= applies)
     wrong += "no undo step was dropped; ";
   if (!preview.history().canUndo()) wrong += "the last Apply has no undo step; ";
