@@ -73,12 +73,104 @@ void limitAddressSpace(rlim_t bytes) {
   ::setrlimit(RLIMIT_AS, &limit);
 }
 
-// The message boxes shown, each answered at once as the user would: the notice that undo
+// Answers each message box at once as the user would, and counts them: the notice that undo
 // steps were dropped, the one the window shows when an action ran out of memory, others.
-struct BoxCounts {
+class BoxAnswers {
+ public:
+  BoxAnswers() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      if (box->objectName() == QLatin1String("LowMemoryBox"))
+        ++actionEnded;
+      else if (box->text() == droppedNotice_)
+        ++stepsDropped;
+      else
+        ++others;
+      box->done(0);
+    });
+    timer_.start(5);
+  }
+
   int stepsDropped = 0;
   int actionEnded = 0;
   int others = 0;
+
+ private:
+  const QString droppedNotice_ = QString::fromStdString(
+      uiString("メモリが足りないため、古い「元に戻す」の手順を捨てて場所を空けました。"));
+  QTimer timer_;
+};
+
+const WaveFormat TenSecondFormat{1, 1, 44100, 88200, 2, 16, 0};
+constexpr std::int32_t TenSeconds = 441000;
+
+// The steps of the child, each adding what went wrong to wrong.
+class LowMemoryRun {
+ public:
+  explicit LowMemoryRun(const std::string& sound) : window_({sound}) {
+    window_.show();
+    if (!QTest::qWaitForWindowExposed(&window_)) wrong += "no window; ";
+    click("H2");
+  }
+
+  void click(const char* name) {
+    static_cast<QAbstractButton*>(window_.control(name))->click();
+    QTest::qWait(10);
+  }
+
+  // With no room at all, the first box of the run (whose fonts and window are still to be
+  // made) says that PLAY is refused.
+  void playWithNoRoom() {
+    limitAddressSpace(addressSpace());
+    click("Button3");
+    if (boxes_.others != 1) wrong += "the refused PLAY was not said; ";
+    boxes_.others = 0;
+  }
+
+  void applyAgainAndAgain() {
+    constexpr int applies = 40;
+    limitAddressSpace(addressSpace() + (rlim_t(32) << 20));
+    for (int i = 0; i < applies; ++i) click("Button5");
+    const PreviewCycle& preview = window_.form().preview();
+    if (preview.stepsDroppedForMemory() == 0 || preview.history().undoSteps() >= applies)
+      wrong += "no undo step was dropped; ";
+    if (!preview.history().canUndo()) wrong += "the last Apply has no undo step; ";
+    if (boxes_.stepsDropped != 1) wrong += std::to_string(boxes_.stepsDropped) + " notices; ";
+    if (boxes_.others != 0) wrong += std::to_string(boxes_.others) + " Applies refused; ";
+  }
+
+  // With nothing to spare, Apply, Test and PLAY are refused; then memory that runs out in the
+  // logic itself (the refusal's own text cannot be made) ends the action, which the window's
+  // own box says.
+  void runOutEverywhere() {
+    limitAddressSpace(addressSpace());
+    for (int i = 0; i < 3; ++i)
+      for (const char* button : {"Button5", "Button4", "Button3"}) click(button);
+    ownAllocationsFail = true;
+    click("Button3");
+    ownAllocationsFail = false;
+    if (boxes_.actionEnded != 1) wrong += "the window did not say that the action ended; ";
+  }
+
+  void checkTheDocumentIsKept() {
+    const PreviewCycle& preview = window_.form().preview();
+    const SoundSlot& current = preview.current();
+    if (current.sampleCount != TenSeconds || !current.hasBytes() ||
+        current.bytes->size() != std::size_t(TenSeconds) * 2 ||
+        !(current.format == TenSecondFormat))
+      wrong += "the document's sound is not kept; ";
+    if (preview.document().saved()) wrong += "the document counts as saved; ";
+    std::fprintf(stderr, "%s%llu undo steps dropped, %zu kept, %d boxes after running out\n",
+                 wrong.c_str(), static_cast<unsigned long long>(preview.stepsDroppedForMemory()),
+                 preview.history().undoSteps(), boxes_.others + boxes_.actionEnded);
+  }
+
+  std::string wrong;
+
+ private:
+  MainWindow window_;
+  BoxAnswers boxes_;
 };
 
 // Runs in the child on a 10-second 16-bit sound: PLAY with no room at all; the volume edit
@@ -90,82 +182,27 @@ struct BoxCounts {
   TempDir dir;
   ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
   const std::string path = dir.file("ten.wav");
-  const WaveFormat format{1, 1, 44100, 88200, 2, 16, 0};
-  std::vector<std::uint8_t> samples(441000 * 2);
+  std::vector<std::uint8_t> samples(std::size_t(TenSeconds) * 2);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::uint8_t(i * 7);
-  if (!writeWaveFile(path, format, samples.data(), std::uint32_t(samples.size())).ok) std::_Exit(1);
-  MainWindow window({path});
-  window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) std::_Exit(1);
-  const auto click = [&window](const char* name) {
-    static_cast<QAbstractButton*>(window.control(name))->click();
-    QTest::qWait(10);
-  };
-  click("H2");
-
-  const QString droppedNotice = QString::fromStdString(
-      uiString("メモリが足りないため、古い「元に戻す」の手順を捨てて場所を空けました。"));
-  BoxCounts boxes;
-  QTimer answer;
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    if (box->objectName() == QLatin1String("LowMemoryBox"))
-      ++boxes.actionEnded;
-    else if (box->text() == droppedNotice)
-      ++boxes.stepsDropped;
-    else
-      ++boxes.others;
-    box->done(0);
-  });
-  answer.start(5);
-
-  // With no room at all, the first box of the run (whose fonts and window are still to be
-  // made) says that PLAY is refused.
-  std::string wrong;
-  limitAddressSpace(addressSpace());
-  click("Button3");
-  if (boxes.others != 1) wrong += "the refused PLAY was not said; ";
-  boxes.others = 0;
-
-  constexpr int applies = 40;
-  limitAddressSpace(addressSpace() + (rlim_t(32) << 20));
-  for (int i = 0; i < applies; ++i) click("Button5");
-  const PreviewCycle& preview = window.form().preview();
-  if (preview.stepsDroppedForMemory() == 0 || preview.history().undoSteps() >= applies)
-    wrong += "no undo step was dropped; ";
-  if (!preview.history().canUndo()) wrong += "the last Apply has no undo step; ";
-  if (boxes.stepsDropped != 1) wrong += std::to_string(boxes.stepsDropped) + " notices; ";
-  if (boxes.others != 0) wrong += std::to_string(boxes.others) + " Applies refused; ";
-
-  // With nothing to spare, Apply, Test and PLAY are refused, and the window goes on.
-  limitAddressSpace(addressSpace());
-  for (int i = 0; i < 3; ++i)
-    for (const char* button : {"Button5", "Button4", "Button3"}) click(button);
-  // Memory that runs out in the logic itself (the refusal's own text cannot be made) ends the
-  // action, which the window's own box says; the window goes on.
-  ownAllocationsFail = true;
-  click("Button3");
-  ownAllocationsFail = false;
-  if (boxes.actionEnded != 1) wrong += "the window did not say that the action ended; ";
-  const SoundSlot& current = preview.current();
-  if (current.sampleCount != 441000 || !current.hasBytes() ||
-      current.bytes->size() != samples.size() || !(current.format == format))
-    wrong += "the document's sound is not kept; ";
-  if (preview.document().saved()) wrong += "the document counts as saved; ";
-  std::fprintf(stderr, "%s%llu undo steps dropped, %zu kept, %d boxes after running out\n",
-               wrong.c_str(), static_cast<unsigned long long>(preview.stepsDroppedForMemory()),
-               preview.history().undoSteps(), boxes.others + boxes.actionEnded);
+  if (!writeWaveFile(path, TenSecondFormat, samples.data(), std::uint32_t(samples.size())).ok)
+    std::_Exit(1);
+  LowMemoryRun run(path);
+  run.playWithNoRoom();
+  run.applyAgainAndAgain();
+  run.runOutEverywhere();
+  run.checkTheDocumentIsKept();
+  // The process ends here: its folders (the settings' one is this child's own too) go first.
   std::error_code ignored;
   std::filesystem::remove_all(dir.dir(), ignored);
-  std::_Exit(wrong.empty() ? 0 : 1);
+  if (const char* settings = std::getenv("XDG_CONFIG_HOME"))
+    std::filesystem::remove_all(settings, ignored);
+  std::_Exit(run.wrong.empty() ? 0 : 1);
 }
 
 // When memory runs short, Applies drop the oldest undo steps to make room, say so once, and
 // the window survives even when nothing is left to drop.
 TEST(LowMemoryWindowTest, AppliesShortOfMemoryDropUndoStepsAndTheWindowGoesOn) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  if (getenv("DIRECT")) applyUntilMemoryRunsShort();
   EXPECT_EXIT(applyUntilMemoryRunsShort(), ::testing::ExitedWithCode(0), "undo steps dropped");
 }
 
