@@ -93,6 +93,7 @@ using AboutFromMenuTest = WindowFixture;
 
 // Each showing is a fresh modal box owned by the main window, gone when it closes.
 TEST_F(AboutFromMenuTest, EachShowingIsAFreshModalBox) {
+  const qsizetype dialogs = window->findChildren<QDialog*>().size();
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing);
     bool modalOverWindow = false;
@@ -108,7 +109,7 @@ TEST_F(AboutFromMenuTest, EachShowingIsAFreshModalBox) {
     });
     window->platform().showAbout();
     EXPECT_TRUE(modalOverWindow);
-    EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
+    EXPECT_EQ(window->findChildren<QDialog*>().size(), dialogs) << "no box is left behind";
   }
 }
 
