@@ -61,11 +61,21 @@ void MainWindow::act(Action&& action) {
     });
 }
 
+void MainWindow::makeLowMemoryBox() {
+  lowMemoryBox_ = new QMessageBox(
+      QMessageBox::NoIcon, QStringLiteral("Marivel"),
+      QCoreApplication::translate("MainWindow",
+                                  "メモリが足りないため、操作を最後まで行えませんでした。\r"
+                                  "編集中の音はそのまま残っています。"),
+      QMessageBox::Ok, this);
+  lowMemoryBox_->setObjectName(QStringLiteral("LowMemoryBox"));
+}
+
 void MainWindow::memoryRanShort() {
   QApplication::beep();
-  // The box was made at start, so showing it needs little; should even that fail, the beep
-  // has said it. Work that fails while it is shown only beeps.
-  if (lowMemoryBox_->isVisible()) return;
+  // The box was made just after start, so showing it needs little; should even that fail, the
+  // beep has said it. Work that fails while it is shown only beeps.
+  if (lowMemoryBox_ == nullptr || lowMemoryBox_->isVisible()) return;
   try {
     {
       const MemoryReserve::Lent room(platform_->reserve());
@@ -122,13 +132,6 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   });
   fitToClientArea();
   keepOnScreen();
-  lowMemoryBox_ = new QMessageBox(
-      QMessageBox::NoIcon, QStringLiteral("Marivel"),
-      QCoreApplication::translate("MainWindow",
-                                  "メモリが足りないため、操作を最後まで行えませんでした。\r"
-                                  "編集中の音はそのまま残っています。"),
-      QMessageBox::Ok, this);
-  lowMemoryBox_->setObjectName(QStringLiteral("LowMemoryBox"));
   // Shift+F1 asks for help on the control clicked next.
   auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
   connect(whatsThis, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
@@ -277,6 +280,11 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && !lowMemoryBoxAsked_) {
+    // Made once the window is drawn: it would cost the start-up some milliseconds.
+    lowMemoryBoxAsked_ = true;
+    QTimer::singleShot(0, this, [this] { makeLowMemoryBox(); });
+  }
   if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     // F1 on a highlighted menu item shows that item's topic.

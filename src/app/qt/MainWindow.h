@@ -62,6 +62,7 @@ class MainWindow final : public QMainWindow {
   void act(Action&& action);
   // Tells the user that an action ended for want of memory, with as little memory as can be.
   void memoryRanShort();
+  void makeLowMemoryBox();
   void focusMoved(QWidget* now);
   // The client area keeps its size; the window is that plus the menu and the status bar.
   void fitToClientArea();
@@ -73,7 +74,9 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<ControlWidgets> widgets_;
   std::map<std::string, QAction*> actions_;
   StatusPanel* status_ = nullptr;
+  // Made right after the first paint.
   QMessageBox* lowMemoryBox_ = nullptr;
+  bool lowMemoryBoxAsked_ = false;
   // Follows playback by the sink's processed time, for the cursor and the status bar.
   QTimer playbackTimer_;
   QTimer settleTimer_;

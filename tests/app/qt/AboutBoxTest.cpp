@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/qt/AboutBox.h"
 #include "app/qt/ProgramIcon.h"
@@ -93,7 +94,11 @@ using AboutFromMenuTest = WindowFixture;
 
 // Each showing is a fresh modal box owned by the main window, gone when it closes.
 TEST_F(AboutFromMenuTest, EachShowingIsAFreshModalBox) {
-  const qsizetype dialogs = window->findChildren<QDialog*>().size();
+  const auto aboutBoxesLeft = [this] {
+    const QList<QDialog*> dialogs = window->findChildren<QDialog*>();
+    return std::count_if(dialogs.begin(), dialogs.end(),
+                         [](QDialog* d) { return dynamic_cast<AboutBox*>(d) != nullptr; });
+  };
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing);
     bool modalOverWindow = false;
@@ -109,7 +114,7 @@ TEST_F(AboutFromMenuTest, EachShowingIsAFreshModalBox) {
     });
     window->platform().showAbout();
     EXPECT_TRUE(modalOverWindow);
-    EXPECT_EQ(window->findChildren<QDialog*>().size(), dialogs) << "no box is left behind";
+    EXPECT_EQ(aboutBoxesLeft(), 0);
   }
 }
 

@@ -103,6 +103,9 @@ class BoxAnswers {
 };
 
 const WaveFormat TenSecondFormat{1, 1, 44100, 88200, 2, 16, 0};
+// Room for the stack of a thread Qt draws with and a little drawing, not for a sound: with
+// none at all, Qt 6.4's drawing waits for ever for a thread it could not make.
+constexpr rlim_t AlmostNoRoom = rlim_t(2) << 20;
 constexpr std::int32_t TenSeconds = 441000;
 
 // The steps of the child, each adding what went wrong to wrong.
@@ -119,8 +122,8 @@ class LowMemoryRun {
     QTest::qWait(10);
   }
 
-  // With no room at all, the first box of the run (whose fonts and window are still to be
-  // made) says that PLAY is refused.
+  // With no room at all, the first box of the run (whose window is still to be made) says
+  // that PLAY is refused: the reserve makes the room.
   void playWithNoRoom() {
     limitAddressSpace(addressSpace());
     click("Button3");
@@ -140,11 +143,11 @@ class LowMemoryRun {
     if (boxes_.others != 0) wrong += std::to_string(boxes_.others) + " Applies refused; ";
   }
 
-  // With nothing to spare, Apply, Test and PLAY are refused; then memory that runs out in the
-  // logic itself (the refusal's own text cannot be made) ends the action, which the window's
-  // own box says.
+  // With almost nothing to spare, Apply, Test and PLAY are refused; then memory that runs out
+  // in the logic itself (the refusal's own text cannot be made) ends the action, which the
+  // window's own box says.
   void runOutEverywhere() {
-    limitAddressSpace(addressSpace());
+    limitAddressSpace(addressSpace() + AlmostNoRoom);
     for (int i = 0; i < 3; ++i)
       for (const char* button : {"Button5", "Button4", "Button3"}) click(button);
     ownAllocationsFail = true;
