@@ -30,11 +30,9 @@ class MemoryReserve {
     MemoryReserve& reserve_;
   };
 
-  bool held() const { return block_ != nullptr; }
-  // Takes the reserve if it is not held and there is room for it and the spare.
-  void take();
-
  private:
+  // Takes the reserve if it is not held and there is room for it and the spare beside it.
+  void take();
   void release();
 
   std::size_t bytes_;
