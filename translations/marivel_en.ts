@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>メモリが足りないため、操作を最後まで行えませんでした。<byte value="xd"/>編集中の音はそのまま残っています。</source>
+        <translation>There is not enough memory to finish the action.<byte value="xd"/>The sound you are editing is kept.</translation>
+    </message>
+</context>
+<context>
     <name>marivel</name>
     <message>
         <source>右のマーカーを終わりへ</source>
@@ -475,6 +482,10 @@
         <source>形式変換の適用</source>
         <translation>Apply Format</translation>
     </message>
+    <message>
+        <source>メモリが足りないため、古い「元に戻す」の手順を捨てて場所を空けました。</source>
+        <translation>Memory ran short: the oldest undo steps were dropped to make room.</translation>
+    </message>
 </context>
 <context>
     <name>marivel::MenuCommands</name>
@@ -788,6 +799,38 @@
     <message>
         <source><byte value="xd"/><byte value="xd"/>書き出せませんでした。<byte value="xd"/></source>
         <translation><byte value="xd"/><byte value="xd"/>The sound could not be exported.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>再生用のライブラリがありません。</source>
+        <translation>The playback library is missing.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリが通常のファイルではありません。</source>
+        <translation>The playback library is not a regular file.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリを読めません。</source>
+        <translation>The playback library cannot be read.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリが、このシステムのライブラリではありません。</source>
+        <translation>The playback library is not a library of this system.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリが途中で切れています。</source>
+        <translation>The playback library is cut short.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリを読み込めません。</source>
+        <translation>The playback library cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>再生用のライブラリに入口 %1 がありません。</source>
+        <translation>The playback library has no entry point %1.</translation>
+    </message>
+    <message>
+        <source>音を再生できません。</source>
+        <translation>Sounds cannot be played.</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       editWindow_(controls_["Image2"]),
       curveTestButton_(controls_["Button4"]),
       overviewImage_(controls_["Image1"]),
-      preview_(platform),
+      preview_(platform, platform.roomToKeepFree()),
       overview_(controls_),
       markers_(controls_),
       curve_(controls_, platform, preview_, markers_, overview_),
@@ -144,10 +144,20 @@ void MainForm::testEdit(BuiltResult result, const PreviewCycle::Build& build) {
 
 bool MainForm::applyEdit(BuiltResult result, const PreviewCycle::Build& build, bool withFormat,
                          std::string undoName) {
+  const std::uint64_t dropped = preview_.stepsDroppedForMemory();
   const PreviewOutcome outcome = preview_.apply(result, build, withFormat, std::move(undoName));
   const bool applied = outcome == PreviewOutcome::Done || outcome == PreviewOutcome::UndoTooLarge ||
                        outcome == PreviewOutcome::UndoNoMemory;
   if (applied) view_.redraw();
+  // Once a run: when memory is short, every Apply may drop steps.
+  if (preview_.stepsDroppedForMemory() != dropped && !toldStepsDropped_) {
+    toldStepsDropped_ = true;
+    platform_.showNotice(
+        {"Marivel",
+         uiString("メモリが足りないため、古い「元に戻す」の手順を捨てて場所を空けました。"),
+         {MessageAnswer::Ok},
+         MessageIcon::Information});
+  }
   reportPreviewOutcome(platform_, outcome, preview_);
   return applied;
 }

@@ -183,6 +183,8 @@ class MainForm {
   std::string focused_;
   // One pointer drag at a time: over the overview, the edit window or its group box.
   bool dragging_ = false;
+  // The user knows that Applies drop undo steps when memory is short.
+  bool toldStepsDropped_ = false;
   Language chosenLanguage_;
 };
 

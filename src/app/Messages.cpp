@@ -101,4 +101,35 @@ void reportSaveFailure(Platform& platform, const std::string& target, const File
               target + uiString("\r\r保存できませんでした。\r") + describeFileFailure(failure));
 }
 
+std::string playbackUnavailableText(const std::string& path, PlayerLibraryProblem problem,
+                                    const std::string& detail) {
+  std::string why;
+  switch (problem) {
+    case PlayerLibraryProblem::None:
+      return {};
+    case PlayerLibraryProblem::Missing:
+      why = uiString("再生用のライブラリがありません。");
+      break;
+    case PlayerLibraryProblem::NotRegularFile:
+      why = uiString("再生用のライブラリが通常のファイルではありません。");
+      break;
+    case PlayerLibraryProblem::Unreadable:
+      why = uiString("再生用のライブラリを読めません。");
+      break;
+    case PlayerLibraryProblem::NotLibrary:
+      why = uiString("再生用のライブラリが、このシステムのライブラリではありません。");
+      break;
+    case PlayerLibraryProblem::Truncated:
+      why = uiString("再生用のライブラリが途中で切れています。");
+      break;
+    case PlayerLibraryProblem::NotLoaded:
+      why = uiString("再生用のライブラリを読み込めません。") + "\r" + detail;
+      break;
+    case PlayerLibraryProblem::NoEntry:
+      why = uiFormat("再生用のライブラリに入口 %1 がありません。", {detail});
+      break;
+  }
+  return path + "\r\r" + uiString("音を再生できません。") + "\r" + why;
+}
+
 }  // namespace marivel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Platform.h"
+#include "app/PlayerLibrary.h"
 #include "curve/CurveFile.h"
 #include "document/PreviewCycle.h"
 #include "wavefile/WaveReader.h"
@@ -24,6 +25,11 @@ void reportReadFailure(Platform& platform, WaveReadStatus status, const std::str
 
 // Tells the user why path holds no curve that can be read.
 void reportCurveFileFailure(Platform& platform, const std::string& path, const CurveFileRead& read);
+
+// That sounds cannot be played, and why: the player library at path and its problem. detail:
+// the dynamic loader's words (NotLoaded), the entry point's name (NoEntry).
+std::string playbackUnavailableText(const std::string& path, PlayerLibraryProblem problem,
+                                    const std::string& detail);
 
 // Tells the user that target could not be saved, and why.
 void reportSaveFailure(Platform& platform, const std::string& target, const FileResult& failure);

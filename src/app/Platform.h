@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,9 @@ class Platform : public Playback {
   virtual Settings& settings() = 0;
   // Keeps the language chosen for the next start.
   virtual void rememberLanguage(Language language) = 0;
+  // The address space a build must leave free for the desktop to go on (to draw, with threads
+  // of its own, and to show a box); none for a platform that needs no room of its own.
+  virtual std::size_t roomToKeepFree() const { return 0; }
 };
 
 // Where file dialogs start when the document gives them no file: the music folder when it

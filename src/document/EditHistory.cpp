@@ -55,6 +55,14 @@ void EditHistory::clear() {
   bytes_ = 0;
 }
 
+bool EditHistory::dropOldest() {
+  std::vector<Step>& side = redo_.empty() ? undo_ : redo_;
+  if (side.empty()) return false;
+  bytes_ -= sizeOf(side.front().sound);
+  side.erase(side.begin());
+  return true;
+}
+
 void EditHistory::trim() {
   // The oldest undo step goes first; the redo side only holds what undo gave back.
   while ((undo_.size() + redo_.size() > maxSteps_ || bytes_ > maxBytes_) && !undo_.empty()) {

@@ -38,6 +38,9 @@ class EditHistory {
   bool undo(SoundSlot& current);
   bool redo(SoundSlot& current);
   void clear();
+  // Frees the step least likely to be wanted: the farthest redo step (an Apply clears them
+  // anyway), else the oldest undo step. False when there is none.
+  bool dropOldest();
 
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }

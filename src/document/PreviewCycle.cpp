@@ -6,13 +6,14 @@
 #include <optional>
 
 #include "wavefile/FileReplace.h"
+#include "wavefile/FreshBlock.h"
 #include "wavefile/ScratchFile.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel {
 
-PreviewCycle::PreviewCycle(Playback& playback)
-    : playback_(playback), document_([this] { playback_.stop(); }) {}
+PreviewCycle::PreviewCycle(Playback& playback, std::size_t spareBytes)
+    : playback_(playback), spareBytes_(spareBytes), document_([this] { playback_.stop(); }) {}
 
 PreviewCycle::~PreviewCycle() = default;
 
@@ -29,6 +30,8 @@ PreviewOutcome PreviewCycle::build(BuiltResult result, const Build& build) {
   document_.discardBuilt();
   try {
     document_.setBuilt(BuiltResult::None, build());
+    // A build that leaves the program no room to go on is one that had no memory.
+    if (spareBytes_ > 0 && !addressSpaceFor(spareBytes_)) throw std::bad_alloc();
     writeScratch(document_.built());
   } catch (const std::bad_alloc&) {
     document_.discardBuilt();
@@ -56,8 +59,12 @@ PreviewOutcome PreviewCycle::test(BuiltResult result, const Build& make) {
 PreviewOutcome PreviewCycle::apply(BuiltResult result, const Build& make, bool withFormat,
                                    std::string undoName) {
   if (document_.builtResult() != result) {
-    if (const PreviewOutcome built = build(result, make); built != PreviewOutcome::Done)
-      return built;
+    PreviewOutcome built = build(result, make);
+    while (built == PreviewOutcome::OutOfMemory && history_.dropOldest()) {
+      ++stepsDroppedForMemory_;
+      built = build(result, make);
+    }
+    if (built != PreviewOutcome::Done) return built;
   }
   // The replaced sound goes to the history as it is, without a copy: nothing can run out of
   // memory half-way through the Apply.

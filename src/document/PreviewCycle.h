@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,7 +43,8 @@ class PreviewCycle {
   // Builds a result from the current sound; throws std::bad_alloc when it cannot be held.
   using Build = std::function<SoundSlot()>;
 
-  explicit PreviewCycle(Playback& playback);
+  // spareBytes: the address space a build must leave free for the program to go on after it.
+  explicit PreviewCycle(Playback& playback, std::size_t spareBytes = 0);
   ~PreviewCycle();
 
   const SoundDocument& document() const { return document_; }
@@ -55,11 +57,13 @@ class PreviewCycle {
   // Takes this program's scratch file in the program directory (ending with a separator).
   void takeScratchFile(const std::string& programDir);
 
-  // Stops playback, builds unless result is built already, and plays the scratch file.
+  // Stops playback, builds unless result is built already, and plays the scratch file. A
+  // build after which less than the spare bytes could be had counts as one without memory.
   PreviewOutcome test(BuiltResult result, const Build& build);
   // Builds unless result is built already, then the built sound becomes the current one
   // (with its format when withFormat); the replaced one goes to the history as it is, under
-  // undoName, and the document is unsaved.
+  // undoName, and the document is unsaved. When memory is short for the build, the oldest
+  // steps of the history are dropped one by one to make room before the Apply is refused.
   PreviewOutcome apply(BuiltResult result, const Build& build, bool withFormat,
                        std::string undoName);
   // A change of an input makes what was built stale. Counted, so that a caller can tell
@@ -69,6 +73,8 @@ class PreviewCycle {
     document_.discardBuilt();
   }
   std::uint64_t inputChanges() const { return inputChanges_; }
+  // The history's steps that Applies have dropped for want of memory, in the whole run.
+  std::uint64_t stepsDroppedForMemory() const { return stepsDroppedForMemory_; }
   // The current sound and a step of the history change places.
   PreviewOutcome undo();
   PreviewOutcome redo();
@@ -100,6 +106,7 @@ class PreviewCycle {
   FileResult writeScratch(const SoundSlot& sound);
 
   Playback& playback_;
+  std::size_t spareBytes_;
   SoundDocument document_;
   EditHistory history_;
   std::unique_ptr<ScratchFile> scratch_;
@@ -107,6 +114,7 @@ class PreviewCycle {
   bool scratchWritten_ = false;
   FileResult scratchFailure_;
   std::uint64_t inputChanges_ = 0;
+  std::uint64_t stepsDroppedForMemory_ = 0;
 };
 
 }  // namespace marivel

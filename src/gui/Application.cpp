@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "gui/Application.h"
 
+#include <malloc.h>
+#include <pthread.h>
+
 #include <QApplication>
 #include <QProxyStyle>
 
@@ -26,9 +29,28 @@ class StyleWithDrawnArrow final : public QProxyStyle {
   }
 };
 
+// Under an address-space limit (`ulimit -v`) the window must be able to make the threads Qt
+// draws with (one it cannot make leaves the drawing waiting for ever) and to use what an undo
+// step dropped to make room gave back.
+void fitAddressSpaceLimits() {
+  // The stack a Windows thread has, for the threads made from here on (Qt's drawing helpers,
+  // the sound server's client), not 8 MiB each.
+  pthread_attr_t threads;
+  if (pthread_attr_init(&threads) == 0) {
+    if (pthread_attr_setstacksize(&threads, std::size_t(1) << 20) == 0)
+      pthread_setattr_default_np(&threads);
+    pthread_attr_destroy(&threads);
+  }
+  // Sound-sized blocks come from the system and go back to it when freed; otherwise the
+  // allocator keeps them for itself once it has seen such a block freed, where neither a
+  // thread's stack nor the check of room to spare can reach them.
+  ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 }  // namespace
 
 void setUpApplication(Language language) {
+  fitAddressSpaceLimits();
   QApplication::setApplicationName(QStringLiteral("Marivel"));
   QApplication::setDesktopFileName(QStringLiteral("marivel"));
   QApplication::setWindowIcon(programIcon());

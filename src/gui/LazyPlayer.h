@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/PlayerLibrary.h"
 #include "gui/SoundOutput.h"
 
 namespace marivel {
@@ -15,7 +16,8 @@ QString installedPlayerLibrary();
 
 // The player, loaded from its library at the first play: Qt Multimedia and the sound
 // server's client libraries then stay out of the window's start-up. A library that cannot
-// be loaded plays nothing (play answers false, and the caller beeps).
+// be loaded plays nothing (play answers false, and the caller beeps); its file is checked
+// first, as the dynamic loader cannot go on from a damaged one.
 class LazyPlayer final : public SoundOutput {
  public:
   explicit LazyPlayer(QString library = installedPlayerLibrary());
@@ -26,9 +28,17 @@ class LazyPlayer final : public SoundOutput {
   bool isPlaying() const override;
   std::optional<double> playedSeconds() const override;
 
+  const QString& library() const { return library_; }
+  // Why the last play found no player: None while there is one (or before the first play).
+  PlayerLibraryProblem problem() const { return problem_; }
+  // The dynamic loader's words (NotLoaded), the entry point's name (NoEntry).
+  const std::string& problemDetail() const { return detail_; }
+
  private:
   QString library_;
   std::unique_ptr<SoundOutput> player_;
+  PlayerLibraryProblem problem_ = PlayerLibraryProblem::None;
+  std::string detail_;
 };
 
 }  // namespace marivel

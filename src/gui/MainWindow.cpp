@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QUrl>
 #include <QWhatsThis>
 #include <algorithm>
+#include <new>
 
 #include "app/Menu.h"
 #include "gui/ControlWidgets.h"
@@ -33,14 +35,56 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
+template <class Work>
+bool MainWindow::withinMemory(Work&& work) {
+  // Memory that runs out anywhere in the logic or the widgets (a message box that cannot be
+  // made, say) ends that piece of work, not the window: the document stays as it was left.
+  try {
+    work();
+    return true;
+  } catch (const std::bad_alloc&) {
+    memoryRanShort();
+    return false;
+  }
+}
+
 template <class Action>
 void MainWindow::act(Action&& action) {
   if (closing_) return;
   ++acting_;
-  action();
+  const bool finished = withinMemory(action);
   --acting_;
-  sync();
-  waitForChangesToSettle();
+  if (finished)
+    withinMemory([this] {
+      sync();
+      waitForChangesToSettle();
+    });
+}
+
+void MainWindow::makeLowMemoryBox() {
+  lowMemoryBox_ = new QMessageBox(
+      QMessageBox::NoIcon, QStringLiteral("Marivel"),
+      QCoreApplication::translate("MainWindow",
+                                  "メモリが足りないため、操作を最後まで行えませんでした。\r"
+                                  "編集中の音はそのまま残っています。"),
+      QMessageBox::Ok, this);
+  lowMemoryBox_->setObjectName(QStringLiteral("LowMemoryBox"));
+}
+
+void MainWindow::memoryRanShort() {
+  QApplication::beep();
+  // The box was made just after start, so showing it needs little; should even that fail, the
+  // beep has said it. Work that fails while it is shown only beeps.
+  if (lowMemoryBox_ == nullptr || lowMemoryBox_->isVisible()) return;
+  try {
+    {
+      const MemoryReserve::Lent room(platform_->reserve());
+      lowMemoryBox_->exec();
+    }
+    // What the work changed before it ended.
+    sync();
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 void MainWindow::waitForChangesToSettle() {
@@ -73,7 +117,9 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
                                               [this](const auto& action) { act(action); });
   playbackTimer_.setInterval(30);
   connect(&playbackTimer_, &QTimer::timeout, this, [this] {
-    if (!closing_ && form_->followPlayback()) sync();
+    withinMemory([this] {
+      if (!closing_ && form_->followPlayback()) sync();
+    });
   });
   playbackTimer_.start();
   settleTimer_.setSingleShot(true);
@@ -90,7 +136,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
   connect(whatsThis, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
   connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { focusMoved(now); });
+          [this](QWidget*, QWidget* now) { withinMemory([&] { focusMoved(now); }); });
   form_->start();
   sync();
 }
@@ -146,7 +192,7 @@ void MainWindow::buildMenu() {
       menu->setObjectName(text(name));
       menu->installEventFilter(this);
       // A recent file may have gone since the last action.
-      connect(menu, &QMenu::aboutToShow, this, [this] { sync(); });
+      connect(menu, &QMenu::aboutToShow, this, [this] { withinMemory([this] { sync(); }); });
       menus[item.name] = menu;
       if (item.parent != "MainMenu1") actions_[name] = menu->menuAction();
       continue;
@@ -201,10 +247,9 @@ void MainWindow::focusMoved(QWidget* now) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (closing_) return event->accept();
-  if (!form_->mayClose()) {
-    sync();
-    return event->ignore();
-  }
+  bool mayClose = false;
+  act([&] { mayClose = form_->mayClose(); });
+  if (!mayClose) return event->ignore();
   closing_ = true;
   form_->close();
   event->accept();
@@ -215,17 +260,20 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-  std::vector<std::string> paths;
+  QList<QByteArray> names;
   // The name's bytes as the URL carries them: a name that is no UTF-8 stays the same.
   for (const QUrl& url : event->mimeData()->urls())
     if (url.isLocalFile())
-      paths.push_back(
-          QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
-  if (paths.empty()) return;
+      names.push_back(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+  if (names.isEmpty()) return;
   event->acceptProposedAction();
   activateWindow();
   raise();
-  act([&] { form_->filesDropped(paths); });
+  act([&] {
+    std::vector<std::string> paths;
+    for (const QByteArray& name : names) paths.push_back(name.toStdString());
+    form_->filesDropped(paths);
+  });
 }
 
 void MainWindow::leaveMenuBar() {
@@ -246,19 +294,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // the bar in its keyboard mode instead, with the focus unseen, until a second Esc.
     QMetaObject::invokeMethod(this, &MainWindow::leaveMenuBar, Qt::QueuedConnection);
   }
+  if (event->type() == QEvent::Paint && !lowMemoryBoxAsked_) {
+    // Made once the window is drawn: it would cost the start-up some milliseconds.
+    lowMemoryBoxAsked_ = true;
+    QTimer::singleShot(0, this, [this] { makeLowMemoryBox(); });
+  }
   if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     // F1 on a highlighted menu item shows that item's topic.
     auto* menu = static_cast<QMenu*>(watched);
-    const std::string item =
-        menu->activeAction() ? menu->activeAction()->objectName().toStdString() : std::string();
+    const QString item = menu->activeAction() ? menu->activeAction()->objectName() : QString();
     menu->close();
-    act([&] { form_->help().helpRequested(item); });
+    act([&] { form_->help().helpRequested(item.toStdString()); });
     return true;
   }
   if (event->type() == QEvent::QueryWhatsThis) {
     // The pointer shows help where a control has a topic of its own or by its container.
-    event->setAccepted(form_->help().helpTopicFor(watched->objectName().toStdString()) != 0);
+    event->setAccepted(false);
+    withinMemory([&] {
+      event->setAccepted(form_->help().helpTopicFor(watched->objectName().toStdString()) != 0);
+    });
     return true;
   }
   if (event->type() == QEvent::WhatsThis) {

@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QMessageBox;
 
 namespace marivel {
 
@@ -48,9 +49,16 @@ class MainWindow final : public QMainWindow {
  private:
   void buildMenu();
   void keepOnScreen();
+  // Runs work; memory that runs out in it ends the work and is said (false), the window goes
+  // on.
+  template <class Work>
+  bool withinMemory(Work&& work);
   // Runs a user action on the logic, then shows the new state.
   template <class Action>
   void act(Action&& action);
+  // Tells the user that an action ended for want of memory, with as little memory as can be.
+  void memoryRanShort();
+  void makeLowMemoryBox();
   void focusMoved(QWidget* now);
   // The focus back from the menu bar to the control that had it.
   void leaveMenuBar();
@@ -64,6 +72,9 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<ControlWidgets> widgets_;
   std::map<std::string, QAction*> actions_;
   StatusPanel* status_ = nullptr;
+  // Made right after the first paint.
+  QMessageBox* lowMemoryBox_ = nullptr;
+  bool lowMemoryBoxAsked_ = false;
   // Follows playback by the sink's processed time, for the cursor and the status bar.
   QTimer playbackTimer_;
   QTimer settleTimer_;

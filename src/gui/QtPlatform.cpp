@@ -13,6 +13,7 @@
 #include <QTreeView>
 
 #include "app/ImportExport.h"
+#include "app/Messages.h"
 #include "gui/AboutBox.h"
 #include "gui/ExportDialog.h"
 #include "gui/HelpViewer.h"
@@ -54,10 +55,20 @@ QMessageBox::ButtonRole roleOf(MessageAnswer answer) {
 
 }  // namespace
 
-QtPlatform::QtPlatform(MainWindow& window) : window_(window) {}
+QtPlatform::QtPlatform(MainWindow& window, QString playerLibrary)
+    : window_(window), player_(std::move(playerLibrary)) {}
 
 void QtPlatform::play(const std::string& path) {
-  if (!player_.play(path)) beep();
+  if (player_.play(path)) return;
+  beep();
+  // Once a run: every PLAY would find the same.
+  if (player_.problem() == PlayerLibraryProblem::None || toldPlayerProblem_) return;
+  toldPlayerProblem_ = true;
+  showMessage({"Marivel",
+               playbackUnavailableText(QFile::encodeName(player_.library()).toStdString(),
+                                       player_.problem(), player_.problemDetail()),
+               {MessageAnswer::Ok},
+               MessageIcon::Exclamation});
 }
 
 void QtPlatform::stop() { player_.stop(); }
@@ -65,6 +76,7 @@ void QtPlatform::stop() { player_.stop(); }
 void QtPlatform::beep() { QApplication::beep(); }
 
 MessageAnswer QtPlatform::showMessage(const MessageRequest& request) {
+  const MemoryReserve::Lent room(reserve_);
   QMessageBox box(iconOf(request.icon), QString::fromStdString(request.caption),
                   QString::fromStdString(request.text), QMessageBox::NoButton, &window_);
   std::vector<std::pair<QAbstractButton*, MessageAnswer>> buttons;
@@ -85,6 +97,7 @@ MessageAnswer QtPlatform::showMessage(const MessageRequest& request) {
 }
 
 std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& request) {
+  const MemoryReserve::Lent room(reserve_);
   QFileDialog dialog(&window_, QString::fromStdString(request.title));
   if (request.type == FileType::AnyAudio) {
     dialog.setNameFilters(
@@ -124,6 +137,7 @@ void QtPlatform::showNotice(const MessageRequest& request) {
 }
 
 std::optional<ExportChoice> QtPlatform::runExportDialog(const ExportDialogRequest& request) {
+  const MemoryReserve::Lent room(reserve_);
   ExportDialog options(request, &window_);
   if (options.exec() != QDialog::Accepted) return std::nullopt;
   const ExportSettings settings = options.settings();
@@ -162,6 +176,7 @@ void QtPlatform::setFocus(const std::string& controlName) {
 void QtPlatform::showHelp(int topic) { HelpViewer::instance().showTopic(topic); }
 
 void QtPlatform::showAbout() {
+  const MemoryReserve::Lent room(reserve_);
   AboutBox box(&window_);
   box.exec();
 }

@@ -4,6 +4,7 @@
 
 #include "app/Platform.h"
 #include "gui/LazyPlayer.h"
+#include "gui/MemoryReserve.h"
 #include "gui/QtSettings.h"
 
 namespace marivel {
@@ -13,7 +14,12 @@ class MainWindow;
 // The desktop: Qt's dialogs, message boxes, pointer and focus, and the player.
 class QtPlatform final : public Platform {
  public:
-  explicit QtPlatform(MainWindow& window);
+  // Qt draws with threads of its own (a thread it cannot make leaves the drawing waiting for
+  // ever), and a message box takes some 4 MiB.
+  static constexpr std::size_t RoomToKeepFree = std::size_t(16) << 20;
+
+  // playerLibrary: the player's library, the installed one unless a test asks for another.
+  explicit QtPlatform(MainWindow& window, QString playerLibrary = installedPlayerLibrary());
 
   void play(const std::string& path) override;
   void stop() override;
@@ -32,13 +38,19 @@ class QtPlatform final : public Platform {
   std::string musicFolder() override;
   Settings& settings() override { return settings_; }
   void rememberLanguage(Language language) override;
+  std::size_t roomToKeepFree() const override { return RoomToKeepFree; }
 
   SoundOutput& player() { return player_; }
+  // Let go while each box or dialog shows.
+  MemoryReserve& reserve() { return reserve_; }
 
  private:
   MainWindow& window_;
+  // Room for a box or a dialog when memory has run short.
+  MemoryReserve reserve_{std::size_t(8) << 20, RoomToKeepFree};
   LazyPlayer player_;
   QtSettings settings_;
+  bool toldPlayerProblem_ = false;
 };
 
 }  // namespace marivel

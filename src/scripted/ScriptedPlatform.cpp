@@ -23,8 +23,9 @@ std::vector<PlatformEvent> ScriptedPlatform::eventsOf(PlatformEvent::Kind kind) 
 }
 
 void ScriptedPlatform::record(PlatformEvent event) {
-  events_.push_back(event);
-  if (listener_) listener_(events_.back());
+  // What a listener is given is its own to keep: a run of any length holds no event.
+  if (listener_) return listener_(event);
+  events_.push_back(std::move(event));
 }
 
 void ScriptedPlatform::play(const std::string& path) {

@@ -37,18 +37,21 @@ class UnansweredDialog : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The platform of tests and marivel-batch: answers come from queues, everything is recorded
-// and passed to an optional listener as it happens.
+// The platform of tests and marivel-batch: answers come from queues, and everything done
+// through it is recorded, or passed to a listener as it happens.
 class ScriptedPlatform final : public Platform {
  public:
   using Listener = std::function<void(const PlatformEvent&)>;
 
+  // With a listener every event goes to it and none is kept; without one, events() holds
+  // them all.
   explicit ScriptedPlatform(Listener listener = {});
 
   void queueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
   // A chosen path, or none for a cancelled dialog.
   void queueChoice(std::optional<std::string> choice) { choices_.push_back(std::move(choice)); }
 
+  // The events so far; none when there is a listener.
   const std::vector<PlatformEvent>& events() const { return events_; }
   void clearEvents() { events_.clear(); }
   // The events of one kind, in order.

@@ -28,4 +28,14 @@ void reserveForWriting(std::vector<std::uint8_t>& block, std::size_t size) {
 #endif
 }
 
+bool addressSpaceFor(std::size_t bytes) {
+  // A mapping never touched costs no memory, and its end gives the space back at once. It is
+  // writable so that a system that counts what may be written counts it too.
+  void* probe = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (probe == MAP_FAILED) return false;
+  ::munmap(probe, bytes);
+  return true;
+}
+
 }  // namespace marivel

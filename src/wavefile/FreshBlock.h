@@ -13,4 +13,8 @@ namespace marivel {
 // costs less than half of a fault for each page as the writing reaches it.
 void reserveForWriting(std::vector<std::uint8_t>& block, std::size_t size);
 
+// Whether bytes of address space could be had from the system now (under `ulimit -v`, what
+// an allocation may still take), whatever the allocator keeps free.
+bool addressSpaceFor(std::size_t bytes);
+
 }  // namespace marivel

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
-#include <new>
 
 #include "wavefile/FreshBlock.h"
 #include "wavefile/ReadOnlyFile.h"
@@ -95,12 +94,10 @@ void readSamples(ByteSource& source, std::uint64_t offset, std::uint32_t declare
       kept > source.size() - offset) {
     return;
   }
-  try {
-    reserveForWriting(result.bytes, std::size_t(kept));
-    result.bytes.resize(std::size_t(kept));
-  } catch (const std::bad_alloc&) {
-    return;
-  }
+  // No memory for the samples is no failure of the file: std::bad_alloc goes to the caller,
+  // which says so.
+  reserveForWriting(result.bytes, std::size_t(kept));
+  result.bytes.resize(std::size_t(kept));
   if (!source.readAt(offset, result.bytes.data(), result.bytes.size())) {
     result.bytes = {};
     return;

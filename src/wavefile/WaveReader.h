@@ -48,6 +48,7 @@ struct WaveReadResult {
 // Reads a RIFF WAVE file of mono PCM. The chunks after "WAVE" are walked by their ids and
 // sizes (odd sizes are followed by a pad byte): chunks other than "fmt " and "data" are
 // skipped, the first "fmt " gives the format and the first "data" after it the samples.
+// Throws std::bad_alloc when there is no memory for the samples.
 WaveReadResult readWave(ByteSource& source);
 WaveReadResult readWave(const std::uint8_t* data, std::size_t size);
 // The same from a file; never reads or allocates more than the file holds.

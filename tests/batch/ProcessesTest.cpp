@@ -19,6 +19,7 @@ namespace marivel::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class BatchProcesses : public ::testing::Test {
  protected:
@@ -171,6 +172,49 @@ TEST_F(BatchProcesses, AnApplyOfALargeSoundNeedsNoCopyForItsUndo) {
   ASSERT_EQ(end.exitStatus, 0) << end.err;
   EXPECT_THAT(end.out, HasSubstr(R"("samples":43200000,)"));
   EXPECT_THAT(end.out, HasSubstr(R"("UndoSteps":1,"RedoSteps":0)"));
+}
+
+// When memory is short an Apply drops the oldest undo steps to make room instead of being
+// refused, and says so once. Reading a sound that memory cannot hold says that, not that the
+// file could not be opened.
+TEST_F(BatchProcesses, ShortOfMemoryAppliesDropOldUndoStepsAndReadsSaySo) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
+  constexpr std::uint32_t Rate = 4800000, Bytes = 10 * Rate;
+  const WaveFormat format{1, 1, Rate, Rate, 1, 8, 0};
+  {
+    const std::vector<std::uint8_t> samples(Bytes, 100);
+    ASSERT_TRUE(writeWaveFile(dir.file("large.wav"), format, samples.data(), Bytes).ok);
+  }
+  const rlim_t room = rlim_t(64) << 20;
+  const std::string dropped =
+      "メモリが足りないため、古い「元に戻す」の手順を捨てて場所を空けました。";
+  {
+    std::string text = "scroll SBlong 90\n";
+    for (int i = 0; i < 6; ++i) text += "click Button7\n";
+    const std::string script = writeScript("apply.txt", text + "print state\n");
+    // Room for the sound, the one built and about two undo steps.
+    BatchProcess::Options options;
+    options.memoryLimit = room + 4 * rlim_t(Bytes);
+    options.arguments = {dir.file("large.wav")};
+    const BatchProcess::Finished end = BatchProcess(dir.dir(), script, options).wait();
+    ASSERT_EQ(end.exitStatus, 0) << "an Apply was refused: " << end.err;
+    const std::size_t notice = end.out.find(dropped);
+    ASSERT_NE(notice, std::string::npos) << end.out;
+    EXPECT_EQ(end.out.find(dropped, notice + 1), std::string::npos) << "said once";
+    EXPECT_THAT(end.out, HasSubstr(R"("samples":43200000,)"));
+    EXPECT_THAT(end.out, ::testing::ContainsRegex(R"("UndoSteps":[1-4],)"));
+  }
+  const std::string script = writeScript("open.txt", "answer ok\nprint state\n");
+  // Room for the program, not for the sound besides it.
+  BatchProcess::Options options;
+  options.memoryLimit = rlim_t(Bytes);
+  options.arguments = {dir.file("large.wav")};
+  const BatchProcess::Finished end = BatchProcess(dir.dir(), script, options).wait();
+  ASSERT_EQ(end.exitStatus, 0) << end.err;
+  EXPECT_THAT(end.out, HasSubstr("メモリが足りないため、ファイルを開けませんでした。"));
+  EXPECT_THAT(end.out, Not(HasSubstr("ファイルのオープンに失敗しました。")));
 }
 
 }  // namespace

@@ -165,6 +165,22 @@ TEST_F(BatchRun, PlayAtStartUpPlaysTheNewSound) {
                                      sha256Hex(file.data(), file.size()) + R"("})"));
 }
 
+// A long run prints every event as it happens and keeps none of them: what it holds does
+// not grow with the number of PLAYs.
+TEST_F(BatchRun, ALongRunKeepsNoEventItHasPrinted) {
+  std::ostringstream out;
+  BatchSession session({}, out);
+  constexpr int Plays = 2000;
+  for (int i = 0; i < Plays; ++i) session.run("click Button3");
+  EXPECT_EQ(session.platform().events().size(), 0u);
+  const std::string printed = out.str();
+  std::size_t played = 0;
+  for (std::size_t at = 0; (at = printed.find(R"({"event":"play",)", at)) != std::string::npos;
+       ++at)
+    ++played;
+  EXPECT_EQ(played, std::size_t(Plays));
+}
+
 std::string lastPlayedBytes(const std::string& output) {
   const std::size_t play = output.rfind(R"({"event":"play")");
   if (play == std::string::npos) return {};

@@ -86,6 +86,54 @@ TEST_F(PreviewCycleTest, ABuildWithoutMemoryLeavesNothingBuiltAndPlaysNothing) {
   for (const std::string& call : playback.calls) EXPECT_EQ(call, "stop");
 }
 
+// The build finds room only while the history holds at most two steps: the oldest steps go,
+// one by one and no more than needed, and the Apply is done. A build that finds no room even
+// with the history empty is refused, the history gone, redo steps too.
+TEST_F(PreviewCycleTest, AnApplyShortOfMemoryDropsTheOldestStepsBeforeItIsRefused) {
+  for (std::uint8_t i = 1; i <= 5; ++i) preview.apply(BuiltResult::Length, builder(i), false, "a");
+  ASSERT_EQ(preview.history().undoSteps(), 5u);
+  const PreviewCycle::Build roomForTwo = [&] {
+    if (preview.history().undoSteps() > 2) throw std::bad_alloc();
+    return soundOf(4, 9);
+  };
+  ASSERT_EQ(preview.apply(BuiltResult::Length, roomForTwo, false, "b"), PreviewOutcome::Done);
+  EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 9));
+  EXPECT_EQ(preview.stepsDroppedForMemory(), 3u);
+  EXPECT_EQ(preview.history().undoSteps(), 3u) << "two kept and the one of this Apply";
+  for (std::uint8_t expected : {5, 4, 3}) {
+    ASSERT_EQ(preview.undo(), PreviewOutcome::Done);
+    EXPECT_EQ((*preview.current().bytes)[0], expected);
+  }
+  EXPECT_EQ(preview.undo(), PreviewOutcome::Nothing) << "steps 1 and 2 were dropped";
+
+  const PreviewCycle::Build never = []() -> SoundSlot { throw std::bad_alloc(); };
+  const ByteBlock before = *preview.current().bytes;
+  EXPECT_EQ(preview.apply(BuiltResult::Length, never, false, "c"), PreviewOutcome::OutOfMemory);
+  EXPECT_EQ(*preview.current().bytes, before) << "the refused Apply changed nothing else";
+  EXPECT_FALSE(preview.history().canUndo());
+  EXPECT_FALSE(preview.history().canRedo()) << "the redo steps went too";
+  EXPECT_EQ(preview.stepsDroppedForMemory(), 6u);
+}
+
+// The window asks builds to leave room for it: a build after which that room could not be
+// had counts as one without memory, and nothing stays built.
+TEST_F(PreviewCycleTest, ABuildThatLeavesNoRoomToSpareCountsAsOneWithoutMemory) {
+  struct Case {
+    std::size_t spare;
+    PreviewOutcome outcome;
+  };
+  // More than a process can ever map; a page.
+  for (const Case c : {Case{std::size_t(1) << 60, PreviewOutcome::OutOfMemory},
+                       Case{4096, PreviewOutcome::Done}}) {
+    testing::TempDir own;
+    PreviewCycle cycle(playback, c.spare);
+    cycle.takeScratchFile(own.dir());
+    EXPECT_EQ(cycle.test(BuiltResult::Length, builder(1)), c.outcome) << c.spare;
+    EXPECT_EQ(cycle.document().built().hasBytes(), c.outcome == PreviewOutcome::Done);
+    EXPECT_EQ(cycle.apply(BuiltResult::CurveEdit, builder(2), false, "a"), c.outcome);
+  }
+}
+
 TEST_F(PreviewCycleTest, AnUnwritableScratchFileIsSaidNotPlayedAndBuiltAgainNextTime) {
   preview.takeScratchFile(dir.file("missing/"));
   EXPECT_EQ(preview.test(BuiltResult::Length, builder(1)), PreviewOutcome::ScratchUnwritable);

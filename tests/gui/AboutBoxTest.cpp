@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 #include "gui/AboutBox.h"
 #include "gui/ProgramIcon.h"
@@ -93,6 +94,11 @@ using AboutFromMenuTest = WindowFixture;
 
 // Each showing is a fresh modal box owned by the main window, gone when it closes.
 TEST_F(AboutFromMenuTest, EachShowingIsAFreshModalBox) {
+  const auto aboutBoxesLeft = [this] {
+    const QList<QDialog*> dialogs = window->findChildren<QDialog*>();
+    return std::count_if(dialogs.begin(), dialogs.end(),
+                         [](QDialog* d) { return dynamic_cast<AboutBox*>(d) != nullptr; });
+  };
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing);
     bool modalOverWindow = false;
@@ -108,7 +114,7 @@ TEST_F(AboutFromMenuTest, EachShowingIsAFreshModalBox) {
     });
     window->platform().showAbout();
     EXPECT_TRUE(modalOverWindow);
-    EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
+    EXPECT_EQ(aboutBoxesLeft(), 0);
   }
 }
 
