@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "document/SoundDocument.h"
 #include "operations/CurveEdits.h"
@@ -23,17 +24,12 @@ constexpr WaveFormat Format{1, 1, 44100, 88200, 2, 16, 0};
 constexpr std::int32_t Samples = 441000;
 
 SoundSlot noisySound(std::uint32_t seed) {
-  SoundSlot sound;
-  sound.format = Format;
-  sound.sampleCount = Samples;
-  sound.byteCount = 2 * Samples;
-  sound.duration = 10.0f;
-  sound.bytes = ByteBlock(std::size_t(sound.byteCount));
-  for (std::uint8_t& byte : *sound.bytes) {
+  ByteBlock bytes(2 * std::size_t(Samples));
+  for (std::uint8_t& byte : bytes) {
     seed = seed * 1664525u + 1013904223u;
     byte = std::uint8_t(seed >> 24);
   }
-  return sound;
+  return SoundSlot(Format, std::move(bytes));
 }
 
 struct Fixture {
@@ -51,7 +47,7 @@ struct Fixture {
     mixPath = dir + "/mix.wav";
     const SoundSlot mixing = noisySound(2);
     const FileResult written =
-        writeWaveFile(mixPath, Format, mixing.data(), std::uint32_t(mixing.byteCount));
+        writeWaveFile(mixPath, Format, mixing.data(), std::uint32_t(mixing.byteCount()));
     if (!written.ok) std::abort();
   }
   ~Fixture() {
@@ -114,11 +110,7 @@ void BM_MixIncludingTheRead(benchmark::State& state) {
   for (auto _ : state) {
     WaveReadResult read = readWaveFile(f.mixPath);
     if (read.status != WaveReadStatus::Loaded) std::abort();
-    SoundSlot mixing;
-    mixing.format = read.format;
-    mixing.sampleCount = read.sampleCount;
-    mixing.byteCount = read.byteCount();
-    mixing.bytes = std::move(read.bytes);
+    const SoundSlot mixing(read.format, std::move(read.bytes));
     benchmark::DoNotOptimize(mixEdit(f.current, f.inputs, mixing));
   }
 }

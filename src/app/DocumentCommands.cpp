@@ -56,13 +56,7 @@ std::optional<SoundSlot> DocumentCommands::readSoundFile(const std::string& path
     reportReadFailure(platform_, read.status, path);
     return std::nullopt;
   }
-  SoundSlot sound;
-  sound.format = read.format;
-  sound.byteCount = read.byteCount();
-  sound.sampleCount = read.sampleCount;
-  sound.duration = read.duration;
-  sound.bytes = std::move(read.bytes);
-  return sound;
+  return SoundSlot(read.format, std::move(read.bytes));
 }
 
 bool DocumentCommands::readIntoBuilt(const std::string& path) {

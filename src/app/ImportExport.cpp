@@ -58,13 +58,8 @@ bool ImportExport::readAndAdopt(const std::string& path) {
   }
   ImportedSound& imported = result.sound;
   const std::string notice = importNotice(path, imported);
-  SoundSlot sound;
-  sound.format = imported.format;
-  sound.sampleCount = imported.sampleCount;
-  sound.byteCount = std::int32_t(imported.bytes.size());
-  sound.duration = imported.duration;
-  sound.bytes = std::move(imported.bytes);
-  documents_.adoptSoundWithoutPath(std::move(sound), importedName(path));
+  documents_.adoptSoundWithoutPath(SoundSlot(imported.format, std::move(imported.bytes)),
+                                   importedName(path));
   if (!notice.empty()) {
     platform_.showNotice({"Marivel", notice, {MessageAnswer::Ok}, MessageIcon::Information});
   }
@@ -83,7 +78,7 @@ void ImportExport::exportChosenFile() {
 bool ImportExport::exportTo(const std::string& path, const ExportSettings& settings) {
   const SoundSlot& sound = preview_.current();
   const ExportResult result =
-      exportSound(path, sound.format, sound.data(), sound.heldSamples(), settings);
+      exportSound(path, sound.format(), sound.data(), sound.sampleCount(), settings);
   if (result.ok()) return true;
   reportFailure(
       path + uiString("\r\r書き出せませんでした。\r") +

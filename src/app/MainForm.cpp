@@ -62,7 +62,7 @@ void MainForm::resetToNewSound() {
   // The first sound is the length's Apply to the empty one; the overview does not show the
   // markers, so it is drawn once, by the Apply or else here.
   const bool drawn = applyLength();
-  markers_.selectAll(preview_.current().sampleCount);
+  markers_.selectAll(preview_.current().sampleCount());
   if (!drawn) redrawOverview();
   curve_.redraw();
   preview_.clearHistory();
@@ -190,7 +190,7 @@ void MainForm::applyCurveEdit() {
 }
 
 SoundSlot MainForm::buildCurveEdit() {
-  markers_.updateSelection(preview_.current().sampleCount);
+  markers_.updateSelection(preview_.current().sampleCount());
   const SampleRange selection = markers_.selection();
   const CurveEditInputs inputs{curve_.curve(), curve_.period(), selection.first, selection.last};
   return modes_.build(preview_.current(), inputs);
@@ -229,8 +229,8 @@ StatusTexts MainForm::statusTexts() const {
   const EditHistory& history = preview_.history();
   StatusTexts texts;
   // Where the markers stand now, also in the middle of a drag.
-  texts.selection =
-      selectionReadout(markers_.markedSamples(current.sampleCount), current.format.nSamplesPerSec);
+  texts.selection = selectionReadout(markers_.markedSamples(current.sampleCount()),
+                                     current.format().nSamplesPerSec);
   texts.period = periodReadout(curve_.period());
   // A point that a smaller point count has taken away is under the pointer no more.
   const EditCurve& curve = curve_.curve();

@@ -39,24 +39,13 @@ using sampling::truncClamped;
 
 // True when selStart..selEnd names samples of the sound; an empty sound has none.
 bool selects(const SoundSlot& sound, std::int64_t selStart, std::int64_t selEnd) {
-  return 1 <= selStart && selStart <= selEnd && selEnd <= sound.heldSamples();
+  return 1 <= selStart && selStart <= selEnd && selEnd <= sound.sampleCount();
 }
 
 bool perSample(std::size_t align) { return align == 1 || align == 2; }
 
 // The samples an in-place pass takes at a time.
 constexpr std::int32_t PassBlock = 256;
-
-// A sound of the current format made of bytes holding samples samples.
-SoundSlot soundOf(const SoundSlot& current, ByteBlock bytes, std::int64_t samples) {
-  SoundSlot sound;
-  sound.format = current.format;
-  sound.sampleCount = std::int32_t(samples);
-  sound.byteCount = std::int32_t(bytes.size());
-  sound.duration = durationOf(samples, current.format.nSamplesPerSec);
-  sound.bytes = std::move(bytes);
-  return sound;
-}
 
 // change(samples) on the n 16-bit samples at at, in the machine's order, as numbers: a plain
 // loop over them can be vectorised.
@@ -79,10 +68,10 @@ template <class NewSample, class WideBlock>
 SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, int shift,
                       long double scale, NewSample newSample, WideBlock wideBlock) {
   SoundSlot work = copyOfSound(current);
-  const std::size_t align = current.format.nBlockAlign;
+  const std::size_t align = current.format().nBlockAlign;
   if (!perSample(align) || !selects(current, inputs.selStart, inputs.selEnd)) return work;
-  const SampleClock clock(current.format.nSamplesPerSec);
-  std::uint8_t* const first = work.data() + std::size_t(inputs.selStart - 1) * align;
+  const SampleClock clock(current.format().nSamplesPerSec);
+  std::uint8_t* const first = work.writableData() + std::size_t(inputs.selStart - 1) * align;
   const std::int32_t selected = inputs.selEnd - inputs.selStart + 1;
   CurveReader curve(inputs.curve, inputs.period, shift, scale);
   // The factors of a block of samples first, then the samples: each loop stays short. On a
@@ -299,9 +288,9 @@ float stepFor(float f) {
 // (output sample j, 1-based), within the buffer's limit.
 SoundSlot withPitchTail(const SoundSlot& current, ByteBlock out, std::int64_t j, std::int64_t end,
                         std::int64_t limit) {
-  const std::size_t align = current.format.nBlockAlign;
+  const std::size_t align = current.format().nBlockAlign;
   const std::uint8_t* source = current.data();
-  std::int64_t tail = current.heldSamples() - end;
+  std::int64_t tail = current.sampleCount() - end;
   if (j + tail > limit) tail = limit - j;
   const auto placed = std::size_t(std::max<std::int64_t>(j - 1, 0));
   out.resize((placed + tail) * align);
@@ -311,7 +300,7 @@ SoundSlot withPitchTail(const SoundSlot& current, ByteBlock out, std::int64_t j,
   // selection's start; a sound of two samples or fewer can come out empty, never shorter.
   const std::int64_t samples = std::max<std::int64_t>(j - 2, 0);
   out.resize(std::size_t(samples) * align);
-  return soundOf(current, std::move(out), samples);
+  return SoundSlot(current.format(), std::move(out));
 }
 
 }  // namespace
@@ -393,8 +382,8 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
                   const SoundSlot& mixing) {
   // The mixing sound at the same time offset from the selection's start, in the current
   // rate and width; silence where it has ended.
-  const SampleConverter converted(mixing.format, mixing.data(), mixing.heldSamples(),
-                                  current.format);
+  const SampleConverter converted(mixing.format(), mixing.data(), mixing.sampleCount(),
+                                  current.format());
   const auto newSample = [&](float v, std::int32_t sample, std::int32_t offset, bool wide) {
     const std::int32_t m = converted(offset);
     if (wide) return mixedSixteenBit(v, sample, m);
@@ -422,9 +411,9 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
 [[gnu::target_clones("avx2", "default")]] SoundSlot pitchEdit(const SoundSlot& current,
                                                               const CurveEditInputs& inputs) {
   if (!selects(current, inputs.selStart, inputs.selEnd)) return copyOfSound(current);
-  const std::size_t align = current.format.nBlockAlign;
-  const std::uint32_t rate = current.format.nSamplesPerSec;
-  const std::int64_t count = current.heldSamples();
+  const std::size_t align = current.format().nBlockAlign;
+  const std::uint32_t rate = current.format().nSamplesPerSec;
+  const std::int64_t count = current.sampleCount();
   const std::int64_t start = inputs.selStart;
   const std::int64_t end = inputs.selEnd;
   // The output buffer: 10 seconds, and never more than a sound's byte count can say.
@@ -482,10 +471,10 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
 
 SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd) {
   if (!selects(current, selStart, selEnd)) return copyOfSound(current);
-  const std::size_t align = current.format.nBlockAlign;
-  const std::int64_t count = current.heldSamples();
+  const std::size_t align = current.format().nBlockAlign;
+  const std::int64_t count = current.sampleCount();
   const std::uint8_t* source = current.data();
-  std::int64_t samples = (selStart - 1) + (count - selEnd);
+  const std::int64_t samples = (selStart - 1) + (count - selEnd);
   // Room for the whole result first: the part after the selection is not added by a move
   // of all before it.
   ByteBlock out;
@@ -495,9 +484,8 @@ SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32
   if (samples == 0) {
     // Deleting everything leaves one silent sample; a width without silence gets zeros.
     out.assign(align, align == 1 ? 128 : 0);
-    samples = 1;
   }
-  return soundOf(current, std::move(out), samples);
+  return SoundSlot(current.format(), std::move(out));
 }
 
 }  // namespace marivel

@@ -10,7 +10,7 @@ TEST_F(DocumentTest, SaveOfANewDocumentWritesNewFileWithoutADialog) {
   form->menu("K1");
   EXPECT_EQ(count(Kind::Dialog), 0u);
   EXPECT_EQ(readFile(newDocumentPath()),
-            encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount)));
+            encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount())));
   expectDocument(newDocumentPath(), NewSoundFormat, true);
 }
 
@@ -35,7 +35,7 @@ TEST_P(DocumentSaveAsTest, CaptionAndLaterSaveTarget) {
   form->menu("K1");
   EXPECT_EQ(count(Kind::Dialog), 1u);
   EXPECT_EQ(readFile(saved),
-            encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount)));
+            encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount())));
   EXPECT_EQ(form->documents().caption(), "Marivel " + saved);
   EXPECT_FALSE(std::filesystem::exists(newDocumentPath()));
 }
@@ -96,7 +96,7 @@ TEST_F(DocumentTest, DroppedFileIsReadBeforeTheQuestionAndCancelKeepsTheOld) {
   platform->queueAnswer(Answer::Cancel);
   form->filesDropped({writeSound("c.wav", 10), dir.file("unused.wav")});
   expectDocument("Marivel " + a, Mono16, false);
-  EXPECT_EQ(*current().bytes, *changed.bytes);
+  EXPECT_EQ(*current().bytes(), *changed.bytes());
   // The read discards first (the stop), then the question comes.
   const auto& events = platform->events();
   ASSERT_FALSE(events.empty());
@@ -110,7 +110,7 @@ TEST_F(DocumentTest, OfThreeDroppedFilesOnlyTheFirstIsOpened) {
   form->filesDropped({c, writeJunk("j1.wav"), writeJunk("j2.wav")});
   EXPECT_EQ(count(Kind::Message), 0u);
   expectDocument("Marivel " + c, Mono16, true);
-  EXPECT_EQ(*current().bytes, pattern(64));
+  EXPECT_EQ(*current().bytes(), pattern(64));
 }
 
 TEST_F(DocumentTest, DroppedLongPathIsNeverCut) {
@@ -137,7 +137,7 @@ TEST_F(DocumentTest, StartOpensOnlyTheFirstArgument) {
     EXPECT_EQ(count(Kind::Message), 0u);
     expectDocument("Marivel " + c, Mono16, true);
     EXPECT_EQ(form->documents().documentPath(), c);
-    EXPECT_EQ(*current().bytes, pattern(40));
+    EXPECT_EQ(*current().bytes(), pattern(40));
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(DocumentTest, UnreadableArgumentKeepsTheNewDocument) {
   started.start();
   EXPECT_EQ(own.eventsOf(Kind::Message).size(), 1u);
   EXPECT_EQ(started.documents().caption(), newDocumentPath());
-  EXPECT_EQ(started.document().current().format, NewSoundFormat);
+  EXPECT_EQ(started.document().current().format(), NewSoundFormat);
   EXPECT_TRUE(started.document().saved());
 }
 

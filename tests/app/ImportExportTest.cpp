@@ -47,8 +47,8 @@ TEST_F(ImportExportTest, AStereoRecordingBecomesAnUnsavedMonoDocumentWithoutAPat
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].dialog.title, "取り込み");
   EXPECT_EQ(dialogs[0].dialog.type, FileType::AnyAudio);
-  EXPECT_EQ(current().format, (WaveFormat{1, 1, 44100, 88200, 2, 16, 0}));
-  EXPECT_EQ(current().sampleCount, 4410);
+  EXPECT_EQ(current().format(), (WaveFormat{1, 1, 44100, 88200, 2, 16, 0}));
+  EXPECT_EQ(current().sampleCount(), 4410);
   EXPECT_FALSE(form->document().saved());
   EXPECT_EQ(form->documents().documentPath(), "");
   EXPECT_EQ(form->documents().caption(), "Marivel " + path + " から取り込み");
@@ -65,8 +65,8 @@ TEST_F(ImportExportTest, AStereoRecordingBecomesAnUnsavedMonoDocumentWithoutAPat
 TEST_F(ImportExportTest, ASoundThatFitsComesInWithoutANotice) {
   const std::string path = writeMono22k("fits.wav");
   ASSERT_TRUE(form->importExport().importFile(path));
-  EXPECT_EQ(current().sampleCount, 2205);
-  EXPECT_EQ(current().format.nSamplesPerSec, 22050u);
+  EXPECT_EQ(current().sampleCount(), 2205);
+  EXPECT_EQ(current().format().nSamplesPerSec, 22050u);
   EXPECT_TRUE(messages().empty());
 }
 
@@ -87,8 +87,8 @@ TEST_F(ImportExportTest, AFileThatIsNoSoundIsReportedAndChangesNothing) {
   EXPECT_EQ(messages()[0].message.icon, MessageIcon::Error);
   EXPECT_EQ(count(Kind::Beep), 2u);
   EXPECT_EQ(form->importExport().failures(), 2);
-  EXPECT_EQ(current().bytes, before.bytes);
-  EXPECT_EQ(current().format, before.format);
+  EXPECT_EQ(current().bytes(), before.bytes());
+  EXPECT_EQ(current().format(), before.format());
   EXPECT_TRUE(form->document().saved());
   EXPECT_EQ(form->documents().caption(), caption);
 }
@@ -100,7 +100,7 @@ TEST_F(ImportExportTest, TheSaveQuestionGuardsAnImport) {
   platform->queueAnswer(MessageAnswer::Cancel);
   form->menu("Import1");
   EXPECT_EQ(count(Kind::Dialog), 0u);
-  EXPECT_EQ(current().format.nSamplesPerSec, 11025u);
+  EXPECT_EQ(current().format().nSamplesPerSec, 11025u);
 
   platform->queueAnswer(MessageAnswer::No);
   platform->queueChoice(path);
@@ -108,7 +108,7 @@ TEST_F(ImportExportTest, TheSaveQuestionGuardsAnImport) {
   ASSERT_EQ(messages().size(), 2u);
   EXPECT_EQ(messages()[1].message.text.rfind(name + "\r\rこのファイルは保存されていません。", 0),
             0u);
-  EXPECT_EQ(current().format.nSamplesPerSec, 22050u);
+  EXPECT_EQ(current().format().nSamplesPerSec, 22050u);
 }
 
 TEST_F(ImportExportTest, SavingAnImportedSoundAsksForANameAndNeverTouchesTheSource) {
@@ -138,13 +138,13 @@ TEST_F(ImportExportTest, SavingAnImportedSoundAsksForANameAndNeverTouchesTheSour
   ASSERT_TRUE(saved.ok);
   EXPECT_EQ(saved.info.channels, 1);
   EXPECT_EQ(saved.info.samplerate, 44100);
-  EXPECT_EQ(std::int32_t(saved.samples.size()), current().sampleCount);
+  EXPECT_EQ(std::int32_t(saved.samples.size()), current().sampleCount());
 }
 
 TEST_F(ImportExportTest, ExportWritesTheCurrentSoundAndLeavesTheDocumentAsItWas) {
   const std::string path = writeMono22k("tone.wav");
   ASSERT_TRUE(form->importExport().importFile(path));
-  const std::vector<std::uint8_t> bytes = *current().bytes;
+  const std::vector<std::uint8_t> bytes = *current().bytes();
   for (const bool saved : {false, true}) {
     if (saved) {
       platform->queueChoice(dir.file("kept.wav"));
@@ -153,7 +153,7 @@ TEST_F(ImportExportTest, ExportWritesTheCurrentSoundAndLeavesTheDocumentAsItWas)
     const std::string target = dir.file(saved ? "b.flac" : "a.flac");
     ASSERT_TRUE(form->importExport().exportTo(target, {ExportFormat::Flac}));
     EXPECT_EQ(form->document().saved(), saved);
-    EXPECT_EQ(*current().bytes, bytes);
+    EXPECT_EQ(*current().bytes(), bytes);
     const ReadBack back = readSoundFile(target);
     ASSERT_TRUE(back.ok);
     ASSERT_EQ(back.samples.size(), 2205u);
@@ -176,7 +176,7 @@ TEST_F(ImportExportTest, TheExportDialogsChoiceIsWritten) {
   const ReadBack back = readSoundFile(target);
   ASSERT_TRUE(back.ok);
   EXPECT_EQ(back.info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_OGG);
-  EXPECT_EQ(std::int32_t(back.samples.size()), current().sampleCount);
+  EXPECT_EQ(std::int32_t(back.samples.size()), current().sampleCount());
 
   platform->queueChoice(std::nullopt);
   form->menu("Export1");
@@ -200,8 +200,8 @@ TEST_F(ImportExportTest, OpenStillRefusesAStereoFile) {
   form->menu("Open1");
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0].message.text, "この形式のファイルには\r対応しておりません");
-  EXPECT_EQ(current().format.nChannels, 1);
-  EXPECT_EQ(current().format.nSamplesPerSec, 11025u);
+  EXPECT_EQ(current().format().nChannels, 1);
+  EXPECT_EQ(current().format().nSamplesPerSec, 11025u);
 }
 
 TEST(ImportNotice, SaysEachChangeAndNothingWhenThereWasNone) {

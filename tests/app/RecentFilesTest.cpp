@@ -80,7 +80,7 @@ TEST_F(RecentFilesMenuTest, OpenedAndSavedFilesComeFirstAndMissingOnesAreDisable
 
   form->menu("RecentFile3");
   EXPECT_EQ(form->documents().documentPath(), a);
-  EXPECT_EQ(current().sampleCount, 100);
+  EXPECT_EQ(current().sampleCount(), 100);
   EXPECT_EQ(form->recentFiles().paths().front(), a);
 }
 
@@ -104,7 +104,7 @@ TEST_F(RecentFilesMenuTest, EightItemsEachOpenTheFileOfTheirPlace) {
       0);
   form->menu("RecentFile8");
   EXPECT_EQ(form->documents().documentPath(), opened[1]);
-  EXPECT_EQ(current().sampleCount, 101);
+  EXPECT_EQ(current().sampleCount(), 101);
   EXPECT_EQ(form->menuCaption("RecentFile1"), "&1 " + opened[1]);
   EXPECT_EQ(form->menuCaption("RecentFile8"), "&8 " + opened[2]);
 }
@@ -123,12 +123,12 @@ TEST_F(RecentFilesMenuTest, ChoosingOneAsksTheSaveQuestionAndUsesTheReader) {
   ASSERT_EQ(count(Kind::Message), 1u);
   EXPECT_EQ(platform->eventsOf(Kind::Message)[0].message.caption, "確認");
   EXPECT_EQ(form->documents().documentPath(), b) << "cancelled: nothing opened";
-  EXPECT_EQ(current().sampleCount, 5512);
+  EXPECT_EQ(current().sampleCount(), 5512);
 
   platform->queueAnswer(MessageAnswer::No);
   form->menu("RecentFile2");
   EXPECT_EQ(form->documents().documentPath(), a);
-  EXPECT_EQ(current().sampleCount, 300);
+  EXPECT_EQ(current().sampleCount(), 300);
   EXPECT_TRUE(form->document().saved());
 
   // What the file holds now decides, as for Open.

@@ -61,17 +61,17 @@ TEST_F(PreviewCycleTest, TestBuildsOncePlaysTheScratchFileAndStopsFirst) {
 TEST_F(PreviewCycleTest, ApplyCommitsRecordsForUndoAndLeavesTheDocumentUnsaved) {
   ASSERT_EQ(preview.apply(BuiltResult::CurveEdit, builder(3), false, "波形の適用"),
             PreviewOutcome::Done);
-  EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 3));
+  EXPECT_EQ(*preview.current().bytes(), ByteBlock(4, 3));
   EXPECT_FALSE(preview.document().saved());
   EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
   EXPECT_FALSE(preview.document().built().hasBytes());
   ASSERT_TRUE(preview.history().canUndo());
 
   ASSERT_EQ(preview.undo(), PreviewOutcome::Done);
-  EXPECT_FALSE(preview.current().hasBytes() && !preview.current().bytes->empty());
+  EXPECT_FALSE(preview.current().hasBytes() && !preview.current().bytes()->empty());
   EXPECT_FALSE(preview.document().saved());
   ASSERT_EQ(preview.redo(), PreviewOutcome::Done);
-  EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 3));
+  EXPECT_EQ(*preview.current().bytes(), ByteBlock(4, 3));
   EXPECT_EQ(preview.redo(), PreviewOutcome::Nothing) << "nothing more to bring again";
 }
 
@@ -116,10 +116,10 @@ TEST_F(PreviewCycleTest, SaveWritesTheDocumentsOwnBytesAndTheScratchFileReadyToP
 TEST_F(PreviewCycleTest, AnOpenedSoundIsTakenOverSavedAndWithoutHistory) {
   preview.apply(BuiltResult::Length, builder(5), false, "長さの適用");
   const WaveFormat sixteen{1, 1, 22050, 44100, 2, 16, 0};
-  preview.holdBuilt(soundOf(sixteen, ByteBlock(6, 1)));
+  preview.holdBuilt(SoundSlot(sixteen, ByteBlock(6, 1)));
   preview.openHeld();
-  EXPECT_EQ(preview.current().format, sixteen);
-  EXPECT_EQ(preview.current().sampleCount, 3);
+  EXPECT_EQ(preview.current().format(), sixteen);
+  EXPECT_EQ(preview.current().sampleCount(), 3);
   EXPECT_TRUE(preview.document().saved());
   EXPECT_FALSE(preview.history().canUndo());
   EXPECT_FALSE(preview.document().built().hasBytes());

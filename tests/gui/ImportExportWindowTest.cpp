@@ -65,7 +65,7 @@ TEST_F(ImportExportWindowTest, ImportFromTheMenuShowsTheNoticeAndTheCaption) {
                     }});
   EXPECT_TRUE(notice.contains(QString::fromUtf8("2チャンネルをモノラルにまとめました。")))
       << notice.toStdString();
-  EXPECT_EQ(window->form().document().current().sampleCount, 4410);
+  EXPECT_EQ(window->form().document().current().sampleCount(), 4410);
   EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path + " から取り込み");
   EXPECT_EQ(widget<QLabel>("Label5")->text(), QString::fromUtf8("44kHz"));
 }
@@ -116,7 +116,7 @@ TEST_F(ImportExportWindowTest, ExportFromTheMenuWritesTheChosenFormat) {
   const ReadBack back = readSoundFile(target);
   ASSERT_TRUE(back.ok);
   EXPECT_EQ(back.info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_FLAC);
-  EXPECT_EQ(std::int32_t(back.samples.size()), window->form().document().current().sampleCount);
+  EXPECT_EQ(std::int32_t(back.samples.size()), window->form().document().current().sampleCount());
   EXPECT_TRUE(window->form().document().saved());
 }
 
