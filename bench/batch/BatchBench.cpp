@@ -73,7 +73,7 @@ void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
     marivel::batch::BatchSession session({}, out);
     session.start();
-    benchmark::DoNotOptimize(session.form().document().current().sampleCount);
+    benchmark::DoNotOptimize(session.form().document().current().sampleCount());
   }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "operations/FormatConversion.h"
 
@@ -13,18 +14,13 @@ using marivel::SoundSlot;
 // The largest sound the program holds: ten seconds' worth of 16-bit samples at 44100 per
 // second, a busy signal so that no neighbours are equal; at another rate, an opened file's.
 SoundSlot largestSound(std::uint32_t rate) {
-  SoundSlot sound;
-  sound.format = {1, 1, rate, 2 * rate, 2, 16, 0};
-  sound.sampleCount = 441000;
-  sound.byteCount = 882000;
-  sound.duration = marivel::durationOf(sound.sampleCount, rate);
-  sound.bytes = marivel::ByteBlock(882000);
+  marivel::ByteBlock bytes(882000);
   std::uint32_t state = 1;
-  for (std::uint8_t& byte : *sound.bytes) {
+  for (std::uint8_t& byte : bytes) {
     state = state * 1664525u + 1013904223u;
     byte = std::uint8_t(state >> 24);
   }
-  return sound;
+  return SoundSlot({1, 1, rate, 2 * rate, 2, 16, 0}, std::move(bytes));
 }
 
 void BM_ConvertLargest(benchmark::State& state) {
@@ -33,11 +29,11 @@ void BM_ConvertLargest(benchmark::State& state) {
   const bool sixteenBit = state.range(1) != 0;
   for (auto _ : state) {
     SoundSlot result = marivel::convertFormat(source, rate, sixteenBit);
-    benchmark::DoNotOptimize(result.bytes->data());
+    benchmark::DoNotOptimize(result.bytes()->data());
   }
-  state.SetItemsProcessed(
-      state.iterations() *
-      std::int64_t(float((long double)rate / source.format.nSamplesPerSec) * source.sampleCount));
+  state.SetItemsProcessed(state.iterations() *
+                          std::int64_t(float((long double)rate / source.format().nSamplesPerSec) *
+                                       source.sampleCount()));
 }
 
 // From 44100 the ratios are powers of two; from 48000 their reciprocals are inexact.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "document/SoundDocument.h"
 #include "operations/CurveEdits.h"
@@ -23,17 +24,12 @@ constexpr WaveFormat Format{1, 1, 44100, 88200, 2, 16, 0};
 constexpr std::int32_t Samples = 441000;
 
 SoundSlot noisySound(std::uint32_t seed, const WaveFormat& format = Format) {
-  SoundSlot sound;
-  sound.format = format;
-  sound.sampleCount = 10 * std::int32_t(format.nSamplesPerSec);
-  sound.byteCount = 2 * sound.sampleCount;
-  sound.duration = 10.0f;
-  sound.bytes = ByteBlock(std::size_t(sound.byteCount));
-  for (std::uint8_t& byte : *sound.bytes) {
+  ByteBlock bytes(2 * 10 * std::size_t(format.nSamplesPerSec));
+  for (std::uint8_t& byte : bytes) {
     seed = seed * 1664525u + 1013904223u;
     byte = std::uint8_t(seed >> 24);
   }
-  return sound;
+  return SoundSlot(format, std::move(bytes));
 }
 
 struct Fixture {
@@ -53,7 +49,7 @@ struct Fixture {
       const std::string path = mixPath(rate);
       const SoundSlot mixing = noisySound(2, format);
       const FileResult written =
-          writeWaveFile(path, format, mixing.data(), std::uint32_t(mixing.byteCount));
+          writeWaveFile(path, format, mixing.data(), std::uint32_t(mixing.byteCount()));
       if (!written.ok) std::abort();
     }
   }
@@ -120,11 +116,7 @@ void BM_MixIncludingTheRead(benchmark::State& state) {
   for (auto _ : state) {
     WaveReadResult read = readWaveFile(f.mixPath(std::uint32_t(state.range(0))));
     if (read.status != WaveReadStatus::Loaded) std::abort();
-    SoundSlot mixing;
-    mixing.format = read.format;
-    mixing.sampleCount = read.sampleCount;
-    mixing.byteCount = read.byteCount();
-    mixing.bytes = std::move(read.bytes);
+    const SoundSlot mixing(read.format, std::move(read.bytes));
     benchmark::DoNotOptimize(mixEdit(f.current, f.inputs, mixing));
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "overview/IndexedBitmap.h"
 #include "overview/Overview.h"
@@ -15,17 +16,12 @@ namespace marivel {
 namespace {
 
 SoundSlot noisySound(std::int32_t samples, std::uint16_t blockAlign) {
-  SoundSlot sound;
-  sound.format = blockAlign == 2 ? WaveFormat{1, 1, 44100, 88200, 2, 16, 0}
-                                 : WaveFormat{1, 1, 44100, 44100, 1, 8, 0};
-  sound.sampleCount = samples;
-  sound.byteCount = samples * blockAlign;
-  sound.duration = float((long double)samples / 44100);
-  ByteBlock bytes(std::size_t(sound.byteCount));
+  ByteBlock bytes(std::size_t(samples) * blockAlign);
   std::mt19937 random(7);
   for (std::uint8_t& b : bytes) b = std::uint8_t(random());
-  sound.bytes = std::move(bytes);
-  return sound;
+  return SoundSlot(blockAlign == 2 ? WaveFormat{1, 1, 44100, 88200, 2, 16, 0}
+                                   : WaveFormat{1, 1, 44100, 44100, 1, 8, 0},
+                   std::move(bytes));
 }
 
 void redraw(benchmark::State& state, std::uint16_t blockAlign) {
@@ -46,7 +42,7 @@ void BM_Overview8Bit(benchmark::State& state) { redraw(state, 1); }
 
 void BM_CopyOfTheBytes(benchmark::State& state) {
   const SoundSlot sound = noisySound(std::int32_t(state.range(0)), 2);
-  ByteBlock copy(sound.bytes->size());
+  ByteBlock copy(sound.bytes()->size());
   for (auto _ : state) {
     std::memcpy(copy.data(), sound.data(), copy.size());
     benchmark::DoNotOptimize(copy.data());

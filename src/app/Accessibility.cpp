@@ -43,11 +43,11 @@ AccessibleValue editWindowValue(const CurveEditor& editor) {
 }
 
 AccessibleValue overviewValue(SampleRange selection, const SoundSlot& sound) {
-  const std::uint32_t rate = sound.format.nSamplesPerSec;
-  if (rate == 0 || sound.sampleCount <= 0) return {0, 0, 0, 0, seconds(0)};
+  const std::uint32_t rate = sound.format().nSamplesPerSec;
+  if (rate == 0 || sound.sampleCount() <= 0) return {0, 0, 0, 0, seconds(0)};
   const double start = double(selection.first - 1) / rate;
   const double end = double(selection.last) / rate;
-  return {end - start, 0, double(sound.sampleCount) / rate, 1.0 / rate,
+  return {end - start, 0, double(sound.sampleCount()) / rate, 1.0 / rate,
           seconds(start) + " – " + seconds(end)};
 }
 

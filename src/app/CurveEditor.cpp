@@ -69,11 +69,11 @@ void CurveEditor::redraw() {
     drawEditWindow(picture_, curve_, nullptr);
     return;
   }
-  markers_.updateSelection(preview_.current().sampleCount);
+  markers_.updateSelection(preview_.current().sampleCount());
   const SampleRange selection = markers_.selection();
   const OverlaySource overlay{
       &overview_.picture(), markers_.leftColumn(), markers_.rightColumn(),
-      selectionSeconds(selection.first, selection.last, preview_.current().format.nSamplesPerSec),
+      selectionSeconds(selection.first, selection.last, preview_.current().format().nSamplesPerSec),
       period_};
   drawEditWindow(picture_, curve_, &overlay);
 }
@@ -216,10 +216,10 @@ void CurveEditor::movePeriodBar(int position) {
 }
 
 void CurveEditor::fitPeriodToSelection() {
-  markers_.updateSelection(preview_.current().sampleCount);
+  markers_.updateSelection(preview_.current().sampleCount());
   const SampleRange selection = markers_.selection();
   const float length =
-      selectionSeconds(selection.first, selection.last, preview_.current().format.nSamplesPerSec);
+      selectionSeconds(selection.first, selection.last, preview_.current().format().nSamplesPerSec);
   // With no sample selected there is nothing to fit to; the period must stay above 0.
   const std::optional<PeriodFit> fit = fitPeriod(length);
   if (!fit) return;

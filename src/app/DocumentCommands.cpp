@@ -23,24 +23,10 @@ std::string withDefaultExtension(const std::string& path) {
   return std::filesystem::path(path).has_extension() ? path : path + ".wav";
 }
 
-SoundSlot soundOf(WaveReadResult read) {
-  SoundSlot sound;
-  sound.format = read.format;
-  sound.byteCount = read.byteCount();
-  sound.sampleCount = read.sampleCount;
-  sound.duration = read.duration;
-  sound.bytes = std::move(read.bytes);
-  return sound;
-}
+SoundSlot soundOf(WaveReadResult read) { return SoundSlot(read.format, std::move(read.bytes)); }
 
 SoundSlot soundOf(ImportedSound imported) {
-  SoundSlot sound;
-  sound.format = imported.format;
-  sound.sampleCount = imported.sampleCount;
-  sound.byteCount = std::int32_t(imported.bytes.size());
-  sound.duration = imported.duration;
-  sound.bytes = std::move(imported.bytes);
-  return sound;
+  return SoundSlot(imported.format, std::move(imported.bytes));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void ImportExport::exportChosenFile() {
 bool ImportExport::exportTo(const std::string& path, const ExportSettings& settings) {
   const SoundSlot& sound = preview_.current();
   const ExportResult result =
-      exportSound(path, sound.format, sound.data(), sound.heldSamples(), settings);
+      exportSound(path, sound.format(), sound.data(), sound.sampleCount(), settings);
   if (result.ok()) return true;
   reportFailure(exportFailureText(path, result));
   return false;

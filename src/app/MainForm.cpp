@@ -65,7 +65,7 @@ void MainForm::resetToNewSound() {
   // The first sound is the length's Apply to the empty one; the overview does not show the
   // markers, so it is drawn once, by the Apply or else here.
   const bool drawn = applyLength();
-  markers_.selectAll(preview_.current().sampleCount);
+  markers_.selectAll(preview_.current().sampleCount());
   if (!drawn) view_.redraw();
   curve_.redraw();
   preview_.clearHistory();
@@ -213,7 +213,7 @@ void MainForm::applyRangeEdit(std::string undoName, const RangeEdit& edit) {
 }
 
 SampleRange MainForm::currentSelection() {
-  markers_.updateSelection(preview_.current().sampleCount);
+  markers_.updateSelection(preview_.current().sampleCount());
   return markers_.selection();
 }
 
@@ -249,8 +249,8 @@ StatusTexts MainForm::statusTexts() const {
   const EditHistory& history = preview_.history();
   StatusTexts texts;
   // Where the markers stand now, also in the middle of a drag.
-  texts.selection =
-      selectionReadout(markers_.markedSamples(current.sampleCount), current.format.nSamplesPerSec);
+  texts.selection = selectionReadout(markers_.markedSamples(current.sampleCount()),
+                                     current.format().nSamplesPerSec);
   texts.period = periodReadout(curve_.period());
   // A point that a smaller point count has taken away is under the pointer no more.
   const EditCurve& curve = curve_.curve();

@@ -235,7 +235,7 @@ bool MainForm::key(std::string_view id, CursorKey key) {
 
 AccessibleValue MainForm::overviewValue() const {
   const SoundSlot& sound = preview_.current();
-  return marivel::overviewValue(markers_.markedSamples(sound.sampleCount), sound);
+  return marivel::overviewValue(markers_.markedSamples(sound.sampleCount()), sound);
 }
 
 void MainForm::loadCurveFrom(const std::string& path) {

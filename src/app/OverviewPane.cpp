@@ -56,7 +56,7 @@ void OverviewPane::drawWaiting() const {
 void OverviewPane::soundChanging(const SoundSlot* next) {
   // The redraw that follows covers the one waiting unless the next sound, without a
   // duration, leaves the pictures as they are.
-  if (next != nullptr && next->duration > 0)
+  if (next != nullptr && next->duration() > 0)
     waitingSound_ = nullptr;
   else
     drawWaiting();

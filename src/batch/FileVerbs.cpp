@@ -38,7 +38,7 @@ void writeFileReplacing(const std::string& path, const std::function<bool(ByteSi
 // The sound as a WAV file, written straight from its bytes.
 void writeWaveReplacing(const std::string& path, const SoundSlot& sound) {
   writeFileReplacing(path, [&sound](ByteSink& sink) {
-    return writeWave(sink, sound.format, sound.data(), sound.writtenByteCount());
+    return writeWave(sink, sound.format(), sound.data(), std::uint32_t(sound.byteCount()));
   });
 }
 

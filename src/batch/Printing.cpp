@@ -3,6 +3,7 @@
 #include "batch/Printing.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Menu.h"
 #include "batch/Json.h"
@@ -91,13 +92,14 @@ std::string pointsJson(const EditCurve& curve) {
 }
 
 // A sound's format, counts and duration; the built one also says whether it holds bytes.
-std::string soundJson(const SoundSlot& sound, bool withHasBytes) {
+std::string soundJson(const WaveFormat& format, const SoundCounts& counts,
+                      std::optional<bool> hasBytes) {
   JsonObject json;
-  if (withHasBytes) json.flag("hasBytes", sound.hasBytes());
-  return json.raw("format", formatJson(sound.format))
-      .integer("samples", sound.sampleCount)
-      .integer("bytes", sound.byteCount)
-      .real("duration", sound.duration)
+  if (hasBytes) json.flag("hasBytes", *hasBytes);
+  return json.raw("format", formatJson(format))
+      .integer("samples", counts.samples)
+      .integer("bytes", counts.bytes)
+      .real("duration", counts.duration)
       .str();
 }
 
@@ -230,8 +232,11 @@ std::string stateLine(const MainForm& form) {
           .real("BrightnessDivisor", form.overview().brightnessDivisor())
           .text("DocumentPath", form.documents().documentPath())
           .text("Caption", form.documents().caption())
-          .raw("Current", soundJson(document.current(), false))
-          .raw("Work", soundJson(document.built(), true))
+          .raw("Current",
+               soundJson(document.current().format(), document.current().counts(), std::nullopt))
+          // The built counts outlive its bytes.
+          .raw("Work", soundJson(document.built().format(), document.builtCounts(),
+                                 document.built().hasBytes()))
           .text("MixFileName", form.editModes().mixFile())
           .integer("Bevel1Left", form.controls()["Bevel1"].left)
           .integer("Bevel2Left", form.controls()["Bevel2"].left)

@@ -9,7 +9,7 @@ namespace marivel {
 
 namespace {
 
-std::size_t sizeOf(const SoundSlot& sound) { return sound.bytes ? sound.bytes->size() : 0; }
+std::size_t sizeOf(const SoundSlot& sound) { return std::size_t(sound.byteCount()); }
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "document/PreviewCycle.h"
 
 #include <new>
-#include <optional>
 
 #include "wavefile/FileReplace.h"
 #include "wavefile/FreshBlock.h"
@@ -68,11 +67,7 @@ PreviewOutcome PreviewCycle::apply(BuiltResult result, const Build& make, bool w
   }
   // The replaced sound goes to the history as it is, without a copy: nothing can run out of
   // memory half-way through the Apply.
-  const SoundSlot& current = document_.current();
-  SoundSlot before{std::nullopt, current.format, current.sampleCount, current.byteCount,
-                   current.duration};
-  document_.commitBuilt(withFormat);
-  before.bytes = document_.takeBuiltBytes();
+  SoundSlot before = document_.commitBuilt(withFormat);
   document_.discardBuilt();
   document_.setSaved(false);
   switch (history_.recordApply(std::move(before), std::move(undoName))) {
@@ -113,7 +108,7 @@ void PreviewCycle::openHeld() {
 }
 
 FileResult PreviewCycle::writeScratch(const SoundSlot& sound) {
-  scratchFailure_ = scratch_->write(sound.format, sound.data(), sound.writtenByteCount());
+  scratchFailure_ = scratch_->write(sound.format(), sound.data(), std::uint32_t(sound.byteCount()));
   scratchWritten_ = scratchFailure_.ok;
   return scratchFailure_;
 }
@@ -124,7 +119,7 @@ FileResult PreviewCycle::saveCurrentTo(const std::string& target) {
   // document's own bytes, never a file another program may be rewriting.
   document_.setBuiltResult(writeScratch(sound).ok ? BuiltResult::PlayCopy : BuiltResult::None);
   return replaceFile(target, [&sound](ByteSink& sink) {
-    return writeWave(sink, sound.format, sound.data(), sound.writtenByteCount());
+    return writeWave(sink, sound.format(), sound.data(), std::uint32_t(sound.byteCount()));
   });
 }
 

@@ -31,55 +31,41 @@ SoundDocument::SoundDocument(std::function<void()> stopPlayback)
 
 void SoundDocument::discardBuilt() {
   if (stopPlayback_) stopPlayback_();
-  built_.bytes.reset();
+  built_ = SoundSlot(current_.format());
   builtResult_ = BuiltResult::None;
-  built_.format = current_.format;
 }
 
 void SoundDocument::setBuilt(BuiltResult result, SoundSlot sound) {
   built_ = std::move(sound);
+  builtCounts_ = built_.counts();
   builtResult_ = result;
 }
 
-void SoundDocument::commitBuilt(bool withFormat) {
+SoundSlot SoundDocument::commitBuilt(bool withFormat) {
   currentChanging(&built_);
-  std::swap(current_.bytes, built_.bytes);
-  if (withFormat) current_.format = built_.format;
-  current_.duration = built_.duration;
-  current_.sampleCount = built_.sampleCount;
-  current_.byteCount = built_.byteCount;
+  SoundSlot next = std::exchange(built_, SoundSlot(built_.format()));
+  if (!withFormat) next = std::move(next).inFormat(current_.format());
+  return std::exchange(current_, std::move(next));
 }
 
 void SoundDocument::startNewSound() {
   currentChanging();
-  current_.bytes.reset();
+  current_ = SoundSlot(NewSoundFormat);
   discardBuilt();
-  current_.format = NewSoundFormat;
-  built_.format = current_.format;
 }
 
 void SoundDocument::emptyCurrent() {
   currentChanging();
-  current_.bytes = ByteBlock();
-  current_.duration = 0.0f;
-  current_.sampleCount = 0;
-  current_.byteCount = 0;
+  current_ = SoundSlot(current_.format(), ByteBlock());
 }
 
 SoundSlot copyOfSound(const SoundSlot& sound) {
-  SoundSlot copy;
-  copy.format = sound.format;
-  copy.sampleCount = sound.sampleCount;
-  copy.byteCount = sound.byteCount;
-  copy.duration = sound.duration;
-  // Straight into the slot: a conditional between the block and an empty one would copy
-  // the sound into a temporary first.
-  ByteBlock& bytes = copy.bytes.emplace();
-  if (sound.bytes) {
-    reserveForWriting(bytes, sound.bytes->size());
-    bytes.assign(sound.bytes->begin(), sound.bytes->end());
+  ByteBlock bytes;
+  if (sound.bytes()) {
+    reserveForWriting(bytes, sound.bytes()->size());
+    bytes.assign(sound.bytes()->begin(), sound.bytes()->end());
   }
-  return copy;
+  return SoundSlot(sound.format(), std::move(bytes));
 }
 
 }  // namespace marivel

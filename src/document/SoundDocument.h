@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <utility>
 
 #include "document/SoundSlot.h"
@@ -19,6 +18,9 @@ class SoundDocument {
 
   const SoundSlot& current() const { return current_; }
   const SoundSlot& built() const { return built_; }
+  // The counts of the sound last built or held there: a discard frees the built bytes but
+  // leaves these, as scripts see them in the printed state.
+  const SoundCounts& builtCounts() const { return builtCounts_; }
   BuiltResult builtResult() const { return builtResult_; }
   bool saved() const { return saved_; }
   void setSaved(bool saved) { saved_ = saved; }
@@ -28,11 +30,14 @@ class SoundDocument {
   void discardBuilt();
   // An operation's result, or a sound read from a file that waits to be taken over.
   void setBuilt(BuiltResult result, SoundSlot sound);
-  void holdBuilt(SoundSlot sound) { built_ = std::move(sound); }
+  void holdBuilt(SoundSlot sound) {
+    built_ = std::move(sound);
+    builtCounts_ = built_.counts();
+  }
   void setBuiltResult(BuiltResult result) { builtResult_ = result; }
-  // Makes the built sound the current sound: the byte blocks are exchanged, the counts and
-  // duration taken over, and with withFormat the format too.
-  void commitBuilt(bool withFormat);
+  // Makes the built bytes the current sound's, in the built format with withFormat, else in
+  // the current one (which a build of the same format shares); returns the replaced sound.
+  SoundSlot commitBuilt(bool withFormat);
   // The current sound of a new document: no bytes, the new format, nothing built.
   void startNewSound();
   // An empty block of the current format: the sound the first length change starts from.
@@ -40,10 +45,8 @@ class SoundDocument {
   // The sound goes when the window closes.
   void freeCurrent() {
     currentChanging();
-    current_.bytes.reset();
+    current_ = SoundSlot(current_.format());
   }
-  // The bytes the built slot holds (after a commit: the old current ones), leaving none.
-  std::optional<ByteBlock> takeBuiltBytes() { return std::exchange(built_.bytes, std::nullopt); }
   // Lets step change the current sound in place (an undo step exchanged with it); its
   // result is passed on.
   bool exchangeCurrent(const std::function<bool(SoundSlot&)>& step) {
@@ -65,6 +68,7 @@ class SoundDocument {
   std::function<void(const SoundSlot*)> currentChanging_;
   SoundSlot current_;
   SoundSlot built_;
+  SoundCounts builtCounts_;
   BuiltResult builtResult_ = BuiltResult::None;
   bool saved_ = true;
 };

@@ -8,14 +8,13 @@
 namespace marivel {
 
 using pass::selects;
-using pass::soundOf;
 
 SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd) {
   if (!selects(current, selStart, selEnd)) return copyOfSound(current);
-  const std::size_t align = current.format.nBlockAlign;
-  const std::int64_t count = current.heldSamples();
+  const std::size_t align = current.format().nBlockAlign;
+  const std::int64_t count = current.sampleCount();
   const std::uint8_t* source = current.data();
-  std::int64_t samples = (selStart - 1) + (count - selEnd);
+  const std::int64_t samples = (selStart - 1) + (count - selEnd);
   // Room for the whole result first: the part after the selection is not added by a move
   // of all before it.
   ByteBlock out;
@@ -25,9 +24,8 @@ SoundSlot deleteEdit(const SoundSlot& current, std::int32_t selStart, std::int32
   if (samples == 0) {
     // Deleting everything leaves one silent sample; a width without silence gets zeros.
     out.assign(align, align == 1 ? 128 : 0);
-    samples = 1;
   }
-  return soundOf(current, std::move(out), samples);
+  return SoundSlot(current.format(), std::move(out));
 }
 
 }  // namespace marivel

@@ -12,16 +12,6 @@ namespace marivel {
 
 namespace pass {
 
-SoundSlot soundOf(const SoundSlot& current, ByteBlock bytes, std::int64_t samples) {
-  SoundSlot sound;
-  sound.format = current.format;
-  sound.sampleCount = std::int32_t(samples);
-  sound.byteCount = std::int32_t(bytes.size());
-  sound.duration = durationOf(samples, current.format.nSamplesPerSec);
-  sound.bytes = std::move(bytes);
-  return sound;
-}
-
 #if defined(__x86_64__)
 [[gnu::target_clones("avx2", "default")]] std::int32_t productsSixteenBit(
     const float* factors, const std::uint8_t* mixing, std::uint8_t* at, std::int32_t n) {

@@ -27,16 +27,13 @@ using sampling::truncClamped;
 
 // True when selStart..selEnd names samples of the sound; an empty sound has none.
 inline bool selects(const SoundSlot& sound, std::int64_t selStart, std::int64_t selEnd) {
-  return 1 <= selStart && selStart <= selEnd && selEnd <= sound.heldSamples();
+  return 1 <= selStart && selStart <= selEnd && selEnd <= sound.sampleCount();
 }
 
 inline bool perSample(std::size_t align) { return align == 1 || align == 2; }
 
 // The samples an in-place pass takes at a time.
 constexpr std::int32_t PassBlock = 256;
-
-// A sound of the current format made of bytes holding samples samples.
-SoundSlot soundOf(const SoundSlot& current, ByteBlock bytes, std::int64_t samples);
 
 // change(samples) on the n 16-bit samples at at, in the machine's order, as numbers: a plain
 // loop over them can be vectorised.
@@ -59,10 +56,10 @@ template <class NewSample, class WideBlock>
 SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, int shift,
                       long double scale, NewSample newSample, WideBlock wideBlock) {
   SoundSlot work = copyOfSound(current);
-  const std::size_t align = current.format.nBlockAlign;
+  const std::size_t align = current.format().nBlockAlign;
   if (!perSample(align) || !selects(current, inputs.selStart, inputs.selEnd)) return work;
-  const SampleClock clock(current.format.nSamplesPerSec);
-  std::uint8_t* const first = work.data() + std::size_t(inputs.selStart - 1) * align;
+  const SampleClock clock(current.format().nSamplesPerSec);
+  std::uint8_t* const first = work.writableData() + std::size_t(inputs.selStart - 1) * align;
   const std::int32_t selected = inputs.selEnd - inputs.selStart + 1;
   CurveReader curve(inputs.curve, inputs.period, shift, scale);
   // The factors of a block of samples first, then the samples: each loop stays short. On a

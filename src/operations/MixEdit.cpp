@@ -22,8 +22,8 @@ SoundSlot mixEdit(const SoundSlot& current, const CurveEditInputs& inputs,
                   const SoundSlot& mixing) {
   // The mixing sound at the same time offset from the selection's start, in the current
   // rate and width; silence where it has ended.
-  const SampleConverter converted(mixing.format, mixing.data(), mixing.heldSamples(),
-                                  current.format);
+  const SampleConverter converted(mixing.format(), mixing.data(), mixing.sampleCount(),
+                                  current.format());
   const auto newSample = [&](float v, std::int32_t sample, std::int32_t offset, bool wide) {
     const std::int32_t m = converted(offset);
     if (wide) return mixedSixteenBit(v, sample, m);

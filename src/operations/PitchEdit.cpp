@@ -14,7 +14,6 @@ namespace {
 
 using pass::perSample;
 using pass::selects;
-using pass::soundOf;
 using quick::singleWithin;
 using sampling::CurveReader;
 
@@ -34,9 +33,9 @@ float stepFor(float f) {
 // (output sample j, 1-based), within the buffer's limit.
 SoundSlot withPitchTail(const SoundSlot& current, ByteBlock out, std::int64_t j, std::int64_t end,
                         std::int64_t limit) {
-  const std::size_t align = current.format.nBlockAlign;
+  const std::size_t align = current.format().nBlockAlign;
   const std::uint8_t* source = current.data();
-  std::int64_t tail = current.heldSamples() - end;
+  std::int64_t tail = current.sampleCount() - end;
   if (j + tail > limit) tail = limit - j;
   const auto placed = std::size_t(std::max<std::int64_t>(j - 1, 0));
   out.resize((placed + tail) * align);
@@ -46,7 +45,7 @@ SoundSlot withPitchTail(const SoundSlot& current, ByteBlock out, std::int64_t j,
   // selection's start; a sound of two samples or fewer can come out empty, never shorter.
   const std::int64_t samples = std::max<std::int64_t>(j - 2, 0);
   out.resize(std::size_t(samples) * align);
-  return soundOf(current, std::move(out), samples);
+  return SoundSlot(current.format(), std::move(out));
 }
 
 }  // namespace
@@ -54,9 +53,9 @@ SoundSlot withPitchTail(const SoundSlot& current, ByteBlock out, std::int64_t j,
 [[gnu::target_clones("avx2", "default")]] SoundSlot pitchEdit(const SoundSlot& current,
                                                               const CurveEditInputs& inputs) {
   if (!selects(current, inputs.selStart, inputs.selEnd)) return copyOfSound(current);
-  const std::size_t align = current.format.nBlockAlign;
-  const std::uint32_t rate = current.format.nSamplesPerSec;
-  const std::int64_t count = current.heldSamples();
+  const std::size_t align = current.format().nBlockAlign;
+  const std::uint32_t rate = current.format().nSamplesPerSec;
+  const std::int64_t count = current.sampleCount();
   const std::int64_t start = inputs.selStart;
   const std::int64_t end = inputs.selEnd;
   // The output buffer: 10 seconds, and never more than a sound's byte count can say.

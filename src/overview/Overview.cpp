@@ -44,16 +44,15 @@ std::vector<Row> rowsOfLevels(int levels, int height) {
 }
 
 // Runs the columns over the samples. rowOf(index) gives the row of the sample at 0-based
-// index; only indices below readable are asked for.
+// index; only indices below sampleCount are asked for.
 template <typename Row, typename RowOf>
-void drawBars(std::int32_t sampleCount, std::int64_t readable, float brightnessDivisor, int width,
-              int height, IndexedBitmap& bitmap, const RowOf& rowOf) {
+void drawBars(std::int32_t sampleCount, float brightnessDivisor, int width, int height,
+              IndexedBitmap& bitmap, const RowOf& rowOf) {
   const IndexedPicture geometry = bitmap.picture();
   std::uint8_t* top = bitmap.bits() + bitmap.topRowOffset();
   const int step = bitmap.rowStep();
   const int centre = geometry.height / 2;
   const long double span = (long double)(std::int64_t(sampleCount) - 1);
-  const std::int64_t lastReadable = std::min<std::int64_t>(sampleCount, readable);
 
   TurnCounter turns;
   // A column's rows, then the turns and the extremes over them in loops without a chain
@@ -68,7 +67,7 @@ void drawBars(std::int32_t sampleCount, std::int64_t readable, float brightnessD
     turns.changes = 0;
     // The quotient first: the last column ends exactly with the last sample.
     const auto last = std::int64_t((long double)x / (width - 1) * span) + 1;
-    const std::int64_t to = std::min(last, lastReadable);
+    const std::int64_t to = std::min<std::int64_t>(last, sampleCount);
     const std::int64_t from = std::max<std::int64_t>(first, 1);
     if (from <= to) {
       const auto n = std::size_t(to - from + 1);
@@ -105,19 +104,20 @@ void drawBars(std::int32_t sampleCount, std::int64_t readable, float brightnessD
 
 // The bars of the sound's samples, by their width, with rows of type Row.
 template <class Row>
-void drawSamples(const SoundSlot& sound, const std::uint8_t* data, std::int64_t size,
-                 float brightnessDivisor, int width, int height, IndexedBitmap& bitmap) {
-  switch (sound.format.nBlockAlign) {
+void drawSamples(const SoundSlot& sound, float brightnessDivisor, int width, int height,
+                 IndexedBitmap& bitmap) {
+  const std::uint8_t* data = sound.data();
+  switch (sound.format().nBlockAlign) {
     case 1: {
       const std::vector<Row> rows = rowsOfLevels<Row>(256, height);
-      drawBars<Row>(sound.sampleCount, size, brightnessDivisor, width, height, bitmap,
+      drawBars<Row>(sound.sampleCount(), brightnessDivisor, width, height, bitmap,
                     [&](std::int64_t i) { return int(rows[data[i]]); });
       break;
     }
     case 2: {
       const std::vector<Row> rows = rowsOfLevels<Row>(65536, height);
       // The level is the signed sample plus 32768: its raw bits with the sign bit flipped.
-      drawBars<Row>(sound.sampleCount, size / 2, brightnessDivisor, width, height, bitmap,
+      drawBars<Row>(sound.sampleCount(), brightnessDivisor, width, height, bitmap,
                     [&](std::int64_t i) {
                       const unsigned raw = std::uint16_t(readSigned16(data + 2 * i));
                       return int(rows[raw ^ 0x8000u]);
@@ -126,7 +126,7 @@ void drawSamples(const SoundSlot& sound, const std::uint8_t* data, std::int64_t 
     }
     default:
       // Samples of other widths are not decoded: all of them lie on row 0.
-      drawBars<Row>(sound.sampleCount, sound.sampleCount, brightnessDivisor, width, height, bitmap,
+      drawBars<Row>(sound.sampleCount(), brightnessDivisor, width, height, bitmap,
                     [](std::int64_t) { return 0; });
       break;
   }
@@ -149,7 +149,7 @@ void drawOverview(const SoundSlot& sound, float brightnessDivisor, IndexedBitmap
                   RgbImage& image) {
   const int width = image.width(), height = image.height();
   // The columns spread the sound between the first and the last; that needs two of them.
-  if (!(sound.duration > 0) || width < 2 || height < 1) return;
+  if (!(sound.duration() > 0) || width < 2 || height < 1) return;
 
   if (std::uint8_t* bits = bitmap.bits()) {
     std::memset(bits, OverviewBackground,
@@ -159,20 +159,18 @@ void drawOverview(const SoundSlot& sound, float brightnessDivisor, IndexedBitmap
   image.lineTo(width, height / 2 + 1, Teal);
 
   if (bitmap.bits() != nullptr) {
-    const std::uint8_t* data = sound.data();
-    const std::int64_t size = sound.bytes ? std::int64_t(sound.bytes->size()) : 0;
     if (height <= 256)
-      drawSamples<std::uint8_t>(sound, data, size, brightnessDivisor, width, height, bitmap);
+      drawSamples<std::uint8_t>(sound, brightnessDivisor, width, height, bitmap);
     else
-      drawSamples<std::int32_t>(sound, data, size, brightnessDivisor, width, height, bitmap);
+      drawSamples<std::int32_t>(sound, brightnessDivisor, width, height, bitmap);
   }
   image.drawIndexed(bitmap.picture(), -1, -1);
 }
 
 OverviewLabels overviewLabels(const SoundSlot& sound) {
-  return {toText(sound.format.nSamplesPerSec / 1000) + "kHz",
-          toText(sound.format.wBitsPerSample) + "Bit",
-          durationDigits(sound.duration) + uiString("秒"), toText(sound.byteCount) + "Byte"};
+  return {toText(sound.format().nSamplesPerSec / 1000) + "kHz",
+          toText(sound.format().wBitsPerSample) + "Bit",
+          durationDigits(sound.duration()) + uiString("秒"), toText(sound.byteCount()) + "Byte"};
 }
 
 std::string durationDigits(float seconds) {

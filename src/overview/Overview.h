@@ -39,8 +39,7 @@ std::uint8_t barColourIndex(int changes, float brightnessDivisor);
 
 // Redraws the overview of sound: the bars as palette indices into bitmap (of the image's
 // size), the teal centre line on image, then bitmap onto image at (-1, -1). A sound whose
-// duration is not above 0 leaves both pictures as they were. Only the samples that the
-// bytes hold are read.
+// duration is not above 0 leaves both pictures as they were.
 void drawOverview(const SoundSlot& sound, float brightnessDivisor, IndexedBitmap& bitmap,
                   RgbImage& image);
 

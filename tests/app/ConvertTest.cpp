@@ -26,7 +26,7 @@ TEST_F(ConvertTest, TestBuildsOnceIntoTheScratchFileAndPlaysItTwice) {
   ASSERT_EQ(scratch.status, WaveReadStatus::Loaded);
   EXPECT_EQ(scratch.format, (WaveFormat{1, 1, 22050, 44100, 2, 16, 0}));
   EXPECT_EQ(scratch.bytes, std::vector<std::uint8_t>(44100, 0));  // 8-bit 128 is 16-bit 0
-  EXPECT_EQ(current().format, NewSoundFormat) << "a Test leaves the document alone";
+  EXPECT_EQ(current().format(), NewSoundFormat) << "a Test leaves the document alone";
 
   spoilScratch();
   form->click("Button1");
@@ -59,14 +59,14 @@ TEST_F(ConvertTest, ApplyTakesTheFormatAndMarksTheDocumentUnsaved) {
   form->click("s4");
   form->click("bit");
   form->click("Button2");
-  EXPECT_EQ(current().format, (WaveFormat{1, 1, 44100, 88200, 2, 16, 0}));
-  EXPECT_EQ(current().sampleCount, 44100);
-  EXPECT_EQ(current().byteCount, 88200);
-  EXPECT_EQ(current().duration, 1.0f);
-  ASSERT_TRUE(current().bytes);
-  EXPECT_EQ(*current().bytes, ByteBlock(88200, 0));
+  EXPECT_EQ(current().format(), (WaveFormat{1, 1, 44100, 88200, 2, 16, 0}));
+  EXPECT_EQ(current().sampleCount(), 44100);
+  EXPECT_EQ(current().byteCount(), 88200);
+  EXPECT_EQ(current().duration(), 1.0f);
+  ASSERT_TRUE(current().bytes());
+  EXPECT_EQ(*current().bytes(), ByteBlock(88200, 0));
   EXPECT_EQ(state(), BuiltResult::None);
-  EXPECT_EQ(work().format, current().format);
+  EXPECT_EQ(work().format(), current().format());
   EXPECT_FALSE(form->document().saved());
   EXPECT_EQ(count(Kind::Play), 0u) << "Apply plays nothing";
 
@@ -74,24 +74,24 @@ TEST_F(ConvertTest, ApplyTakesTheFormatAndMarksTheDocumentUnsaved) {
   form->click("s1");
   form->click("bit");
   form->click("Button2");
-  EXPECT_EQ(current().format, NewSoundFormat);
-  EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
+  EXPECT_EQ(current().format(), NewSoundFormat);
+  EXPECT_EQ(*current().bytes(), ByteBlock(11025, 128));
 }
 
 TEST_F(ConvertTest, UndoAndRedoOfAConversionTakeTheFormatBackAndForth) {
   form->click("s2");
   form->click("bit");
   form->click("Button2");
-  ASSERT_EQ(current().format.nSamplesPerSec, 22050u);
+  ASSERT_EQ(current().format().nSamplesPerSec, 22050u);
   form->menu("Undo1");
-  EXPECT_EQ(current().format, NewSoundFormat);
-  EXPECT_EQ(current().sampleCount, 11025);
+  EXPECT_EQ(current().format(), NewSoundFormat);
+  EXPECT_EQ(current().sampleCount(), 11025);
   EXPECT_EQ(control("Label5").caption, "11kHz");
   EXPECT_EQ(control("Label7").caption, "8Bit");
-  EXPECT_EQ(work().format, NewSoundFormat) << "a later build starts from the format restored";
+  EXPECT_EQ(work().format(), NewSoundFormat) << "a later build starts from the format restored";
   form->menu("Redo1");
-  EXPECT_EQ(current().format, (WaveFormat{1, 1, 22050, 44100, 2, 16, 0}));
-  EXPECT_EQ(current().sampleCount, 22050);
+  EXPECT_EQ(current().format(), (WaveFormat{1, 1, 22050, 44100, 2, 16, 0}));
+  EXPECT_EQ(current().sampleCount(), 22050);
   EXPECT_EQ(control("Label5").caption, "22kHz");
   EXPECT_EQ(control("Label7").caption, "16Bit");
 }
@@ -112,7 +112,7 @@ TEST_F(ConvertTest, AResultTooLargeToHoldIsReportedAndNothingIsBuilt) {
   const std::vector<std::uint8_t> samples(60000, 128);
   writeFile(path, encodeWave({1, 1, 1, 60000, 1, 8, 0}, samples.data(), 60000));
   start({path});
-  ASSERT_EQ(current().sampleCount, 60000);
+  ASSERT_EQ(current().sampleCount(), 60000);
   const SoundSlot before = copyOfSound(current());
   platform->clearEvents();
 
@@ -123,8 +123,8 @@ TEST_F(ConvertTest, AResultTooLargeToHoldIsReportedAndNothingIsBuilt) {
   ASSERT_EQ(count(Kind::Message), 1u);
   EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_FALSE(work().hasBytes());
-  EXPECT_EQ(current().format, before.format);
-  EXPECT_EQ(current().bytes, before.bytes);
+  EXPECT_EQ(current().format(), before.format());
+  EXPECT_EQ(current().bytes(), before.bytes());
   EXPECT_TRUE(form->document().saved()) << "nothing was applied";
 }
 

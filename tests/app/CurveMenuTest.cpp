@@ -60,7 +60,7 @@ TEST_F(CurveMenuTest, ARandomCurveTakesNothingFromTheNoiseEditsDraws) {
     }
     form->click("H4");
     form->click("Button5");
-    return *current().bytes;
+    return *current().bytes();
   };
   EXPECT_EQ(noiseOfAFlatCurve(true), noiseOfAFlatCurve(false));
 }

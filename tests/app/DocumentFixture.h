@@ -53,7 +53,7 @@ class DocumentTest : public FormFixture {
   }
   void expectDocument(const std::string& caption, const WaveFormat& format, bool saved) {
     EXPECT_EQ(form->documents().caption(), caption);
-    EXPECT_EQ(current().format, format);
+    EXPECT_EQ(current().format(), format);
     EXPECT_EQ(form->document().saved(), saved);
   }
   std::vector<Kind> kinds() const {

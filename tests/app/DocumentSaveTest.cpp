@@ -23,7 +23,7 @@ TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameInTheMusicFolder) {
     EXPECT_EQ(dialogs[0].dialog.title, "名前を付けて保存");
     EXPECT_EQ(dialogs[0].dialog.fileName, music + "NewFile.wav");
     EXPECT_EQ(readFile(music + name),
-              encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount)));
+              encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount())));
     expectDocument("Marivel " + music + name, NewSoundFormat, true);
   }
   EXPECT_TRUE(std::filesystem::exists(music + "laser.wav"));
@@ -128,7 +128,7 @@ TEST_P(DocumentSaveAsTest, CaptionAndLaterSaveTarget) {
   form->menu("K1");
   EXPECT_EQ(count(Kind::Dialog), 1u);
   EXPECT_EQ(readFile(saved),
-            encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount)));
+            encodeWave(NewSoundFormat, current().data(), std::uint32_t(current().byteCount())));
   EXPECT_EQ(form->documents().caption(), "Marivel " + saved);
   EXPECT_FALSE(std::filesystem::exists(newDocumentPath()));
 }
@@ -190,7 +190,7 @@ TEST_F(DocumentTest, DroppedFileIsReadBeforeTheQuestionAndCancelKeepsTheOld) {
   platform->queueAnswer(Answer::Cancel);
   form->filesDropped({writeSound("c.wav", 10), dir.file("unused.wav")});
   expectDocument("Marivel " + a, Mono16, false);
-  EXPECT_EQ(*current().bytes, *changed.bytes);
+  EXPECT_EQ(*current().bytes(), *changed.bytes());
   // The read discards first (the stop), then the question comes.
   const auto& events = platform->events();
   ASSERT_FALSE(events.empty());
@@ -204,7 +204,7 @@ TEST_F(DocumentTest, OfThreeDroppedFilesOnlyTheFirstIsOpened) {
   form->filesDropped({c, writeJunk("j1.wav"), writeJunk("j2.wav")});
   EXPECT_EQ(count(Kind::Message), 0u);
   expectDocument("Marivel " + c, Mono16, true);
-  EXPECT_EQ(*current().bytes, pattern(64));
+  EXPECT_EQ(*current().bytes(), pattern(64));
 }
 
 TEST_F(DocumentTest, DroppedLongPathIsNeverCut) {
@@ -231,7 +231,7 @@ TEST_F(DocumentTest, StartOpensOnlyTheFirstArgument) {
     EXPECT_EQ(count(Kind::Message), 0u);
     expectDocument("Marivel " + c, Mono16, true);
     EXPECT_EQ(form->documents().documentPath(), c);
-    EXPECT_EQ(*current().bytes, pattern(40));
+    EXPECT_EQ(*current().bytes(), pattern(40));
   }
 }
 
@@ -242,7 +242,7 @@ TEST_F(DocumentTest, UnreadableArgumentKeepsTheNewDocument) {
   started.start();
   EXPECT_EQ(own.eventsOf(Kind::Message).size(), 1u);
   EXPECT_EQ(started.documents().caption(), newDocumentPath());
-  EXPECT_EQ(started.document().current().format, NewSoundFormat);
+  EXPECT_EQ(started.document().current().format(), NewSoundFormat);
   EXPECT_TRUE(started.document().saved());
 }
 

@@ -37,13 +37,13 @@ TEST_P(DocumentNewTest, AnswerDecides) {
   }
   if (c.choice) {
     EXPECT_EQ(readFile(dir.file(*c.choice)),
-              encodeWave(changed.format, changed.data(), std::uint32_t(changed.byteCount)));
+              encodeWave(changed.format(), changed.data(), std::uint32_t(changed.byteCount())));
   }
   if (c.becomesNew) {
     expectDocument(newDocumentPath(), NewSoundFormat, true);
   } else {
     expectDocument("Marivel " + a, Mono16, false);
-    EXPECT_EQ(*current().bytes, *changed.bytes);
+    EXPECT_EQ(*current().bytes(), *changed.bytes());
   }
 }
 
@@ -91,8 +91,8 @@ TEST_F(DocumentTest, OpenAsksBeforeTheDialogAndOpensTheChoice) {
   EXPECT_EQ(dialog.dialog.title, "開く");
   expectDocument("Marivel " + c, Mono16, true);
   EXPECT_EQ(form->documents().documentPath(), c);
-  EXPECT_EQ(*current().bytes, pattern(300));
-  EXPECT_EQ(current().sampleCount, 150);
+  EXPECT_EQ(*current().bytes(), pattern(300));
+  EXPECT_EQ(current().sampleCount(), 150);
   EXPECT_FALSE(form->menuEnabled("Undo1")) << "an open clears the history";
   EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_FALSE(work().hasBytes());
@@ -109,7 +109,7 @@ TEST_F(DocumentTest, OpenDialogsAddTheDefaultExtensionToATypedName) {
   platform->queueChoice(dir.file("take"));
   form->menu("Open1");
   EXPECT_EQ(form->documents().caption(), "Marivel " + path);
-  EXPECT_EQ(current().format, Mono16);
+  EXPECT_EQ(current().format(), Mono16);
   form->click("H6");
   platform->queueChoice(dir.file("take"));
   form->click("Panel3");
@@ -169,8 +169,8 @@ TEST_P(DocumentReaderMessageTest, BeepThenPlainBoxAndNothingChanges) {
   EXPECT_EQ(m.icon, MessageIcon::None);
   EXPECT_EQ(count(Kind::Stop), c.discarded ? 1u : 0u);
   EXPECT_EQ(state(), c.discarded ? BuiltResult::None : BuiltResult::Length);
-  EXPECT_EQ(*current().bytes, *before.bytes);
-  EXPECT_EQ(current().format, before.format);
+  EXPECT_EQ(*current().bytes(), *before.bytes());
+  EXPECT_EQ(current().format(), before.format());
 }
 
 Bytes truncatedSound() {

@@ -42,7 +42,7 @@ class EditCurveHandlers : public FormFixture {
     const SampleRange selection = markedSamples();
     const OverlaySource overlay{
         &form->overview().picture(), form->markers().leftColumn(), form->markers().rightColumn(),
-        selectionSeconds(selection.first, selection.last, current().format.nSamplesPerSec),
+        selectionSeconds(selection.first, selection.last, current().format().nSamplesPerSec),
         form->curveEditor().period()};
     drawEditWindow(image, form->curveEditor().curve(), &overlay);
     return image;
@@ -304,7 +304,7 @@ TEST_F(EditCurveHandlers, FitToExactlyOneSecondStepsTheDecade) {
 TEST_F(EditCurveHandlers, FitToTwoAndAHalfSeconds) {
   form->scroll("SBlong", 25);
   form->click("Button7");
-  ASSERT_EQ(current().sampleCount, 27562);
+  ASSERT_EQ(current().sampleCount(), 27562);
   form->click("Button6");
   EXPECT_EQ(form->curveEditor().periodScale(), 10000);
   EXPECT_EQ(bar().position, 25);
@@ -330,7 +330,7 @@ TEST_F(EditCurveHandlers, FitToASoundWithoutSamplesKeepsThePeriod) {
   const std::string path = dir.file("empty.wav");
   testing::writeFile(path, encodeWave(NewSoundFormat, nullptr, 0));
   start({path});
-  ASSERT_EQ(current().sampleCount, 0);
+  ASSERT_EQ(current().sampleCount(), 0);
   form->scroll("SBHensyu", 50);
   form->click("Button6");
   EXPECT_EQ(form->curveEditor().period(), 0.005f);

@@ -51,8 +51,8 @@ TEST_F(ImportExportTest, AStereoRecordingBecomesAnUnsavedMonoDocumentWithoutAPat
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].dialog.title, "取り込み");
   EXPECT_EQ(dialogs[0].dialog.type, FileType::AnyAudio);
-  EXPECT_EQ(current().format, (WaveFormat{1, 1, 44100, 88200, 2, 16, 0}));
-  EXPECT_EQ(current().sampleCount, 4410);
+  EXPECT_EQ(current().format(), (WaveFormat{1, 1, 44100, 88200, 2, 16, 0}));
+  EXPECT_EQ(current().sampleCount(), 4410);
   EXPECT_FALSE(form->document().saved());
   EXPECT_EQ(form->documents().documentPath(), "");
   EXPECT_EQ(form->documents().caption(), "Marivel " + path + " から取り込み");
@@ -69,8 +69,8 @@ TEST_F(ImportExportTest, AStereoRecordingBecomesAnUnsavedMonoDocumentWithoutAPat
 TEST_F(ImportExportTest, ASoundThatFitsComesInWithoutANotice) {
   const std::string path = writeMono22k("fits.wav");
   ASSERT_TRUE(form->importExport().importFile(path));
-  EXPECT_EQ(current().sampleCount, 2205);
-  EXPECT_EQ(current().format.nSamplesPerSec, 22050u);
+  EXPECT_EQ(current().sampleCount(), 2205);
+  EXPECT_EQ(current().format().nSamplesPerSec, 22050u);
   EXPECT_TRUE(messages().empty());
 }
 
@@ -91,8 +91,8 @@ TEST_F(ImportExportTest, AFileThatIsNoSoundIsReportedAndChangesNothing) {
   EXPECT_EQ(messages()[0].message.icon, MessageIcon::Error);
   EXPECT_EQ(count(Kind::Beep), 2u);
   EXPECT_EQ(form->importExport().failures(), 2);
-  EXPECT_EQ(current().bytes, before.bytes);
-  EXPECT_EQ(current().format, before.format);
+  EXPECT_EQ(current().bytes(), before.bytes());
+  EXPECT_EQ(current().format(), before.format());
   EXPECT_TRUE(form->document().saved());
   EXPECT_EQ(form->documents().caption(), caption);
 }
@@ -104,7 +104,7 @@ TEST_F(ImportExportTest, TheSaveQuestionGuardsAnImport) {
   platform->queueAnswer(MessageAnswer::Cancel);
   form->menu("Import1");
   EXPECT_EQ(count(Kind::Dialog), 0u);
-  EXPECT_EQ(current().format.nSamplesPerSec, 11025u);
+  EXPECT_EQ(current().format().nSamplesPerSec, 11025u);
 
   platform->queueAnswer(MessageAnswer::No);
   platform->queueChoice(path);
@@ -112,7 +112,7 @@ TEST_F(ImportExportTest, TheSaveQuestionGuardsAnImport) {
   ASSERT_EQ(messages().size(), 2u);
   EXPECT_EQ(messages()[1].message.text.rfind(name + "\r\rこのファイルは保存されていません。", 0),
             0u);
-  EXPECT_EQ(current().format.nSamplesPerSec, 22050u);
+  EXPECT_EQ(current().format().nSamplesPerSec, 22050u);
 }
 
 TEST_F(ImportExportTest, SavingAnImportedSoundAsksForANameAndNeverTouchesTheSource) {
@@ -144,13 +144,13 @@ TEST_F(ImportExportTest, SavingAnImportedSoundAsksForANameAndNeverTouchesTheSour
   ASSERT_TRUE(saved.ok);
   EXPECT_EQ(saved.info.channels, 1);
   EXPECT_EQ(saved.info.samplerate, 44100);
-  EXPECT_EQ(std::int32_t(saved.samples.size()), current().sampleCount);
+  EXPECT_EQ(std::int32_t(saved.samples.size()), current().sampleCount());
 }
 
 TEST_F(ImportExportTest, ExportWritesTheCurrentSoundAndLeavesTheDocumentAsItWas) {
   const std::string path = writeMono22k("tone.wav");
   ASSERT_TRUE(form->importExport().importFile(path));
-  const std::vector<std::uint8_t> bytes = *current().bytes;
+  const std::vector<std::uint8_t> bytes = *current().bytes();
   for (const bool saved : {false, true}) {
     if (saved) {
       platform->queueChoice(dir.file("kept.wav"));
@@ -159,7 +159,7 @@ TEST_F(ImportExportTest, ExportWritesTheCurrentSoundAndLeavesTheDocumentAsItWas)
     const std::string target = dir.file(saved ? "b.flac" : "a.flac");
     ASSERT_TRUE(form->importExport().exportTo(target, {ExportFormat::Flac}));
     EXPECT_EQ(form->document().saved(), saved);
-    EXPECT_EQ(*current().bytes, bytes);
+    EXPECT_EQ(*current().bytes(), bytes);
     const ReadBack back = readSoundFile(target);
     ASSERT_TRUE(back.ok);
     ASSERT_EQ(back.samples.size(), 2205u);
@@ -183,7 +183,7 @@ TEST_F(ImportExportTest, TheExportDialogsChoiceIsWritten) {
   const ReadBack back = readSoundFile(target);
   ASSERT_TRUE(back.ok);
   EXPECT_EQ(back.info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_OGG);
-  EXPECT_EQ(std::int32_t(back.samples.size()), current().sampleCount);
+  EXPECT_EQ(std::int32_t(back.samples.size()), current().sampleCount());
 
   platform->queueChoice(std::nullopt);
   form->menu("Export1");
@@ -271,8 +271,8 @@ TEST_P(ImportOfferTest, YesImportsAsImportDoesAndNoLeavesEverything) {
       if (answer == MessageAnswer::No) {
         EXPECT_EQ(messages().size(), 1u);
         EXPECT_EQ(form->documents().caption(), caption);
-        EXPECT_EQ(current().bytes, before.bytes);
-        EXPECT_EQ(current().format, before.format);
+        EXPECT_EQ(current().bytes(), before.bytes());
+        EXPECT_EQ(current().format(), before.format());
         EXPECT_TRUE(form->document().saved());
         EXPECT_EQ(form->recentFiles().paths(), recent);
         continue;
@@ -283,8 +283,8 @@ TEST_P(ImportOfferTest, YesImportsAsImportDoesAndNoLeavesEverything) {
       if (notice) {
         EXPECT_EQ(messages()[1].message.text, importNotice(path, imported.sound));
       }
-      EXPECT_EQ(current().format, imported.sound.format);
-      EXPECT_EQ(*current().bytes, imported.sound.bytes);
+      EXPECT_EQ(current().format(), imported.sound.format);
+      EXPECT_EQ(*current().bytes(), imported.sound.bytes);
       EXPECT_EQ(form->documents().caption(), "Marivel " + path + " から取り込み");
       EXPECT_EQ(form->documents().documentPath(), "");
       EXPECT_FALSE(form->document().saved());
@@ -317,7 +317,7 @@ TEST_F(ImportExportTest, TheCommandLineOffersImportToo) {
     EXPECT_EQ(started.documents().caption(),
               answer == MessageAnswer::Yes ? "Marivel " + path + " から取り込み"
                                            : started.documents().programDir() + "NewFile.wav");
-    EXPECT_EQ(started.document().current().format.nSamplesPerSec,
+    EXPECT_EQ(started.document().current().format().nSamplesPerSec,
               answer == MessageAnswer::Yes ? 44100u : 11025u);
   }
 }
@@ -335,8 +335,8 @@ TEST_F(ImportExportTest, ADropOntoAChangedDocumentAsksToImportThenToSave) {
   EXPECT_EQ(messages()[0].message.text, importQuestion(path));
   EXPECT_EQ(messages()[1].message.caption, "確認");
   EXPECT_EQ(messages()[1].message.buttons.size(), 3u);
-  EXPECT_EQ(*current().bytes, *changed.bytes);
-  EXPECT_EQ(current().format, NewSoundFormat);
+  EXPECT_EQ(*current().bytes(), *changed.bytes());
+  EXPECT_EQ(current().format(), NewSoundFormat);
   EXPECT_FALSE(form->document().saved());
   EXPECT_TRUE(form->recentFiles().paths().empty());
 }

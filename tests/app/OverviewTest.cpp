@@ -52,7 +52,7 @@ class OverviewForm : public FormFixture {
   // Starts again with the busy sound.
   void startWithBusySound(bool overviewOnlyWhenRead = false) {
     start({busySoundFile()}, overviewOnlyWhenRead);
-    ASSERT_EQ(current().sampleCount, 11025);
+    ASSERT_EQ(current().sampleCount(), 11025);
   }
 };
 

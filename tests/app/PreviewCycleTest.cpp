@@ -22,10 +22,10 @@ class PreviewCycleTest : public FormFixture {
 };
 
 TEST_F(PreviewCycleTest, StartsWithOneSecondOfSilenceAndItsScratchFile) {
-  EXPECT_EQ(current().format, NewSoundFormat);
-  ASSERT_TRUE(current().bytes);
-  EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
-  EXPECT_EQ(current().duration, 1.0f);
+  EXPECT_EQ(current().format(), NewSoundFormat);
+  ASSERT_TRUE(current().bytes());
+  EXPECT_EQ(*current().bytes(), ByteBlock(11025, 128));
+  EXPECT_EQ(current().duration(), 1.0f);
   EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_TRUE(form->document().saved());
   EXPECT_EQ(form->documents().caption(), dir.dir() + "NewFile.wav");
@@ -55,7 +55,7 @@ TEST_F(PreviewCycleTest, ApplyCommitsTheTestedResultWithoutBuilding) {
   form->click("Button9");
   spoilScratch();
   form->click("Button7");
-  EXPECT_EQ(current().sampleCount, 22050);
+  EXPECT_EQ(current().sampleCount(), 22050);
   EXPECT_EQ(readFile(scratch()), (std::vector<std::uint8_t>{'s', 'p', 'o', 'i', 'l'}));
   EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_FALSE(form->document().saved());
@@ -67,7 +67,7 @@ TEST_F(PreviewCycleTest, MovingTheLengthBetweenTestAndApplyDiscards) {
   EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_EQ(form->controls()["Label9"].caption, "0.5秒");
   form->click("Button7");
-  EXPECT_EQ(current().sampleCount, 5512);
+  EXPECT_EQ(current().sampleCount(), 5512);
 }
 
 TEST_F(PreviewCycleTest, PlayTwiceWritesOnceAndTestAfterPlayBuildsAgain) {
@@ -97,7 +97,7 @@ TEST_F(PreviewCycleTest, PlayOfThePlayMenuPlaysAsPlayDoes) {
 
 TEST_F(PreviewCycleTest, EveryApplyMarksTheDocumentUnsaved) {
   form->click("Button7");  // the same length: nothing changes but the flag
-  EXPECT_EQ(current().sampleCount, 11025);
+  EXPECT_EQ(current().sampleCount(), 11025);
   EXPECT_FALSE(form->document().saved());
 }
 
@@ -113,7 +113,7 @@ TEST_F(PreviewCycleTest, TestAfterASaveBuildsAgain) {
 TEST_F(PreviewCycleTest, ANewDocumentHasTheLengthTheScrollBarShows) {
   form->scroll("SBlong", 5);
   form->menu("New1");
-  EXPECT_EQ(current().sampleCount, 5512);
+  EXPECT_EQ(current().sampleCount(), 5512);
   EXPECT_TRUE(form->document().saved());
 }
 
@@ -145,7 +145,7 @@ TEST_F(PreviewCycleTest, AnApplyWhoseScratchWriteFailedStillCommits) {
     FileSizeLimit limit(1000);
     form->click("Button7");
   }
-  EXPECT_EQ(current().sampleCount, 2205);
+  EXPECT_EQ(current().sampleCount(), 2205);
   EXPECT_EQ(count(Kind::Message), 0u);
 }
 
@@ -186,14 +186,14 @@ TEST_F(PreviewCycleTest, UndoAndRedoRestoreTheSoundBeforeAndAfterAnApply) {
   platform->queueChoice(dir.file("saved.wav"));
   form->menu("K1");
   form->menu("Undo1");
-  EXPECT_EQ(current().sampleCount, 11025);
-  EXPECT_EQ(current().byteCount, 11025);
-  EXPECT_EQ(current().duration, 1.0f);
+  EXPECT_EQ(current().sampleCount(), 11025);
+  EXPECT_EQ(current().byteCount(), 11025);
+  EXPECT_EQ(current().duration(), 1.0f);
   EXPECT_FALSE(form->document().saved());
   EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_FALSE(form->menuEnabled("Undo1"));
   form->menu("Redo1");
-  EXPECT_EQ(current().sampleCount, 22050);
+  EXPECT_EQ(current().sampleCount(), 22050);
   EXPECT_FALSE(form->menuEnabled("Redo1"));
 }
 
@@ -213,7 +213,7 @@ TEST_F(PreviewCycleTest, TestPlaysTheEditedSound) {
   ASSERT_EQ(count(Kind::Play), 1u);
   EXPECT_EQ(platform->eventsOf(Kind::Play)[0].path, scratch());
   EXPECT_EQ(platform->eventsOf(Kind::Play)[0].sha256, hashOf(file));
-  EXPECT_EQ(*current().bytes, ByteBlock(11025, 128)) << "a Test commits nothing";
+  EXPECT_EQ(*current().bytes(), ByteBlock(11025, 128)) << "a Test commits nothing";
 }
 
 // A menu command's edit of the selection goes the way of an Apply: built from the samples the
@@ -233,7 +233,7 @@ TEST_F(PreviewCycleTest, ARangeEditIsAppliedAsOneNamedStepOfTheHistory) {
         "反転の適用", [&seen](const SoundSlot& sound, std::int32_t selStart, std::int32_t selEnd) {
           seen = {selStart, selEnd};
           SoundSlot edited = copyOfSound(sound);
-          (*edited.bytes)[std::size_t(selStart - 1)] = 7;
+          edited.writableData()[selStart - 1] = 7;
           return edited;
         });
     const SampleRange marked = form->markers().markedSamples(11025);
@@ -242,12 +242,12 @@ TEST_F(PreviewCycleTest, ARangeEditIsAppliedAsOneNamedStepOfTheHistory) {
     EXPECT_EQ(seen.last, marked.last);
     ByteBlock edited(11025, 128);
     edited[std::size_t(marked.first - 1)] = 7;
-    EXPECT_EQ(*current().bytes, edited);
+    EXPECT_EQ(*current().bytes(), edited);
     EXPECT_EQ(state(), BuiltResult::None);
     EXPECT_FALSE(form->document().saved());
     EXPECT_EQ(form->menuCaption("Undo1"), "反転の適用を元に戻す(&U)");
     form->menu("Undo1");
-    EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
+    EXPECT_EQ(*current().bytes(), ByteBlock(11025, 128));
   }
 }
 

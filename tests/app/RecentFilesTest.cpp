@@ -110,7 +110,7 @@ TEST_F(RecentFilesMenuTest, OpenedAndSavedFilesComeFirstAndMissingOnesAreDisable
 
   form->menu("RecentFile3");
   EXPECT_EQ(form->documents().documentPath(), a);
-  EXPECT_EQ(current().sampleCount, 100);
+  EXPECT_EQ(current().sampleCount(), 100);
   EXPECT_EQ(form->recentFiles().paths().front(), a);
 }
 
@@ -134,7 +134,7 @@ TEST_F(RecentFilesMenuTest, EightItemsEachOpenTheFileOfTheirPlace) {
       0);
   form->menu("RecentFile8");
   EXPECT_EQ(form->documents().documentPath(), opened[1]);
-  EXPECT_EQ(current().sampleCount, 101);
+  EXPECT_EQ(current().sampleCount(), 101);
   EXPECT_EQ(form->menuCaption("RecentFile1"), "&1 " + opened[1]);
   EXPECT_EQ(form->menuCaption("RecentFile8"), "&8 " + opened[2]);
 }
@@ -153,12 +153,12 @@ TEST_F(RecentFilesMenuTest, ChoosingOneAsksTheSaveQuestionAndUsesTheReader) {
   ASSERT_EQ(count(Kind::Message), 1u);
   EXPECT_EQ(platform->eventsOf(Kind::Message)[0].message.caption, "確認");
   EXPECT_EQ(form->documents().documentPath(), b) << "cancelled: nothing opened";
-  EXPECT_EQ(current().sampleCount, 5512);
+  EXPECT_EQ(current().sampleCount(), 5512);
 
   platform->queueAnswer(MessageAnswer::No);
   form->menu("RecentFile2");
   EXPECT_EQ(form->documents().documentPath(), a);
-  EXPECT_EQ(current().sampleCount, 300);
+  EXPECT_EQ(current().sampleCount(), 300);
   EXPECT_TRUE(form->document().saved());
 
   // What the file holds now decides, as for Open.
@@ -183,7 +183,7 @@ TEST_F(RecentFilesMenuTest, AnImportedFileReopensThroughImport) {
   form->menu("RecentFile2");
   EXPECT_EQ(form->documents().caption(), "Marivel " + a + " から取り込み");
   EXPECT_EQ(form->documents().documentPath(), "");
-  EXPECT_EQ(current().sampleCount, 100);
+  EXPECT_EQ(current().sampleCount(), 100);
   EXPECT_EQ(count(Kind::Message), 0u);
   EXPECT_EQ(form->recentFiles().paths().front(), a);
   EXPECT_EQ(form->recentFiles().entry(0), RecentFiles::Entry::Imported);

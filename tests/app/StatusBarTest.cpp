@@ -69,11 +69,11 @@ TEST_F(StatusBarTest, TheSelectionFollowsTheMarkersAtEveryRate) {
     if (c.rate != nullptr) convertTo(c.rate);
     const SampleRange taken = form->markers().selection();
     moveMarkers(c.left, c.right);
-    const std::int32_t samples = current().sampleCount;
+    const std::int32_t samples = current().sampleCount();
     const SampleRange expected{sampleOfColumn(c.left, samples),
                                sampleOfColumn(c.right + 1, samples)};
     EXPECT_EQ(form->statusTexts().selection,
-              selectionReadout(expected, current().format.nSamplesPerSec));
+              selectionReadout(expected, current().format().nSamplesPerSec));
     // Shown as the markers move; the selection itself is taken only when something needs it.
     EXPECT_EQ(form->markers().selection().first, taken.first);
     EXPECT_EQ(form->markers().selection().last, taken.last);
@@ -174,11 +174,11 @@ TEST_F(StatusBarTest, ThePlayCursorFollowsThePlayersProcessedTime) {
     form->click("Button3");
     platform->advanceClock(c.seconds);
     form->followPlayback();
-    const std::uint32_t rate = current().format.nSamplesPerSec;
+    const std::uint32_t rate = current().format().nSamplesPerSec;
     // The last column whose sample is not after the one playing.
     const auto playing = std::int64_t(std::floor(c.seconds * rate));
     int column = 0;
-    while (column < 416 && sampleOfColumn(column + 1, current().sampleCount) <= playing + 1)
+    while (column < 416 && sampleOfColumn(column + 1, current().sampleCount()) <= playing + 1)
       ++column;
     ASSERT_TRUE(form->playCursor().column());
     EXPECT_EQ(*form->playCursor().column(), column);

@@ -103,9 +103,9 @@ TEST_F(WaveEditTest, ApplyCommitsTheTestedResultAndMarksTheDocumentUnsaved) {
   spoilScratch();
   form->click("Button5");
   // 255 x 0.49 x 0.75 = 93.71 over silence; the tested result, not a new build.
-  EXPECT_EQ(*current().bytes, ByteBlock(11025, 221));
+  EXPECT_EQ(*current().bytes(), ByteBlock(11025, 221));
   EXPECT_EQ(readFile(form->preview().scratchPath()), spoil);
-  EXPECT_EQ(current().format, NewSoundFormat);
+  EXPECT_EQ(current().format(), NewSoundFormat);
   EXPECT_EQ(state(), BuiltResult::None);
   EXPECT_FALSE(form->document().saved());
   EXPECT_EQ(count(Kind::Play), 1u) << "Apply plays nothing";
@@ -122,7 +122,7 @@ TEST_F(WaveEditTest, EachModeEditsTheSelectionTheMarkersGive) {
   // The markers at a quarter and three quarters of the overview.
   moveMarkers(104, 311);
   const SoundSlot before = copyOfSound(current());
-  const std::int32_t n = before.sampleCount;
+  const std::int32_t n = before.sampleCount();
   const CurveEditInputs inputs{form->curveEditor().curve(), form->curveEditor().period(),
                                (n - 1) / 4 + 1, 3 * (n - 1) / 4 + 1};
   NoiseGenerator noise;
@@ -143,8 +143,8 @@ TEST_F(WaveEditTest, EachModeEditsTheSelectionTheMarkersGive) {
     form->click("Button4");
     EXPECT_EQ(form->markers().selection().first, inputs.selStart);
     EXPECT_EQ(form->markers().selection().last, inputs.selEnd);
-    EXPECT_EQ(scratchBytes(), *c.expected.bytes);
-    EXPECT_EQ(work().sampleCount, c.expected.sampleCount);
+    EXPECT_EQ(scratchBytes(), *c.expected.bytes());
+    EXPECT_EQ(work().sampleCount(), c.expected.sampleCount());
   }
   EXPECT_TRUE(messages().empty());
 }
@@ -234,7 +234,7 @@ TEST_F(WaveEditTest, MixingWithoutAFileSaysNothingAndAppliesTheUnchangedSound) {
   form->click("H6");
   form->click("Button5");
   EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(*current().bytes, ByteBlock(11025, 128));
+  EXPECT_EQ(*current().bytes(), ByteBlock(11025, 128));
   EXPECT_FALSE(form->document().saved());
 }
 

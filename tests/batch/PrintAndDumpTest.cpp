@@ -76,6 +76,20 @@ TEST_F(BatchRun, DumpWritesTheSoundsAndChangesNothingElse) {
   EXPECT_EQ(output.lines[output.lines.size() - 2], output.lines.back());
 }
 
+// A discard frees the work sound's bytes and gives it the current format; its counts stay
+// those of what was built, and a dump of it holds no samples.
+TEST_F(BatchRun, ADiscardedWorkSoundKeepsTheCountsOfWhatWasBuilt) {
+  const Output output =
+      run("click s4\nclick bit\nclick Button1\nscroll SBlong 3\nprint state\n"
+          "dump work {dir}work.wav\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  EXPECT_THAT(output.lines.back(),
+              HasSubstr(R"("Work":{"hasBytes":false,"format":{"wFormatTag":1,"nChannels":1,)"
+                        R"("nSamplesPerSec":11025,"nAvgBytesPerSec":11025,"nBlockAlign":1,)"
+                        R"("wBitsPerSample":8},"samples":44100,"bytes":88200,"duration":1})"));
+  EXPECT_EQ(readFile(dir.file("work.wav")), newSoundFile(0));
+}
+
 TEST_F(BatchRun, AFailedDumpLeavesNothingHalfWritten) {
   // The target is a directory: nothing can replace it, and nothing is left beside it.
   ASSERT_EQ(::mkdir(dir.file("picture.png").c_str(), 0755), 0);

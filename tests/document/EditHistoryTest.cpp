@@ -17,13 +17,13 @@ TEST(EditHistoryTest, UndoAndRedoWalkBackAndForth) {
   history.recordApply(soundOf(3, 2), "");
   SoundSlot current = soundOf(3, 3);
   ASSERT_TRUE(history.undo(current));
-  EXPECT_EQ((*current.bytes)[0], 2);
+  EXPECT_EQ((*current.bytes())[0], 2);
   ASSERT_TRUE(history.canRedo());
   ASSERT_TRUE(history.redo(current));
-  EXPECT_EQ((*current.bytes)[0], 3);
+  EXPECT_EQ((*current.bytes())[0], 3);
   EXPECT_FALSE(history.canRedo());
   EXPECT_FALSE(history.redo(current));
-  EXPECT_EQ((*current.bytes)[0], 3) << "nothing to redo changes nothing";
+  EXPECT_EQ((*current.bytes())[0], 3) << "nothing to redo changes nothing";
   EXPECT_EQ(history.undoSteps(), 2u);
 }
 
@@ -44,7 +44,7 @@ TEST(EditHistoryTest, DropsTheOldestStepsBeyondItsBounds) {
   SoundSlot now = soundOf(1, 99);
   while (bySteps.undo(now)) {
   }
-  EXPECT_EQ((*now.bytes)[0], 2) << "steps 0 and 1 were dropped";
+  EXPECT_EQ((*now.bytes())[0], 2) << "steps 0 and 1 were dropped";
 
   EditHistory byBytes(64, 10);
   for (std::uint8_t i = 0; i < 5; ++i) byBytes.recordApply(soundOf(4, i), "");
@@ -60,7 +60,7 @@ TEST(EditHistoryTest, TheRedoSideKeepsToTheBoundsToo) {
   history.recordApply(soundOf(4, 2), "");
   SoundSlot now = soundOf(9, 3);
   ASSERT_TRUE(history.undo(now));
-  EXPECT_EQ((*now.bytes)[0], 2);
+  EXPECT_EQ((*now.bytes())[0], 2);
   EXPECT_EQ(history.undoSteps(), 0u) << "the oldest undo step made room for the redo step";
   EXPECT_EQ(history.redoSteps(), 1u);
   EXPECT_EQ(history.heldBytes(), 9u);

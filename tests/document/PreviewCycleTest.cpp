@@ -61,17 +61,17 @@ TEST_F(PreviewCycleTest, TestBuildsOncePlaysTheScratchFileAndStopsFirst) {
 TEST_F(PreviewCycleTest, ApplyCommitsRecordsForUndoAndLeavesTheDocumentUnsaved) {
   ASSERT_EQ(preview.apply(BuiltResult::CurveEdit, builder(3), false, "波形の適用"),
             PreviewOutcome::Done);
-  EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 3));
+  EXPECT_EQ(*preview.current().bytes(), ByteBlock(4, 3));
   EXPECT_FALSE(preview.document().saved());
   EXPECT_EQ(preview.document().builtResult(), BuiltResult::None);
   EXPECT_FALSE(preview.document().built().hasBytes());
   ASSERT_TRUE(preview.history().canUndo());
 
   ASSERT_EQ(preview.undo(), PreviewOutcome::Done);
-  EXPECT_FALSE(preview.current().hasBytes() && !preview.current().bytes->empty());
+  EXPECT_FALSE(preview.current().hasBytes() && !preview.current().bytes()->empty());
   EXPECT_FALSE(preview.document().saved());
   ASSERT_EQ(preview.redo(), PreviewOutcome::Done);
-  EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 3));
+  EXPECT_EQ(*preview.current().bytes(), ByteBlock(4, 3));
   EXPECT_EQ(preview.redo(), PreviewOutcome::Nothing) << "nothing more to bring again";
 }
 
@@ -97,19 +97,19 @@ TEST_F(PreviewCycleTest, AnApplyShortOfMemoryDropsTheOldestStepsBeforeItIsRefuse
     return soundOf(4, 9);
   };
   ASSERT_EQ(preview.apply(BuiltResult::Length, roomForTwo, false, "b"), PreviewOutcome::Done);
-  EXPECT_EQ(*preview.current().bytes, ByteBlock(4, 9));
+  EXPECT_EQ(*preview.current().bytes(), ByteBlock(4, 9));
   EXPECT_EQ(preview.stepsDroppedForMemory(), 3u);
   EXPECT_EQ(preview.history().undoSteps(), 3u) << "two kept and the one of this Apply";
   for (std::uint8_t expected : {5, 4, 3}) {
     ASSERT_EQ(preview.undo(), PreviewOutcome::Done);
-    EXPECT_EQ((*preview.current().bytes)[0], expected);
+    EXPECT_EQ((*preview.current().bytes())[0], expected);
   }
   EXPECT_EQ(preview.undo(), PreviewOutcome::Nothing) << "steps 1 and 2 were dropped";
 
   const PreviewCycle::Build never = []() -> SoundSlot { throw std::bad_alloc(); };
-  const ByteBlock before = *preview.current().bytes;
+  const ByteBlock before = *preview.current().bytes();
   EXPECT_EQ(preview.apply(BuiltResult::Length, never, false, "c"), PreviewOutcome::OutOfMemory);
-  EXPECT_EQ(*preview.current().bytes, before) << "the refused Apply changed nothing else";
+  EXPECT_EQ(*preview.current().bytes(), before) << "the refused Apply changed nothing else";
   EXPECT_FALSE(preview.history().canUndo());
   EXPECT_FALSE(preview.history().canRedo()) << "the redo steps went too";
   EXPECT_EQ(preview.stepsDroppedForMemory(), 6u);
@@ -164,10 +164,10 @@ TEST_F(PreviewCycleTest, SaveWritesTheDocumentsOwnBytesAndTheScratchFileReadyToP
 TEST_F(PreviewCycleTest, AnOpenedSoundIsTakenOverSavedAndWithoutHistory) {
   preview.apply(BuiltResult::Length, builder(5), false, "長さの適用");
   const WaveFormat sixteen{1, 1, 22050, 44100, 2, 16, 0};
-  preview.holdBuilt(soundOf(sixteen, ByteBlock(6, 1)));
+  preview.holdBuilt(SoundSlot(sixteen, ByteBlock(6, 1)));
   preview.openHeld();
-  EXPECT_EQ(preview.current().format, sixteen);
-  EXPECT_EQ(preview.current().sampleCount, 3);
+  EXPECT_EQ(preview.current().format(), sixteen);
+  EXPECT_EQ(preview.current().sampleCount(), 3);
   EXPECT_TRUE(preview.document().saved());
   EXPECT_FALSE(preview.history().canUndo());
   EXPECT_FALSE(preview.document().built().hasBytes());

@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "document/SoundDocument.h"
-#include "support/Sounds.h"
 
 namespace marivel {
 namespace {
-
-using testing::soundOf;
 
 constexpr WaveFormat Mono16{1, 1, 11025, 22050, 2, 16, 0};
 
@@ -21,72 +18,93 @@ void makeCurrent(SoundDocument& doc, SoundSlot sound) {
 TEST(SoundDocumentTest, DiscardStopsFreesAndCopiesTheFormat) {
   int stops = 0;
   SoundDocument doc([&] { ++stops; });
-  makeCurrent(doc, soundOf(Mono16, ByteBlock(4, 0)));
-  doc.setBuilt(BuiltResult::Conversion, soundOf(NewSoundFormat, ByteBlock(3, 1)));
+  makeCurrent(doc, SoundSlot(Mono16, ByteBlock(4, 0)));
+  doc.setBuilt(BuiltResult::Conversion, SoundSlot(NewSoundFormat, ByteBlock(3, 1)));
   doc.discardBuilt();
   EXPECT_EQ(stops, 1);
   EXPECT_FALSE(doc.built().hasBytes());
   EXPECT_EQ(doc.builtResult(), BuiltResult::None);
-  EXPECT_EQ(doc.built().format, Mono16);
+  EXPECT_EQ(doc.built().format(), Mono16);
+  EXPECT_EQ(doc.builtCounts(), (SoundCounts{3, 3, float(3.0L / 11025)}))
+      << "the counts of what was built outlive its bytes";
 }
 
-TEST(SoundDocumentTest, CommitExchangesBytesAndTakesTheFormatOnlyWhenAsked) {
+TEST(SoundDocumentTest, CommitTakesTheBuiltBytesAndTheFormatOnlyWhenAsked) {
   for (const bool withFormat : {false, true}) {
     SoundDocument doc({});
-    makeCurrent(doc, soundOf(NewSoundFormat, ByteBlock{1, 2, 3}));
-    SoundSlot next = soundOf(Mono16, ByteBlock{4, 5});
-    next.duration = 0.5f;
-    doc.holdBuilt(std::move(next));
-    doc.commitBuilt(withFormat);
-    EXPECT_EQ(*doc.current().bytes, (ByteBlock{4, 5}));
-    EXPECT_EQ(*doc.built().bytes, (ByteBlock{1, 2, 3})) << "the old bytes wait for the discard";
-    EXPECT_EQ(doc.current().byteCount, 2);
-    EXPECT_EQ(doc.current().sampleCount, 1);
-    EXPECT_EQ(doc.current().duration, 0.5f);
-    EXPECT_EQ(doc.current().format, withFormat ? Mono16 : NewSoundFormat);
+    makeCurrent(doc, SoundSlot(NewSoundFormat, ByteBlock{1, 2, 3}));
+    doc.holdBuilt(SoundSlot(Mono16, ByteBlock{4, 5}));
+    const SoundSlot replaced = doc.commitBuilt(withFormat);
+    EXPECT_EQ(*replaced.bytes(), (ByteBlock{1, 2, 3})) << "the replaced sound comes back whole";
+    EXPECT_EQ(replaced.format(), NewSoundFormat);
+    EXPECT_FALSE(doc.built().hasBytes());
+    EXPECT_EQ(*doc.current().bytes(), (ByteBlock{4, 5}));
+    EXPECT_EQ(doc.current().format(), withFormat ? Mono16 : NewSoundFormat);
+    // Without the format the bytes are read as 8-bit samples.
+    EXPECT_EQ(doc.current().byteCount(), 2);
+    EXPECT_EQ(doc.current().sampleCount(), withFormat ? 1 : 2);
+    EXPECT_EQ(doc.current().duration(), withFormat ? float(1.0L / 11025) : float(2.0L / 11025));
   }
 }
 
 TEST(SoundDocumentTest, ANewSoundHasTheNewFormatAndNothingBuilt) {
   int stops = 0;
   SoundDocument doc([&] { ++stops; });
-  makeCurrent(doc, soundOf(Mono16, ByteBlock(4, 0)));
-  doc.setBuilt(BuiltResult::Length, soundOf(Mono16, ByteBlock(2, 0)));
+  makeCurrent(doc, SoundSlot(Mono16, ByteBlock(4, 0)));
+  doc.setBuilt(BuiltResult::Length, SoundSlot(Mono16, ByteBlock(2, 0)));
   doc.startNewSound();
   EXPECT_EQ(stops, 1);
   EXPECT_FALSE(doc.current().hasBytes());
-  EXPECT_EQ(doc.current().format, NewSoundFormat);
-  EXPECT_EQ(doc.built().format, NewSoundFormat);
+  EXPECT_EQ(doc.current().format(), NewSoundFormat);
+  EXPECT_EQ(doc.built().format(), NewSoundFormat);
   EXPECT_EQ(doc.builtResult(), BuiltResult::None);
 }
 
-TEST(SoundSlotTest, CountsAreTrustedOnlyAsFarAsTheBytesGo) {
+TEST(SoundSlotTest, CountsFollowTheFormatAndTheBytes) {
   struct Case {
-    std::size_t held;
-    std::int32_t byteCount, sampleCount;
     std::uint16_t align;
-    std::uint32_t bytes;
-    std::int32_t samples;
+    std::uint32_t rate;
+    std::size_t held;
+    SoundCounts counts;
   };
   const Case cases[] = {
-      {10, 10, 10, 1, 10, 10},  // as it should be
-      {4, 10, 10, 1, 4, 4},     // counts beyond the block
-      {5, 5, 2, 2, 5, 2},       // an odd trailing byte is no sample
-      {10, 6, 3, 2, 6, 3},      // counts below the block
-      {10, -1, -1, 1, 0, 0},    // negative counts
-      {10, 10, 10, 0, 10, 0},   // no block align: no samples
+      {1, 11025, 10, {10, 10, float(10.0L / 11025)}},
+      {2, 22050, 5, {2, 5, float(2.0L / 22050)}},  // an odd trailing byte is no sample
+      {3, 11025, 10, {3, 10, float(3.0L / 11025)}},
+      {2, 44100, 0, {0, 0, 0.0f}},
+      {0, 11025, 10, {0, 10, 0.0f}},  // no block align: no samples
+      {1, 0, 10, {10, 10, 0.0f}},     // no rate: no duration
   };
   for (const Case& c : cases) {
-    SoundSlot s;
-    s.bytes = ByteBlock(c.held);
-    s.byteCount = c.byteCount;
-    s.sampleCount = c.sampleCount;
-    s.format.nBlockAlign = c.align;
-    EXPECT_EQ(s.writtenByteCount(), c.bytes) << c.held << " " << c.byteCount;
-    EXPECT_EQ(s.heldSamples(), c.samples) << c.held << " " << c.sampleCount;
+    const WaveFormat format{1, 1, c.rate, c.rate * c.align, c.align, std::uint16_t(8 * c.align), 0};
+    const SoundSlot s(format, ByteBlock(c.held, 7));
+    EXPECT_TRUE(s.hasBytes());
+    EXPECT_EQ(s.format(), format);
+    EXPECT_EQ(s.counts(), c.counts) << c.align << " " << c.rate << " " << c.held;
+    EXPECT_EQ(s.sampleCount(), c.counts.samples);
+    EXPECT_EQ(s.byteCount(), c.counts.bytes);
+    EXPECT_EQ(s.duration(), c.counts.duration);
   }
-  EXPECT_EQ(SoundSlot{}.writtenByteCount(), 0u) << "no block";
-  EXPECT_EQ(SoundSlot{}.heldSamples(), 0);
+  for (const SoundSlot& none : {SoundSlot(), SoundSlot(Mono16)}) {
+    EXPECT_FALSE(none.hasBytes());
+    EXPECT_EQ(none.data(), nullptr);
+    EXPECT_EQ(none.counts(), SoundCounts{});
+  }
+}
+
+TEST(SoundSlotTest, ASoundMovedFromHoldsNothing) {
+  SoundSlot from(Mono16, ByteBlock(6, 1));
+  const SoundSlot to = std::move(from);
+  EXPECT_EQ(to.sampleCount(), 3);
+  EXPECT_FALSE(from.hasBytes());
+  EXPECT_EQ(from.counts(), SoundCounts{});
+  EXPECT_EQ(from.format(), Mono16);
+
+  SoundSlot wide(Mono16, ByteBlock(6, 1));
+  const SoundSlot narrow = std::move(wide).inFormat(NewSoundFormat);
+  EXPECT_EQ(narrow.counts(), (SoundCounts{6, 6, float(6.0L / 11025)}));
+  EXPECT_FALSE(wide.hasBytes());
+  EXPECT_EQ(wide.counts(), SoundCounts{});
 }
 
 }  // namespace

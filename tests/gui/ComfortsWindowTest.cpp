@@ -137,7 +137,7 @@ TEST_F(ComfortsWindowTest, PlayOnChangeTestsTheLengthOnceTheScrollBarRests) {
   EXPECT_EQ(window->form().document().builtResult(), BuiltResult::None) << "not at once";
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return window->form().document().builtResult() == BuiltResult::Length; }, 2000));
-  EXPECT_EQ(window->form().document().built().sampleCount, 4410);
+  EXPECT_EQ(window->form().document().built().sampleCount(), 4410);
   EXPECT_TRUE(window->platform().player().isPlaying());
 }
 

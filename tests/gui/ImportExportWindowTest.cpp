@@ -38,7 +38,7 @@ TEST_F(ImportExportWindowTest, ImportFromTheMenuShowsTheNoticeAndTheCaption) {
                     }});
   EXPECT_TRUE(notice.contains(QString::fromUtf8("2チャンネルをモノラルにまとめました。")))
       << notice.toStdString();
-  EXPECT_EQ(window->form().document().current().sampleCount, 4410);
+  EXPECT_EQ(window->form().document().current().sampleCount(), 4410);
   EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path + " から取り込み");
   EXPECT_EQ(widget<QLabel>("Label5")->text(), QString::fromUtf8("44kHz"));
 }
@@ -82,12 +82,12 @@ TEST_F(ImportExportWindowTest, ADroppedFlacBringsTheQuestionWhetherToImportIt) {
     if (answer == QMessageBox::No) {
       EXPECT_EQ(texts.size(), 1);
       EXPECT_EQ(window->windowTitle().toStdString(), title);
-      EXPECT_EQ(window->form().document().current().format.nSamplesPerSec, 11025u);
+      EXPECT_EQ(window->form().document().current().format().nSamplesPerSec, 11025u);
     } else {
       ASSERT_EQ(texts.size(), 2) << "the notice of what Import changed";
       EXPECT_TRUE(texts[1].contains(QString::fromUtf8("2チャンネルをモノラルにまとめました。")));
       EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path + " から取り込み");
-      EXPECT_EQ(window->form().document().current().sampleCount, 4410);
+      EXPECT_EQ(window->form().document().current().sampleCount(), 4410);
     }
   }
 }
@@ -138,7 +138,7 @@ TEST_F(ImportExportWindowTest, ExportFromTheMenuWritesTheChosenFormat) {
   const ReadBack back = readSoundFile(target);
   ASSERT_TRUE(back.ok);
   EXPECT_EQ(back.info.format & SF_FORMAT_TYPEMASK, SF_FORMAT_FLAC);
-  EXPECT_EQ(std::int32_t(back.samples.size()), window->form().document().current().sampleCount);
+  EXPECT_EQ(std::int32_t(back.samples.size()), window->form().document().current().sampleCount());
   EXPECT_TRUE(window->form().document().saved());
 }
 

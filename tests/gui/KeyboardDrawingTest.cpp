@@ -80,9 +80,9 @@ TEST_F(KeyboardDrawing, ATriangleDrawnWithKeysAppliedAsVolumeAndPlayed) {
   for (const char* control : {"H2", "Button6", "Button5"}) twin.click(control);
 
   const SoundSlot& sound = window->form().document().current();
-  ASSERT_EQ(sound.sampleCount, twin.document().current().sampleCount);
-  EXPECT_TRUE(std::equal(sound.data(), sound.data() + sound.writtenByteCount(),
-                         twin.document().current().data()))
+  ASSERT_EQ(sound.sampleCount(), twin.document().current().sampleCount());
+  EXPECT_TRUE(
+      std::equal(sound.data(), sound.data() + sound.byteCount(), twin.document().current().data()))
       << "the keys give what the same steps give the logic";
   // Silent at both ends, loudest in the middle.
   const auto loudness = [&](int from, int to) {
@@ -90,7 +90,7 @@ TEST_F(KeyboardDrawing, ATriangleDrawnWithKeysAppliedAsVolumeAndPlayed) {
     for (int i = from; i < to; ++i) loudest = std::max(loudest, std::abs(sound.data()[i] - 128));
     return loudest;
   };
-  const int n = sound.sampleCount;
+  const int n = sound.sampleCount();
   EXPECT_LT(loudness(0, n / 20), loudness(n / 2 - n / 20, n / 2 + n / 20) / 4);
   EXPECT_LT(loudness(n - n / 20, n), loudness(n / 2 - n / 20, n / 2 + n / 20) / 4);
 
@@ -99,8 +99,8 @@ TEST_F(KeyboardDrawing, ATriangleDrawnWithKeysAppliedAsVolumeAndPlayed) {
   EXPECT_EQ(window->form().document().builtResult(), BuiltResult::PlayCopy);
   std::ifstream scratch(window->form().preview().scratchPath(), std::ios::binary);
   const std::vector<char> played{std::istreambuf_iterator<char>(scratch), {}};
-  ASSERT_GE(played.size(), 44u + sound.writtenByteCount());
-  EXPECT_TRUE(std::equal(sound.data(), sound.data() + sound.writtenByteCount(),
+  ASSERT_GE(played.size(), 44u + std::size_t(sound.byteCount()));
+  EXPECT_TRUE(std::equal(sound.data(), sound.data() + sound.byteCount(),
                          reinterpret_cast<const std::uint8_t*>(played.data()) + 44));
 }
 

@@ -159,9 +159,9 @@ class LowMemoryRun {
   void checkTheDocumentIsKept() {
     const PreviewCycle& preview = window_.form().preview();
     const SoundSlot& current = preview.current();
-    if (current.sampleCount != TenSeconds || !current.hasBytes() ||
-        current.bytes->size() != std::size_t(TenSeconds) * 2 ||
-        !(current.format == TenSecondFormat))
+    if (current.sampleCount() != TenSeconds || !current.hasBytes() ||
+        current.bytes()->size() != std::size_t(TenSeconds) * 2 ||
+        !(current.format() == TenSecondFormat))
       wrong += "the document's sound is not kept; ";
     if (preview.document().saved()) wrong += "the document counts as saved; ";
     std::fprintf(stderr, "%s%llu undo steps dropped, %zu kept, %d boxes after running out\n",

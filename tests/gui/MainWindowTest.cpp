@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, LengthScrollBarAndApplyButtonDriveTheLogic) {
   EXPECT_EQ(widget<QLabel>("Label9")->text(), QString::fromUtf8("2.5秒"));
   QTest::mouseClick(widget("Button7"), Qt::LeftButton);
   const SoundSlot& sound = window->form().document().current();
-  EXPECT_EQ(sound.sampleCount, 27562);  // truncate(11025 * 2.5)
+  EXPECT_EQ(sound.sampleCount(), 27562);  // truncate(11025 * 2.5)
   EXPECT_FALSE(window->form().document().saved());
 }
 
@@ -250,13 +250,13 @@ TEST_F(ShortcutTest, UndoAndRedoKeysReachTheEditMenu) {
   window->sync();
   ASSERT_TRUE(window->menuAction("Undo1")->isEnabled());
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(form.document().current().sampleCount, 11025);
+  EXPECT_EQ(form.document().current().sampleCount(), 11025);
   EXPECT_FALSE(window->menuAction("Undo1")->isEnabled());
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(form.document().current().sampleCount, 22050);
+  EXPECT_EQ(form.document().current().sampleCount(), 22050);
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(form.document().current().sampleCount, 22050);
+  EXPECT_EQ(form.document().current().sampleCount(), 22050);
 }
 
 // Ctrl+S on a new sound asks for a name where the user keeps sounds, and the next new sound
@@ -319,7 +319,7 @@ TEST_F(MainWindowTest, TheQuitWarningsDefaultIsNoSoThatAStrayReturnKeepsTheWork)
   EXPECT_EQ(defaultButton, QString::fromUtf8("いいえ(&N)"));
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(form.document().saved());
-  EXPECT_EQ(form.document().current().sampleCount, 5512);
+  EXPECT_EQ(form.document().current().sampleCount(), 5512);
 }
 
 }  // namespace

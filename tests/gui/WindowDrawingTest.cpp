@@ -147,7 +147,7 @@ TEST_F(WindowDrawingTest, AFileDroppedOnTheWindowIsOpened) {
   ASSERT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window.get(), &drop);
-  EXPECT_EQ(window->form().document().current().sampleCount, 2205);
+  EXPECT_EQ(window->form().document().current().sampleCount(), 2205);
   EXPECT_EQ(window->windowTitle().toStdString(), "Marivel " + path);
 }
 
@@ -165,7 +165,7 @@ TEST_F(WindowDrawingTest, AFileDroppedFromADirectoryWhoseNameIsNoUtf8IsOpened) {
   QApplication::sendEvent(window.get(), &enter);
   QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window.get(), &drop);
-  EXPECT_EQ(window->form().document().current().sampleCount, 1500);
+  EXPECT_EQ(window->form().document().current().sampleCount(), 1500);
   EXPECT_EQ(window->form().documents().documentPath(), path);
 }
 

@@ -24,6 +24,17 @@ struct RandomCase {
   int volume = 100;
 };
 
+WaveFormat formatOf(std::uint32_t rate, std::uint16_t align) {
+  return {1, 1, rate, rate * align, align, std::uint16_t(8 * align), 0};
+}
+
+// The same bytes at another rate.
+void setRate(SoundSlot& sound, std::uint32_t rate) {
+  WaveFormat format = sound.format();
+  format.nSamplesPerSec = rate;
+  sound = std::move(sound).inFormat(format);
+}
+
 RandomCase randomCase(std::mt19937& random) {
   const auto pick = [&](int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(random);
@@ -33,11 +44,9 @@ RandomCase randomCase(std::mt19937& random) {
   const std::uint32_t rates[] = {7, 8000, 11025, 22050, 44100};
   const std::uint32_t rate = rates[pick(0, 4)];
   const int count = pick(1, 3000);
-  c.sound.format = {1, 1, rate, rate * align, align, std::uint16_t(8 * align), 0};
-  c.sound.sampleCount = count;
-  c.sound.byteCount = count * align;
-  c.sound.bytes = ByteBlock(std::size_t(c.sound.byteCount));
-  for (std::uint8_t& byte : *c.sound.bytes) byte = std::uint8_t(pick(0, 255));
+  ByteBlock bytes(std::size_t(count) * align);
+  for (std::uint8_t& byte : bytes) byte = std::uint8_t(pick(0, 255));
+  c.sound = SoundSlot(formatOf(rate, align), std::move(bytes));
   c.inputs.curve.PointCount = std::uint8_t(pick(2, 255));
   for (std::uint8_t& point : c.inputs.curve.Points) point = std::uint8_t(pick(0, 99));
   // Periods as the period control makes them: position x 0.00001 x a decade, as a single.
@@ -49,8 +58,8 @@ RandomCase randomCase(std::mt19937& random) {
 }
 
 std::int32_t sampleAt(const SoundSlot& sound, std::int64_t i) {
-  const std::uint8_t* at = sound.data() + i * sound.format.nBlockAlign;
-  if (sound.format.nBlockAlign == 1) return at[0];
+  const std::uint8_t* at = sound.data() + i * sound.format().nBlockAlign;
+  if (sound.format().nBlockAlign == 1) return at[0];
   return std::int16_t(std::uint16_t(at[0] | (at[1] << 8)));
 }
 
@@ -67,7 +76,7 @@ long double plainCurveValue(const EditCurve& curve, long double phase) {
 long double plainPhase(long double t, float period) { return t / period - std::trunc(t / period); }
 
 long double plainValue(const RandomCase& c, std::int32_t n) {
-  const float t = float((long double)(n - c.inputs.selStart) / c.sound.format.nSamplesPerSec);
+  const float t = float((long double)(n - c.inputs.selStart) / c.sound.format().nSamplesPerSec);
   return plainCurveValue(c.inputs.curve, plainPhase(t, c.inputs.period));
 }
 
@@ -77,7 +86,7 @@ std::int32_t clampTo(long double truncated, bool wide) {
 
 std::vector<int> samplesOf(const SoundSlot& sound) {
   std::vector<int> samples;
-  for (std::int32_t i = 0; i < sound.sampleCount; ++i) samples.push_back(sampleAt(sound, i));
+  for (std::int32_t i = 0; i < sound.sampleCount(); ++i) samples.push_back(sampleAt(sound, i));
   return samples;
 }
 
@@ -85,7 +94,7 @@ std::vector<int> samplesOf(const SoundSlot& sound) {
 template <class NewSample>
 std::vector<int> plainPass(const RandomCase& c, NewSample newSample) {
   std::vector<int> samples = samplesOf(c.sound);
-  const bool wide = c.sound.format.nBlockAlign == 2;
+  const bool wide = c.sound.format().nBlockAlign == 2;
   for (std::int32_t n = c.inputs.selStart; n <= c.inputs.selEnd; ++n) {
     samples[n - 1] = newSample(plainValue(c, n), samples[n - 1], wide, n - c.inputs.selStart);
   }
@@ -127,8 +136,8 @@ void expectInPlaceModesAgree(const RandomCase& c, const SoundSlot& mixing) {
 
     const auto mixed = plainPass(c, [&](long double value, int s, bool wide, int offset) {
       const long double v = float(value * 0.01L);
-      const int m =
-          convertSample(mixing.format, mixing.data(), mixing.sampleCount, c.sound.format, offset);
+      const int m = convertSample(mixing.format(), mixing.data(), mixing.sampleCount(),
+                                  c.sound.format(), offset);
       if (!wide) return clampTo(std::trunc((m - 128) * v + (s - 128)) + 128, false);
       return clampTo(std::trunc(m * v + s), true);
     });
@@ -155,11 +164,9 @@ TEST(CurveEditsReference, CasesAtTheEdgeOfDoublePrecisionAgreeToo) {
   std::vector<int> everyByte;
   for (int b = 0; b < 256; ++b) everyByte.push_back(b);
   for (std::uint16_t align : {std::uint16_t(1), std::uint16_t(2)}) {
-    c.sound.format = {1, 1, 44100, 44100u * align, align, std::uint16_t(8 * align), 0};
-    c.sound.sampleCount = 256;
-    c.sound.byteCount = 256 * align;
-    c.sound.bytes = ByteBlock(std::size_t(c.sound.byteCount));
-    for (int i = 0; i < c.sound.byteCount; ++i) (*c.sound.bytes)[i] = std::uint8_t(i * 97);
+    ByteBlock bytes(256 * std::size_t(align));
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = std::uint8_t(i * 97);
+    c.sound = SoundSlot(formatOf(44100, align), std::move(bytes));
     c.inputs.selStart = 1;
     c.inputs.selEnd = 256;
     c.inputs.curve.PointCount = 40;
@@ -178,12 +185,12 @@ TEST(CurveEditsReference, CasesAtTheEdgeOfDoublePrecisionAgreeToo) {
     expectInPlaceModesAgree(c, c.sound);
     // At the highest rate and a period of a million seconds the factors fall below 2^-53,
     // where 1 - m is 1 in double precision but not in extended.
-    c.sound.format.nSamplesPerSec = 4294967295u;
+    setRate(c.sound, 4294967295u);
     c.inputs.period = 1e6f;
     expectInPlaceModesAgree(c, c.sound);
     // At 8000 per second, 40 points every 10 ms, the positions of 15 of these samples lie
     // just below a point and round up to it.
-    c.sound.format.nSamplesPerSec = 8000;
+    setRate(c.sound, 8000);
     c.inputs.curve.PointCount = 40;
     for (std::uint8_t& point : c.inputs.curve.Points) point = std::uint8_t(random() % 100);
     c.inputs.period = 0.01f;
@@ -198,15 +205,13 @@ TEST(CurveEditsReference, TheVectorsAgreeAtEveryTailClampAndTinyFactor) {
   std::mt19937 random(16);
   RandomCase c = randomCase(random);
   const std::int16_t extremes[] = {-32768, 32767, -32767, -16385, -16384, -1, 0, 1, 16383, 16384};
-  c.sound.format = {1, 1, 44100, 88200, 2, 16, 0};
-  c.sound.sampleCount = 1100;
-  c.sound.byteCount = 2200;
-  c.sound.bytes = ByteBlock(2200);
+  ByteBlock samples(2200);
   for (int i = 0; i < 1100; ++i) {
     const auto sample = std::uint16_t(i % 3 ? extremes[i % 10] : std::int16_t(random()));
-    (*c.sound.bytes)[2 * i] = std::uint8_t(sample);
-    (*c.sound.bytes)[2 * i + 1] = std::uint8_t(sample >> 8);
+    samples[2 * i] = std::uint8_t(sample);
+    samples[2 * i + 1] = std::uint8_t(sample >> 8);
   }
+  c.sound = SoundSlot(formatOf(44100, 2), std::move(samples));
   c.inputs.curve.PointCount = 40;
   c.inputs.period = 0.003f;
   c.volume = 70;
@@ -227,17 +232,14 @@ TEST(CurveEditsReference, TheVectorsAgreeAtEveryTailClampAndTinyFactor) {
   // Factors below 2^-53 (the highest rate, a period of a million seconds, a curve rising from
   // 0) on small mixing samples of either sign: a sum that double precision rounds to the
   // sample but extended precision does not.
-  SoundSlot small;
-  small.format = c.sound.format;
-  small.sampleCount = 1100;
-  small.byteCount = 2200;
-  ByteBlock& bytes = small.bytes.emplace(2200);
+  ByteBlock bytes(2200);
   for (int i = 0; i < 1100; ++i) {
     const auto sample = std::uint16_t((i % 5) - 2);
     bytes[2 * i] = std::uint8_t(sample);
     bytes[2 * i + 1] = std::uint8_t(sample >> 8);
   }
-  c.sound.format.nSamplesPerSec = small.format.nSamplesPerSec = 4294967295u;
+  setRate(c.sound, 4294967295u);
+  const SoundSlot small(c.sound.format(), std::move(bytes));
   c.inputs.curve.PointCount = 2;
   c.inputs.curve.Points[0] = 0;
   c.inputs.curve.Points[1] = 1;
@@ -270,8 +272,8 @@ TEST(CurveEditsReference, PitchAgreesWithThePlainSteps) {
   for (int i = 0; i < Cases; ++i) {
     const RandomCase c = randomCase(random);
     SCOPED_TRACE(::testing::Message() << "case " << i);
-    const std::int64_t rate = c.sound.format.nSamplesPerSec;
-    const std::int64_t count = c.sound.sampleCount;
+    const std::int64_t rate = c.sound.format().nSamplesPerSec;
+    const std::int64_t count = c.sound.sampleCount();
     const std::int64_t start = c.inputs.selStart, end = c.inputs.selEnd;
     const std::int64_t limit = 10 * rate;
     if (start > limit) continue;  // such sounds come only from files, and are tested apart

@@ -91,7 +91,7 @@ TEST_P(InPlaceSamples, ChangeEverySelectedSample) {
   const auto count = std::int32_t(c.before.size());
   const SoundSlot work = runMode(c.mode, current, flat(c.level, 1, count), c.volume);
   expectConsistent(work);
-  EXPECT_EQ(work.format, current.format);
+  EXPECT_EQ(work.format(), current.format());
   EXPECT_THAT(samplesOf(work), ElementsAreArray(c.after));
 }
 
@@ -182,14 +182,14 @@ TEST(InPlaceEdits, OtherSampleWidthsAndEmptySoundsAreCopiedUnchanged) {
   for (Mode mode : {Mode::Waveform, Mode::Volume, Mode::Noise, Mode::Mix}) {
     const SoundSlot wide = soundOf({1, 2, 3}, 3);
     const SoundSlot work = runMode(mode, wide, flat(99, 1, 3));
-    EXPECT_EQ(*work.bytes, *wide.bytes);
-    EXPECT_EQ(work.sampleCount, 3);
+    EXPECT_EQ(*work.bytes(), *wide.bytes());
+    EXPECT_EQ(work.sampleCount(), 3);
     // An empty sound: SelEnd comes out as 0 or 1 and names no sample.
     const SoundSlot empty = soundOf({}, 1);
     for (std::int32_t selEnd : {0, 1}) {
       const SoundSlot none = runMode(mode, empty, flat(99, 1, selEnd));
-      EXPECT_EQ(none.sampleCount, 0);
-      EXPECT_TRUE(none.bytes->empty());
+      EXPECT_EQ(none.sampleCount(), 0);
+      EXPECT_TRUE(none.bytes()->empty());
     }
   }
 }

@@ -16,8 +16,6 @@ namespace marivel {
 // for other aligns each sample's low byte repeated align times.
 inline SoundSlot soundOf(const std::vector<int>& samples, std::uint16_t align = 1,
                          std::uint32_t rate = 11025) {
-  SoundSlot sound;
-  sound.format = {1, 1, rate, rate * align, align, std::uint16_t(8 * align), 0};
   ByteBlock bytes;
   for (int s : samples) {
     if (align == 2) {
@@ -27,19 +25,16 @@ inline SoundSlot soundOf(const std::vector<int>& samples, std::uint16_t align = 
       bytes.insert(bytes.end(), align, std::uint8_t(s));
     }
   }
-  sound.sampleCount = std::int32_t(samples.size());
-  sound.byteCount = std::int32_t(bytes.size());
-  sound.duration = float((long double)samples.size() / rate);
-  sound.bytes = std::move(bytes);
-  return sound;
+  return SoundSlot({1, 1, rate, rate * align, align, std::uint16_t(8 * align), 0},
+                   std::move(bytes));
 }
 
 inline std::vector<int> samplesOf(const SoundSlot& sound) {
   std::vector<int> samples;
-  const ByteBlock& bytes = *sound.bytes;
-  for (std::size_t i = 0; i + sound.format.nBlockAlign <= bytes.size();
-       i += sound.format.nBlockAlign) {
-    if (sound.format.nBlockAlign == 2) {
+  const ByteBlock& bytes = *sound.bytes();
+  for (std::size_t i = 0; i + sound.format().nBlockAlign <= bytes.size();
+       i += sound.format().nBlockAlign) {
+    if (sound.format().nBlockAlign == 2) {
       samples.push_back(std::int16_t(std::uint16_t(bytes[i] | (bytes[i + 1] << 8))));
     } else {
       samples.push_back(bytes[i]);
@@ -51,9 +46,10 @@ inline std::vector<int> samplesOf(const SoundSlot& sound) {
 // Counts, byte count and duration agree with the samples held.
 inline void expectConsistent(const SoundSlot& sound) {
   ASSERT_TRUE(sound.hasBytes());
-  EXPECT_EQ(sound.byteCount, std::int32_t(sound.bytes->size()));
-  EXPECT_EQ(sound.byteCount, sound.sampleCount * sound.format.nBlockAlign);
-  EXPECT_EQ(sound.duration, float((long double)sound.sampleCount / sound.format.nSamplesPerSec));
+  EXPECT_EQ(sound.byteCount(), std::int32_t(sound.bytes()->size()));
+  EXPECT_EQ(sound.byteCount(), sound.sampleCount() * sound.format().nBlockAlign);
+  EXPECT_EQ(sound.duration(),
+            float((long double)sound.sampleCount() / sound.format().nSamplesPerSec));
 }
 
 // Every point of the curve at level, over samples selStart..selEnd.

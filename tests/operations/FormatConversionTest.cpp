@@ -19,25 +19,19 @@ WaveFormat formatOf(std::uint32_t rate, std::uint16_t align) {
 
 // A sound holding the given sample values in the encoding of its block align (1 or 2).
 SoundSlot soundOf(std::uint32_t rate, std::uint16_t align, const std::vector<int>& values) {
-  SoundSlot sound;
-  sound.format = formatOf(rate, align);
-  sound.sampleCount = std::int32_t(values.size());
-  sound.byteCount = sound.sampleCount * align;
-  sound.duration = float((long double)sound.sampleCount / rate);
   ByteBlock bytes;
   for (const int v : values) {
     bytes.push_back(std::uint8_t(v & 0xFF));
     if (align == 2) bytes.push_back(std::uint8_t((v >> 8) & 0xFF));
   }
-  sound.bytes = bytes;
-  return sound;
+  return SoundSlot(formatOf(rate, align), std::move(bytes));
 }
 
 std::vector<int> valuesOf(const SoundSlot& sound) {
   std::vector<int> values;
-  const ByteBlock& b = *sound.bytes;
-  for (std::size_t i = 0; i < std::size_t(sound.sampleCount); ++i) {
-    if (sound.format.nBlockAlign == 1)
+  const ByteBlock& b = *sound.bytes();
+  for (std::size_t i = 0; i < std::size_t(sound.sampleCount()); ++i) {
+    if (sound.format().nBlockAlign == 1)
       values.push_back(b[i]);
     else
       values.push_back(std::int16_t(std::uint16_t(b[2 * i] | (b[2 * i + 1] << 8))));
@@ -64,11 +58,11 @@ TEST(FormatConversion, SameRateAndWidthReproducesEverySample) {
       SCOPED_TRACE(testing::Message() << rate << " Hz, block align " << align);
       const SoundSlot source = soundOf(rate, align, rampOf(align, 1001));
       const SoundSlot result = convertFormat(source, rate, align == 2);
-      EXPECT_EQ(result.format, source.format);
-      EXPECT_EQ(result.sampleCount, 1001);
-      EXPECT_EQ(result.byteCount, source.byteCount);
-      EXPECT_EQ(result.duration, source.duration);
-      EXPECT_EQ(*result.bytes, *source.bytes);
+      EXPECT_EQ(result.format(), source.format());
+      EXPECT_EQ(result.sampleCount(), 1001);
+      EXPECT_EQ(result.byteCount(), source.byteCount());
+      EXPECT_EQ(result.duration(), source.duration());
+      EXPECT_EQ(*result.bytes(), *source.bytes());
     }
   }
 }
@@ -79,17 +73,18 @@ TEST(FormatConversion, KeepsTheDurationAndWritesTheTargetFormat) {
     for (const std::uint32_t to : Rates) {
       for (const bool sixteenBit : {false, true}) {
         SCOPED_TRACE(testing::Message() << from << " -> " << to << (sixteenBit ? " 16" : " 8"));
-        SoundSlot source = soundOf(from, 2, std::vector<int>(from, 0));
-        source.format.cbSize = 7;  // carried along, like the tag and the channels
+        WaveFormat format = formatOf(from, 2);
+        format.cbSize = 7;  // carried along, like the tag and the channels
+        const SoundSlot source = soundOf(from, 2, std::vector<int>(from, 0)).inFormat(format);
         const SoundSlot result = convertFormat(source, to, sixteenBit);
         const std::uint16_t align = sixteenBit ? 2 : 1;
         WaveFormat expected = formatOf(to, align);
         expected.cbSize = 7;
-        EXPECT_EQ(result.format, expected);
-        EXPECT_EQ(result.sampleCount, std::int32_t(to));
-        EXPECT_EQ(result.byteCount, std::int32_t(to * align));
-        ASSERT_EQ(result.bytes->size(), std::size_t(to * align));
-        EXPECT_EQ(result.duration, 1.0f);
+        EXPECT_EQ(result.format(), expected);
+        EXPECT_EQ(result.sampleCount(), std::int32_t(to));
+        EXPECT_EQ(result.byteCount(), std::int32_t(to * align));
+        ASSERT_EQ(result.bytes()->size(), std::size_t(to * align));
+        EXPECT_EQ(result.duration(), 1.0f);
       }
     }
   }
@@ -154,32 +149,28 @@ TEST(FormatConversion, InterpolatesAcrossWidths) {
 TEST(FormatConversion, TruncatesTheSampleCount) {
   const SoundSlot source = soundOf(22050, 1, std::vector<int>(1001, 128));
   const SoundSlot result = convertFormat(source, 11025, false);
-  EXPECT_EQ(result.sampleCount, 500);
-  EXPECT_EQ(result.byteCount, 500);
-  EXPECT_EQ(result.duration, float(500.0L / 11025));
+  EXPECT_EQ(result.sampleCount(), 500);
+  EXPECT_EQ(result.byteCount(), 500);
+  EXPECT_EQ(result.duration(), float(500.0L / 11025));
 }
 
 TEST(FormatConversion, AnUnknownSampleWidthBecomesSilence) {
-  SoundSlot source = soundOf(22050, 1, std::vector<int>(300, 77));  // 100 samples of 3 bytes
-  source.format.nBlockAlign = 3;
-  source.format.wBitsPerSample = 24;
-  source.sampleCount = 100;
+  WaveFormat wide = formatOf(22050, 1);
+  wide.nBlockAlign = 3;
+  wide.wBitsPerSample = 24;
+  const SoundSlot source = soundOf(22050, 1, std::vector<int>(300, 77)).inFormat(wide);
+  ASSERT_EQ(source.sampleCount(), 100);
   EXPECT_EQ(valuesOf(convertFormat(source, 44100, false)), std::vector<int>(200, 128));
   EXPECT_EQ(valuesOf(convertFormat(source, 11025, true)), std::vector<int>(50, 0));
 }
 
-TEST(FormatConversion, SamplesMissingFromTheBlockReadAsSilence) {
-  SoundSlot source = soundOf(11025, 1, {200, 200});
-  source.sampleCount = 4;  // claims more samples than its bytes hold
-  EXPECT_EQ(valuesOf(convertFormat(source, 11025, false)), (std::vector<int>{200, 200, 128, 128}));
-}
-
 TEST(FormatConversion, AResultBeyondAThirtyTwoBitByteCountIsRefused) {
   // A rate of 1 per second, as an opened file may declare, converted up 44100-fold.
-  SoundSlot source = soundOf(1, 1, std::vector<int>(50000, 128));
-  EXPECT_THROW(convertFormat(source, 44100, false), std::bad_alloc);
-  source.sampleCount = 25000;  // 1.1e9 samples still fit in 8 bits, not in 16
-  EXPECT_THROW(convertFormat(source, 44100, true), std::bad_alloc);
+  EXPECT_THROW(convertFormat(soundOf(1, 1, std::vector<int>(50000, 128)), 44100, false),
+               std::bad_alloc);
+  // 1.1e9 samples still fit in 8 bits, not in 16
+  EXPECT_THROW(convertFormat(soundOf(1, 1, std::vector<int>(25000, 128)), 44100, true),
+               std::bad_alloc);
 }
 
 // The position, fraction and level, each rounded to single where it is stored. For these
@@ -214,7 +205,7 @@ TEST(ConvertSample, FollowsEveryRoundingFromAnyRate) {
           const WaveFormat target = formatOf(to, toAlign);
           int wrong = 0;
           for (int i = 0; i < 2000; ++i) {
-            const int got = convertSample(source.format, source.data(), 997, target, i);
+            const int got = convertSample(source.format(), source.data(), 997, target, i);
             wrong += got != referenceSample(values, from, to, fromAlign, toAlign, i);
           }
           EXPECT_EQ(wrong, 0);

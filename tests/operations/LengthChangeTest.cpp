@@ -3,14 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "operations/LengthChange.h"
-#include "support/Sounds.h"
 
 namespace marivel {
 namespace {
-
-SoundSlot sound(const WaveFormat& format, ByteBlock bytes) {
-  return testing::soundOf(format, std::move(bytes));
-}
 
 constexpr WaveFormat Mono8At44k{1, 1, 44100, 44100, 1, 8, 0};
 constexpr WaveFormat Mono16{1, 1, 11025, 22050, 2, 16, 0};
@@ -28,14 +23,14 @@ class LengthChangeTable : public ::testing::TestWithParam<LengthCase> {};
 // in single precision, yet 1102.5 truncates to 1102, and 0.7 s at 44100 to 30869.
 TEST_P(LengthChangeTable, GivesTheTruncatedSampleCount) {
   const LengthCase& c = GetParam();
-  const SoundSlot empty = sound(c.format, {});
+  const SoundSlot empty(c.format, {});
   const SoundSlot work = resizeSound(empty, c.position);
-  EXPECT_EQ(work.sampleCount, c.samples);
-  EXPECT_EQ(work.byteCount, c.samples * c.format.nBlockAlign);
-  EXPECT_EQ(work.duration, c.duration);
-  ASSERT_TRUE(work.bytes);
-  EXPECT_EQ(work.bytes->size(), std::size_t(work.byteCount));
-  EXPECT_EQ(work.format, c.format);
+  EXPECT_EQ(work.sampleCount(), c.samples);
+  EXPECT_EQ(work.byteCount(), c.samples * c.format.nBlockAlign);
+  EXPECT_EQ(work.duration(), c.duration);
+  ASSERT_TRUE(work.bytes());
+  EXPECT_EQ(work.bytes()->size(), std::size_t(work.byteCount()));
+  EXPECT_EQ(work.format(), c.format);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,30 +44,30 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{Mono8At44k, 3, 13230, 0.3f}));
 
 TEST(LengthChangeTest, PadsWithSilenceOfTheSampleWidthAndCutsTheEnd) {
-  const SoundSlot eight = sound(NewSoundFormat, ByteBlock(1102, 7));
+  const SoundSlot eight(NewSoundFormat, ByteBlock(1102, 7));
   const SoundSlot longer = resizeSound(eight, 2);  // 2205 samples
-  ASSERT_EQ(longer.byteCount, 2205);
-  EXPECT_EQ((*longer.bytes)[1101], 7);
-  EXPECT_EQ((*longer.bytes)[1102], 128);
-  EXPECT_EQ((*longer.bytes)[2204], 128);
+  ASSERT_EQ(longer.byteCount(), 2205);
+  EXPECT_EQ((*longer.bytes())[1101], 7);
+  EXPECT_EQ((*longer.bytes())[1102], 128);
+  EXPECT_EQ((*longer.bytes())[2204], 128);
 
-  const SoundSlot sixteen = sound(Mono16, ByteBlock(2204, 9));
+  const SoundSlot sixteen(Mono16, ByteBlock(2204, 9));
   const SoundSlot padded = resizeSound(sixteen, 2);
-  ASSERT_EQ(padded.byteCount, 4410);
-  EXPECT_EQ((*padded.bytes)[2203], 9);
-  EXPECT_EQ((*padded.bytes)[2204], 0);
+  ASSERT_EQ(padded.byteCount(), 4410);
+  EXPECT_EQ((*padded.bytes())[2203], 9);
+  EXPECT_EQ((*padded.bytes())[2204], 0);
 
   ByteBlock ramp(11025);
   for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = std::uint8_t(i);
-  const SoundSlot shorter = resizeSound(sound(NewSoundFormat, ramp), 1);
-  ASSERT_EQ(shorter.byteCount, 1102);
-  EXPECT_TRUE(std::equal(shorter.bytes->begin(), shorter.bytes->end(), ramp.begin()));
+  const SoundSlot shorter = resizeSound(SoundSlot(NewSoundFormat, ramp), 1);
+  ASSERT_EQ(shorter.byteCount(), 1102);
+  EXPECT_TRUE(std::equal(shorter.bytes()->begin(), shorter.bytes()->end(), ramp.begin()));
 }
 
 TEST(LengthChangeTest, ARateNoSoundCanHoldIsRefusedAsOutOfMemory) {
   // An opened file may declare any rate; ten seconds of it must still be countable.
   const WaveFormat huge{1, 1, 400000000, 800000000, 2, 16, 0};
-  EXPECT_THROW(resizeSound(sound(huge, {}), 100), std::bad_alloc);
+  EXPECT_THROW(resizeSound(SoundSlot(huge, {}), 100), std::bad_alloc);
 }
 
 TEST(LengthChangeTest, LabelShowsTheShortestDecimal) {

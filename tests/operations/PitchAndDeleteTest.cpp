@@ -31,7 +31,7 @@ TEST(PitchEdit, AtUnchangedSpeedLeavesOutTwoSamplesAndRepeatsTheFirstOfTheTail) 
     expected.insert(expected.end(), before.begin() + 6, before.begin() + 15);
     expected.insert(expected.end(), before.begin() + 14, before.end() - 1);
     EXPECT_THAT(samplesOf(work), ElementsAreArray(expected)) << "align " << align;
-    EXPECT_EQ(work.sampleCount, 18);
+    EXPECT_EQ(work.sampleCount(), 18);
   }
 }
 
@@ -47,8 +47,8 @@ TEST(PitchEdit, AtHalfSpeedFillsTheTenSecondBuffer) {
   const SoundSlot current = soundOf(std::vector<int>(10 * 11025, 60), 1);
   const SoundSlot work = pitchEdit(current, flat(0, 1, 6 * 11025));
   expectConsistent(work);
-  EXPECT_EQ(work.sampleCount, 10 * 11025 - 2);
-  EXPECT_EQ(work.duration, float((10 * 11025 - 2) / 11025.0L));
+  EXPECT_EQ(work.sampleCount(), 10 * 11025 - 2);
+  EXPECT_EQ(work.duration(), float((10 * 11025 - 2) / 11025.0L));
 }
 
 TEST(PitchEdit, HalfSpeedInterpolatesHalfwayBetweenSamples) {
@@ -63,7 +63,7 @@ TEST(PitchEdit, AtTopSpeedAlmostHalvesTheSelection) {
   // Steps of the single nearest 1.9751 from position 1, each sum rounded to single, place
   // 1012 samples up to 1999.80; the next position, 2001.77, is past the selection. There is
   // no tail, and the last placed sample is not part of the result.
-  EXPECT_EQ(work.sampleCount, 1012 - 1);
+  EXPECT_EQ(work.sampleCount(), 1012 - 1);
 }
 
 TEST(PitchEdit, OneSelectedSampleIsLeftOut) {
@@ -107,7 +107,7 @@ TEST(PitchEdit, ATailThatWouldOverfillTheBufferIsCut) {
   const std::vector<int> before = ramp(200, 0, 1);
   const SoundSlot work = pitchEdit(soundOf(before, 1, 10), flat(50, 1, 10));
   // Head none, interpolated 2..10, tail 10.. up to the buffer's 100 samples, less two.
-  ASSERT_EQ(work.sampleCount, 98);
+  ASSERT_EQ(work.sampleCount(), 98);
   std::vector<int> expected(before.begin() + 2, before.begin() + 11);
   expected.insert(expected.end(), before.begin() + 10, before.begin() + 99);
   EXPECT_THAT(samplesOf(work), ElementsAreArray(expected));
@@ -133,8 +133,8 @@ TEST(DeleteEdit, RemovesTheSelectionAndKeepsOneSilentSampleOfAWholeSound) {
     expectConsistent(work);
     EXPECT_THAT(samplesOf(work), ElementsAreArray(c.expected)) << c.name;
   }
-  EXPECT_EQ(*deleteEdit(soundOf(before, 3), 1, 5).bytes, ByteBlock(3, 0));
-  EXPECT_EQ(deleteEdit(soundOf({}, 1), 1, 0).sampleCount, 0);
+  EXPECT_EQ(*deleteEdit(soundOf(before, 3), 1, 5).bytes(), ByteBlock(3, 0));
+  EXPECT_EQ(deleteEdit(soundOf({}, 1), 1, 0).sampleCount(), 0);
 }
 
 }  // namespace

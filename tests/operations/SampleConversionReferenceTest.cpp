@@ -54,8 +54,8 @@ std::int32_t plainSample(const WaveFormat& source, const std::uint8_t* samples, 
 std::vector<int> valuesOf(const SoundSlot& sound) {
   std::vector<int> values;
   const std::uint8_t* b = sound.data();
-  for (std::int32_t i = 0; i < sound.sampleCount; ++i) {
-    values.push_back(sound.format.nBlockAlign == 1
+  for (std::int32_t i = 0; i < sound.sampleCount(); ++i) {
+    values.push_back(sound.format().nBlockAlign == 1
                          ? b[i]
                          : std::int16_t(std::uint16_t(b[2 * i] | (b[2 * i + 1] << 8))));
   }
@@ -63,17 +63,13 @@ std::vector<int> valuesOf(const SoundSlot& sound) {
 }
 
 SoundSlot randomSound(std::mt19937& random, std::uint32_t rate, std::uint16_t align, int count) {
-  SoundSlot sound;
-  sound.format = formatOf(rate, align);
-  sound.sampleCount = count;
-  sound.byteCount = count * align;
-  sound.bytes = ByteBlock(std::size_t(sound.byteCount));
+  ByteBlock bytes(std::size_t(count) * align);
   // Runs of the extremes as well as noise: the sums reach both ends of the scale.
-  for (std::uint8_t& byte : *sound.bytes) {
+  for (std::uint8_t& byte : bytes) {
     const auto pick = random() % 8;
     byte = pick == 0 ? 0 : pick == 1 ? 255 : pick == 2 ? 0x80 : pick == 3 ? 0x7F : random() % 256;
   }
-  return sound;
+  return SoundSlot(formatOf(rate, align), std::move(bytes));
 }
 
 TEST(SampleConversionReference, EverySampleAgreesWithThePlainFormulas) {
@@ -98,24 +94,25 @@ TEST(SampleConversionReference, EverySampleAgreesWithThePlainFormulas) {
       const std::vector<int> bulk = valuesOf(convertFormat(source, to, sixteenBit));
       std::vector<int> plain;
       for (std::size_t i = 0; i < bulk.size(); ++i)
-        plain.push_back(plainSample(source.format, source.data(), count, target, std::int64_t(i)));
+        plain.push_back(
+            plainSample(source.format(), source.data(), count, target, std::int64_t(i)));
       ASSERT_EQ(bulk, plain);
     }
     // A run from some index on, as the mixing takes them a block at a time; it may reach
     // beyond the end.
     const auto first = std::int32_t(random() % 4000), n = std::int32_t(1 + random() % 300);
     std::vector<std::uint8_t> run(std::size_t(n) * target.nBlockAlign);
-    SampleConverter(source.format, source.data(), count, target).write(run.data(), first, n);
+    SampleConverter(source.format(), source.data(), count, target).write(run.data(), first, n);
     for (std::int32_t i = 0; i < n; ++i) {
       const std::uint8_t* at = run.data() + std::size_t(i) * target.nBlockAlign;
       const int value = sixteenBit ? std::int16_t(std::uint16_t(at[0] | at[1] << 8)) : at[0];
-      ASSERT_EQ(value, plainSample(source.format, source.data(), count, target, first + i))
+      ASSERT_EQ(value, plainSample(source.format(), source.data(), count, target, first + i))
           << "index " << first + i << " of a run from " << first;
     }
     for (int k = 0; k < 200; ++k) {
       const std::int32_t index = k < 100 ? k : std::int32_t(random() % 0x7FFFFFFFu);
-      ASSERT_EQ(convertSample(source.format, source.data(), count, target, index),
-                plainSample(source.format, source.data(), count, target, index))
+      ASSERT_EQ(convertSample(source.format(), source.data(), count, target, index),
+                plainSample(source.format(), source.data(), count, target, index))
           << "index " << index;
     }
   }
@@ -126,19 +123,17 @@ TEST(SampleConversionReference, PositionsOnAndAroundTheMidpointsOfSinglesAgree) 
   // which round to even. From 14700 to 44100 the ratio is 3 and its reciprocal inexact, so a
   // position computed from it lands just off the midpoint; nearby ratios put it just off too.
   const int count = (1 << 24) + 4096;
-  SoundSlot source;
-  source.sampleCount = count;
-  source.byteCount = count;
-  source.bytes = ByteBlock(std::size_t(count));
-  for (int i = 0; i < count; ++i) (*source.bytes)[std::size_t(i)] = std::uint8_t(i * 13 + i / 3);
+  ByteBlock bytes = ByteBlock(std::size_t(count));
+  for (int i = 0; i < count; ++i) bytes[std::size_t(i)] = std::uint8_t(i * 13 + i / 3);
+  SoundSlot source(formatOf(44100, 1), std::move(bytes));
   for (const std::uint32_t from : {44100u, 14700u, 14701u, 22050u, 88200u}) {
-    source.format = formatOf(from, 1);
+    source = std::move(source).inFormat(formatOf(from, 1));
     for (const std::uint16_t toAlign : {std::uint16_t(1), std::uint16_t(2)}) {
       const WaveFormat target = formatOf(44100, toAlign);
       const std::int64_t first = (std::int64_t(1) << 24) * 44100 / from - 64;
       for (std::int64_t index = first; index < first + 4096; ++index) {
-        ASSERT_EQ(convertSample(source.format, source.data(), count, target, std::int32_t(index)),
-                  plainSample(source.format, source.data(), count, target, index))
+        ASSERT_EQ(convertSample(source.format(), source.data(), count, target, std::int32_t(index)),
+                  plainSample(source.format(), source.data(), count, target, index))
             << from << " Hz, index " << index;
       }
     }

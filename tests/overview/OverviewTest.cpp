@@ -40,29 +40,17 @@ struct Pictures {
   }
 };
 
-SoundSlot sound8(std::vector<std::uint8_t> levels, std::int32_t sampleCount = -1) {
-  SoundSlot s;
-  s.format = NewSoundFormat;
-  s.sampleCount = sampleCount < 0 ? std::int32_t(levels.size()) : sampleCount;
-  s.byteCount = std::int32_t(levels.size());
-  s.duration = 0.5f;
-  s.bytes = std::move(levels);
-  return s;
+SoundSlot sound8(std::vector<std::uint8_t> levels) {
+  return SoundSlot(NewSoundFormat, std::move(levels));
 }
 
 SoundSlot sound16(const std::vector<std::int16_t>& levels) {
-  SoundSlot s;
-  s.format = WaveFormat{1, 1, 11025, 22050, 2, 16, 0};
   ByteBlock bytes;
   for (std::int16_t v : levels) {
     bytes.push_back(std::uint8_t(std::uint16_t(v)));
     bytes.push_back(std::uint8_t(std::uint16_t(v) >> 8));
   }
-  s.sampleCount = std::int32_t(levels.size());
-  s.byteCount = std::int32_t(bytes.size());
-  s.duration = 0.5f;
-  s.bytes = std::move(bytes);
-  return s;
+  return SoundSlot(WaveFormat{1, 1, 11025, 22050, 2, 16, 0}, std::move(bytes));
 }
 
 struct TurnCase {
@@ -183,44 +171,26 @@ void expectOnlyCentreRow(const RgbImage& image, Rgb centre) {
 }
 
 TEST(Overview, OtherBlockAlignsShowOnlyTheCentreRow) {
-  SoundSlot s;
-  s.format = WaveFormat{1, 1, 11025, 33075, 3, 24, 0};
-  s.sampleCount = 10;
-  s.byteCount = 30;
-  s.bytes = ByteBlock(30, 0x55);
-  s.duration = 0.001f;
+  const SoundSlot s(WaveFormat{1, 1, 11025, 33075, 3, 24, 0}, ByteBlock(30, 0x55));
   Pictures p;
   drawOverview(s, DesignDivisor, p.bitmap, p.image);
   for (int x = 0; x < W; ++x) EXPECT_EQ(p.barRows(x), std::vector<int>{0}) << x;
   expectOnlyCentreRow(p.image, rgb(0, 128, 0));
 }
 
-TEST(Overview, SamplesBeyondTheBytesAreNotRead) {
-  // No bytes at all, and fewer bytes than the count claims: only the samples held show.
-  Pictures none;
-  SoundSlot empty = sound8({}, 0);
-  empty.bytes.reset();
-  drawOverview(empty, DesignDivisor, none.bitmap, none.image);
-  expectOnlyCentreRow(none.image, rgb(0, 128, 0));
-
-  Pictures shortData;
-  drawOverview(sound8({255, 255}, 4161), DesignDivisor, shortData.bitmap, shortData.image);
-  // Column 1 covers samples 1 to about 11, of which the first two exist.
-  EXPECT_EQ(shortData.barRows(0), std::vector<int>{0});
-  EXPECT_EQ(shortData.barRows(1), std::vector<int>{0});
-  for (int x = 2; x < W; ++x) ASSERT_TRUE(shortData.barRows(x).empty()) << x;
-}
-
 TEST(Overview, ANonPositiveDurationLeavesBothPictures) {
-  for (const float duration : {0.0f, -1.0f, NAN}) {
+  // No bytes, no samples, or samples at a rate of 0 (refused when read, but a format may say
+  // so): a duration of 0.
+  const SoundSlot sounds[] = {SoundSlot(NewSoundFormat), sound8({}),
+                              SoundSlot(WaveFormat{1, 1, 0, 0, 1, 8, 0}, {0, 255})};
+  for (const SoundSlot& s : sounds) {
+    ASSERT_EQ(s.duration(), 0.0f);
     Pictures p;
     p.image.fillRect(0, 0, W, H, Red);
     p.bitmap.bits()[p.bitmap.topRowOffset()] = 9;
-    SoundSlot s = sound8({0, 255});
-    s.duration = duration;
     drawOverview(s, DesignDivisor, p.bitmap, p.image);
-    EXPECT_EQ(p.image, RgbImage(W, H, Red)) << duration;
-    EXPECT_EQ(p.index(0, 0), 9) << duration;
+    EXPECT_EQ(p.image, RgbImage(W, H, Red)) << s.byteCount();
+    EXPECT_EQ(p.index(0, 0), 9) << s.byteCount();
   }
 }
 
@@ -235,27 +205,19 @@ TEST(Overview, BarsShowThroughTheRamps) {
 TEST(OverviewLabels, ShowRateWidthDurationAndSize) {
   struct Case {
     WaveFormat format;
-    std::int32_t bytes;
-    float duration;
+    std::size_t bytes;
     OverviewLabels labels;
   };
   const Case cases[] = {
-      {NewSoundFormat, 11025, 1.0f, {"11kHz", "8Bit", "1.00秒", "11025Byte"}},
-      {WaveFormat{1, 1, 44100, 88200, 2, 16, 0},
-       882,
-       0.01f,
-       {"44kHz", "16Bit", "0.01秒", "882Byte"}},
-      {WaveFormat{1, 1, 22050, 22050, 1, 8, 0}, 0, 0.0f, {"22kHz", "8Bit", "0.00秒", "0Byte"}},
-      {WaveFormat{1, 1, 8000, 24000, 3, 24, 0},
-       24000,
-       1.0f,
-       {"8kHz", "24Bit", "1.00秒", "24000Byte"}},
+      {NewSoundFormat, 11025, {"11kHz", "8Bit", "1.00秒", "11025Byte"}},
+      {WaveFormat{1, 1, 44100, 88200, 2, 16, 0}, 882, {"44kHz", "16Bit", "0.01秒", "882Byte"}},
+      {WaveFormat{1, 1, 22050, 22050, 1, 8, 0}, 0, {"22kHz", "8Bit", "0.00秒", "0Byte"}},
+      {WaveFormat{1, 1, 8000, 24000, 3, 24, 0}, 24000, {"8kHz", "24Bit", "1.00秒", "24000Byte"}},
+      // An odd trailing byte counts in the size, not in the duration.
+      {WaveFormat{1, 1, 22050, 44100, 2, 16, 0}, 2205, {"22kHz", "16Bit", "0.05秒", "2205Byte"}},
   };
   for (const Case& c : cases) {
-    SoundSlot s;
-    s.format = c.format;
-    s.byteCount = c.bytes;
-    s.duration = c.duration;
+    const SoundSlot s(c.format, ByteBlock(c.bytes));
     const OverviewLabels labels = overviewLabels(s);
     EXPECT_EQ(labels.rate, c.labels.rate);
     EXPECT_EQ(labels.bits, c.labels.bits);

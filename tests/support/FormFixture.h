@@ -99,7 +99,7 @@ class FormFixture : public ::testing::Test {
   // The samples the markers stand for now.
   SampleRange markedSamples() const {
     return selectionFromMarkers(form->markers().leftColumn(), form->markers().rightColumn(),
-                                current().sampleCount, control("Image1").width);
+                                current().sampleCount(), control("Image1").width);
   }
 
   TempDir dir;
