@@ -14,10 +14,17 @@
 namespace marivel {
 
 EditModes::EditModes(ControlTable& controls, PreviewCycle& preview, DocumentCommands& documents)
-    : controls_(controls),
+    : volumeBar_(controls["SB1"]),
+      volumeLabel_(controls["Label10"]),
+      mixPanel_(controls["Panel3"]),
+      topLabel_(controls["Label1"]),
+      middleLabel_(controls["Label2"]),
+      bottomLabel_(controls["Label3"]),
       preview_(preview),
       documents_(documents),
-      noise_(std::make_unique<NoiseGenerator>()) {}
+      noise_(std::make_unique<NoiseGenerator>()) {
+  for (const EditMode* mode : editModeList()) modeButtons_.push_back(&controls[mode->id]);
+}
 
 EditModes::~EditModes() = default;
 
@@ -26,25 +33,24 @@ void EditModes::showCheckedMode() {
 }
 
 void EditModes::show(const EditMode& mode) {
-  controls_["SB1"].visible = mode.volumeBar;
-  controls_["Label10"].visible = mode.volumeBar;
-  controls_["Panel3"].visible = mode.mixingPanel;
-  controls_["Label1"].caption = uiText(mode.top);
-  controls_["Label2"].caption = uiText(mode.middle);
-  controls_["Label3"].caption = uiText(mode.bottom);
+  volumeBar_.visible = mode.volumeBar;
+  volumeLabel_.visible = mode.volumeBar;
+  mixPanel_.visible = mode.mixingPanel;
+  topLabel_.caption = uiText(mode.top);
+  middleLabel_.caption = uiText(mode.middle);
+  bottomLabel_.caption = uiText(mode.bottom);
   preview_.discardBuilt();
 }
 
 void EditModes::resetForNewSound() {
-  const std::span<const EditMode* const> modes = editModeList();
-  for (const EditMode* mode : modes) controls_[mode->id].checked = mode == modes.front();
-  show(*modes.front());
+  for (Control* button : modeButtons_) button->checked = button == modeButtons_.front();
+  show(*editModeList().front());
   mixFile_.clear();
-  controls_["Panel3"].caption.clear();
+  mixPanel_.caption.clear();
 }
 
 void EditModes::volumeChanged() {
-  controls_["Label10"].caption = std::to_string(controls_["SB1"].position) + "%";
+  volumeLabel_.caption = std::to_string(volumeBar_.position) + "%";
   preview_.discardBuilt();
 }
 
@@ -57,14 +63,14 @@ void EditModes::chooseMixFile() {
   // The sound waits in the built slot, where nothing reads it, as an opened file would.
   preview_.holdBuilt(std::move(*sound));
   mixFile_ = *chosen;
-  controls_["Panel3"].caption = std::filesystem::path(mixFile_).filename().string();
+  mixPanel_.caption = std::filesystem::path(mixFile_).filename().string();
 }
 
 const EditMode* EditModes::checkedMode() const {
-  const std::span<const EditMode* const> modes = editModeList();
-  const auto checked = std::find_if(modes.begin(), modes.end(),
-                                    [this](const EditMode* m) { return controls_[m->id].checked; });
-  return checked != modes.end() ? *checked : nullptr;
+  const auto checked = std::find_if(modeButtons_.begin(), modeButtons_.end(),
+                                    [](const Control* button) { return button->checked; });
+  if (checked == modeButtons_.end()) return nullptr;
+  return editModeList()[std::size_t(checked - modeButtons_.begin())];
 }
 
 std::string EditModes::undoName() const {
@@ -76,7 +82,7 @@ SoundSlot EditModes::build(const SoundSlot& current, const CurveEditInputs& inpu
   const EditMode* mode = checkedMode();
   std::optional<SoundSlot> result;
   if (mode != nullptr)
-    result = mode->build({controls_, *noise_, documents_, mixFile_}, current, inputs);
+    result = mode->build({volumeBar_.position, *noise_, documents_, mixFile_}, current, inputs);
   return result ? std::move(*result) : copyOfSound(current);
 }
 

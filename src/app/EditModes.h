@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Controls.h"
 #include "document/PreviewCycle.h"
@@ -42,7 +43,14 @@ class EditModes {
   void show(const EditMode& mode);
   const EditMode* checkedMode() const;  // none while no mode is checked
 
-  ControlTable& controls_;
+  // Each registry mode's radio button, in the registry's order.
+  std::vector<Control*> modeButtons_;
+  Control& volumeBar_;
+  Control& volumeLabel_;
+  Control& mixPanel_;
+  Control& topLabel_;
+  Control& middleLabel_;
+  Control& bottomLabel_;
   PreviewCycle& preview_;
   DocumentCommands& documents_;
   std::unique_ptr<NoiseGenerator> noise_;

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "app/CurveEditor.h"
+#include "app/DocumentCommands.h"
+#include "app/EditModes.h"
 #include "app/OverviewPane.h"
 #include "app/SelectionMarkers.h"
 #include "app/SoundChoices.h"
+#include "app/SoundView.h"
 #include "scripted/ScriptedPlatform.h"
 
 namespace marivel::testing {
@@ -24,6 +27,10 @@ void makeParts(ControlTable& controls) {
   CurveEditor curve(controls, platform, preview, markers, overview);
   LengthChoice length(controls, preview);
   ConversionChoice conversion(controls, preview);
+  RecentFiles recent(platform.settings());
+  SoundView view(preview, overview, curve);
+  DocumentCommands documents(platform, preview, recent, view);
+  EditModes modes(controls, preview, documents);
 }
 
 TEST(ControlBinding, TheDesignedControlsBindEveryPart) {
@@ -34,9 +41,11 @@ TEST(ControlBinding, TheDesignedControlsBindEveryPart) {
 // A part that names a control the table lacks, as a misspelt id would, fails as it is made,
 // not at the first event that reaches the control.
 TEST(ControlBinding, AnIdThatNamesNoControlFailsWhenThePartsAreMade) {
-  for (const char* id : {"Image1", "ScrollBar1", "Label6", "Bevel2", "Image2", "GroupBox1",
-                         "SBHensyu", "Label14", "SpinEdit1", "UpDown1", "UpDown2", "UpDown3",
-                         "SpeedButton1", "SBlong", "Label9", "s1", "s4", "bit"}) {
+  for (const char* id :
+       {"Image1",  "ScrollBar1", "Label6",  "Bevel2",  "Image2",  "GroupBox1",    "SBHensyu",
+        "Label14", "SpinEdit1",  "UpDown1", "UpDown2", "UpDown3", "SpeedButton1", "SBlong",
+        "Label9",  "s1",         "s4",      "bit",     "SB1",     "Label10",      "Panel3",
+        "Label1",  "Label2",     "Label3",  "H1",      "H6"}) {
     ControlTable controls;
     controls[id].name += "x";
     try {

@@ -12,13 +12,12 @@
 
 namespace marivel {
 
-class ControlTable;
 class DocumentCommands;
 class NoiseGenerator;
 
 // What a mode's build may read besides the sound and the curve.
 struct ModeContext {
-  const ControlTable& controls;
+  int volumePercent;  // the volume bar's position, 0..200
   NoiseGenerator& noise;
   DocumentCommands& documents;
   const std::string& mixFile;  // the file the mixing panel chose, or empty

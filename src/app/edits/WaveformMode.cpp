@@ -12,7 +12,7 @@ namespace {
 
 std::optional<SoundSlot> waveform(const ModeContext& context, const SoundSlot& current,
                                   const CurveEditInputs& inputs) {
-  return waveformEdit(current, inputs, context.controls["SB1"].position);
+  return waveformEdit(current, inputs, context.volumePercent);
 }
 
 }  // namespace
