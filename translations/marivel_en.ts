@@ -479,6 +479,10 @@
         <source>形式変換の適用</source>
         <translation>Apply Format</translation>
     </message>
+    <message>
+        <source>無音挿入の適用</source>
+        <translation>Apply Silence Insertion</translation>
+    </message>
 </context>
 <context>
     <name>marivel::MenuCommands</name>
@@ -609,6 +613,78 @@
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>選択範囲を削除(&amp;D)</source>
+        <translation>&amp;Delete Selection</translation>
+    </message>
+    <message>
+        <source>削除の適用</source>
+        <translation>Apply Deletion</translation>
+    </message>
+    <message>
+        <source>すべて選択(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>選択範囲以外を削除(&amp;T)</source>
+        <translation>&amp;Trim to Selection</translation>
+    </message>
+    <message>
+        <source>範囲外削除の適用</source>
+        <translation>Apply Trim</translation>
+    </message>
+    <message>
+        <source>無音化(&amp;S)</source>
+        <translation>&amp;Silence</translation>
+    </message>
+    <message>
+        <source>無音化の適用</source>
+        <translation>Apply Silence</translation>
+    </message>
+    <message>
+        <source>反転(&amp;V)</source>
+        <translation>Re&amp;verse</translation>
+    </message>
+    <message>
+        <source>反転の適用</source>
+        <translation>Apply Reverse</translation>
+    </message>
+    <message>
+        <source>上下反転(&amp;I)</source>
+        <translation>&amp;Invert</translation>
+    </message>
+    <message>
+        <source>上下反転の適用</source>
+        <translation>Apply Invert</translation>
+    </message>
+    <message>
+        <source>フェードイン(&amp;F)</source>
+        <translation>&amp;Fade In</translation>
+    </message>
+    <message>
+        <source>フェードインの適用</source>
+        <translation>Apply Fade In</translation>
+    </message>
+    <message>
+        <source>フェードアウト(&amp;O)</source>
+        <translation>Fade &amp;Out</translation>
+    </message>
+    <message>
+        <source>フェードアウトの適用</source>
+        <translation>Apply Fade Out</translation>
+    </message>
+    <message>
+        <source>直流成分の除去(&amp;C)</source>
+        <translation>Remove D&amp;C Offset</translation>
+    </message>
+    <message>
+        <source>直流成分除去の適用</source>
+        <translation>Apply DC Offset Removal</translation>
+    </message>
+    <message>
+        <source>無音の挿入(&amp;N)</source>
+        <translation>I&amp;nsert Silence</translation>
     </message>
 </context>
 <context>

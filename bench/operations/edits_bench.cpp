@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-// Each curve-driven edit over the whole of the largest sound (10 seconds, 16 bits, 44100 per
-// second), without the scratch write, next to a plain copy of the same bytes. Mixing includes
-// reading its 10-second file.
+// Each curve-driven edit and each edit of the selection that the menu makes, over the whole of
+// the largest sound (10 seconds, 16 bits, 44100 per second), without the scratch write, next
+// to a plain copy of the same bytes. Mixing includes reading its 10-second file.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "document/SoundDocument.h"
 #include "operations/CurveEdits.h"
 #include "operations/NoiseGenerator.h"
+#include "operations/RangeEdits.h"
 #include "wavefile/WaveReader.h"
 #include "wavefile/WaveWriter.h"
 
@@ -123,6 +124,20 @@ void BM_MixIncludingTheRead(benchmark::State& state) {
   }
 }
 
+// An edit of the selection over the whole sound.
+template <SoundSlot (*Edit)(const SoundSlot&, std::int32_t, std::int32_t)>
+void BM_RangeEdit(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(Edit(f.current, 1, Samples));
+}
+
+// A second of silence before the first sample of a sound of 9 seconds.
+void BM_InsertSilence(benchmark::State& state) {
+  const Fixture& f = fixture();
+  const SoundSlot shorter = deleteEdit(f.current, 1, 44100);
+  for (auto _ : state) benchmark::DoNotOptimize(insertSilenceEdit(shorter, 1, 1000));
+}
+
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Waveform)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Volume)->Unit(benchmark::kMillisecond);
@@ -131,6 +146,15 @@ BENCHMARK(BM_Noise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Delete)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixIncludingTheRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<trimEdit>)->Name("BM_Trim")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<silenceEdit>)->Name("BM_Silence")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<reverseEdit>)->Name("BM_Reverse")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<invertEdit>)->Name("BM_Invert")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<fadeInEdit>)->Name("BM_FadeIn")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<fadeOutEdit>)->Name("BM_FadeOut")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<dcOffsetEdit>)->Name("BM_DcOffset")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<deleteEdit>)->Name("BM_DeleteAll")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertSilence)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marivel

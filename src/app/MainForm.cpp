@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "app/Messages.h"
+#include "operations/RangeEdits.h"
 
 namespace marivel {
 
@@ -200,6 +201,13 @@ void MainForm::applyRangeEdit(std::string undoName, const RangeEdit& edit) {
         return edit(preview_.current(), selection.first, selection.last);
       },
       false, std::move(undoName));
+}
+
+void MainForm::insertSilence(int milliseconds) {
+  applyRangeEdit(MARIVEL_TEXT("無音挿入の適用"),
+                 [milliseconds](const SoundSlot& current, std::int32_t selStart, std::int32_t) {
+                   return insertSilenceEdit(current, selStart, milliseconds);
+                 });
 }
 
 SampleRange MainForm::currentSelection() {

@@ -95,6 +95,8 @@ class MainForm {
   using RangeEdit = std::function<SoundSlot(const SoundSlot& current, std::int32_t selStart,
                                             std::int32_t selEnd)>;
   void applyRangeEdit(std::string undoName, const RangeEdit& edit);
+  // milliseconds of silence put before the selection, as one range edit.
+  void insertSilence(int milliseconds);
 
   // ---- State shown by the window ----
   const ControlTable& controls() const { return controls_; }

@@ -74,6 +74,9 @@ class BatchSession {
   void exportFile(const Words& words);
   void curve(const Words& words);
   void wait(const Words& words);
+  // The edits of the selection: delete, select all, trim, silence, ..., by their menu items.
+  void rangeEdit(const Words& words);
+  void insertSilence(const Words& words);
 
   std::ostream& out_;
   ScriptedPlatform platform_;
