@@ -373,6 +373,14 @@
         <source>品質 (%1〜%2)</source>
         <translation>Quality (%1 to %2)</translation>
     </message>
+    <message>
+        <source>貼り付けると 10 秒を越えるため、貼り付けられません。</source>
+        <translation>The sound would pass 10 seconds, so the audio cannot be pasted.</translation>
+    </message>
+    <message>
+        <source>クリップボードに貼り付けられる WAV の音がありません。</source>
+        <translation>The clipboard holds no WAV audio that can be pasted.</translation>
+    </message>
 </context>
 <context>
     <name>marivel::CurveEditor</name>
@@ -482,6 +490,14 @@
     <message>
         <source>無音挿入の適用</source>
         <translation>Apply Silence Insertion</translation>
+    </message>
+    <message>
+        <source>切り取りの適用</source>
+        <translation>Apply Cut</translation>
+    </message>
+    <message>
+        <source>貼り付けの適用</source>
+        <translation>Apply Paste</translation>
     </message>
 </context>
 <context>
@@ -627,8 +643,8 @@
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <source>選択範囲以外を削除(&amp;T)</source>
-        <translation>&amp;Trim to Selection</translation>
+        <source>選択範囲以外を削除(&amp;K)</source>
+        <translation>Tri&amp;m to Selection</translation>
     </message>
     <message>
         <source>範囲外削除の適用</source>
@@ -643,7 +659,7 @@
         <translation>Apply Silence</translation>
     </message>
     <message>
-        <source>反転(&amp;V)</source>
+        <source>反転(&amp;B)</source>
         <translation>Re&amp;verse</translation>
     </message>
     <message>
@@ -675,8 +691,8 @@
         <translation>Apply Fade Out</translation>
     </message>
     <message>
-        <source>直流成分の除去(&amp;C)</source>
-        <translation>Remove D&amp;C Offset</translation>
+        <source>直流成分の除去(&amp;G)</source>
+        <translation>&amp;Zero DC Offset</translation>
     </message>
     <message>
         <source>直流成分除去の適用</source>
@@ -685,6 +701,18 @@
     <message>
         <source>無音の挿入(&amp;N)</source>
         <translation>I&amp;nsert Silence</translation>
+    </message>
+    <message>
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;V)</source>
+        <translation>Past&amp;e</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,11 @@ class Platform : public Playback {
   virtual Settings& settings() = 0;
   // Keeps the language chosen for the next start.
   virtual void rememberLanguage(Language language) = 0;
+  // The system clipboard: a WAV file put there for other programs (as audio/wav and
+  // audio/x-wav), and the WAV file it holds, from us or another program; none when it holds
+  // no audio of those kinds.
+  virtual void putWaveOnClipboard(const std::vector<std::uint8_t>& wave) = 0;
+  virtual std::optional<std::vector<std::uint8_t>> waveOnClipboard() = 0;
 };
 
 // Where file dialogs start when the document gives them no file: the music folder when it

@@ -74,6 +74,11 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"fade", 2, 2, "fade in|out", &BatchSession::rangeEdit},
     {"dc", 1, 1, "dc", &BatchSession::rangeEdit},
     {"insert-silence", 2, 2, "insert-silence MS", &BatchSession::insertSilence},
+    {"cut", 1, 1, "cut", &BatchSession::rangeEdit},
+    {"copy", 1, 1, "copy", &BatchSession::rangeEdit},
+    {"paste", 1, 1, "paste", &BatchSession::rangeEdit},
+    {"clipboard", 2, 2, "clipboard PATH", &BatchSession::clipboardFrom},
+    {"clipboard-to", 2, 2, "clipboard-to PATH", &BatchSession::clipboardTo},
 };
 
 namespace {
@@ -95,9 +100,12 @@ struct RangeEditVerb {
   std::string_view menuItem;
 };
 constexpr RangeEditVerb RangeEditVerbs[] = {
-    {"delete", "Delete1"},   {"select all", "SelectAll1"}, {"trim", "Trim1"},
-    {"silence", "Silence1"}, {"reverse", "Reverse1"},      {"invert", "Invert1"},
-    {"fade in", "FadeIn1"},  {"fade out", "FadeOut1"},     {"dc", "DcOffset1"},
+    {"delete", "Delete1"},    {"select all", "SelectAll1"},
+    {"trim", "Trim1"},        {"silence", "Silence1"},
+    {"reverse", "Reverse1"},  {"invert", "Invert1"},
+    {"cut", "Cut1"},          {"copy", "Copy1"},
+    {"paste", "Paste1"},      {"fade in", "FadeIn1"},
+    {"fade out", "FadeOut1"}, {"dc", "DcOffset1"},
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ class QtPlatform final : public Platform {
   std::string musicFolder() override;
   Settings& settings() override { return settings_; }
   void rememberLanguage(Language language) override;
+  void putWaveOnClipboard(const std::vector<std::uint8_t>& wave) override;
+  std::optional<std::vector<std::uint8_t>> waveOnClipboard() override;
 
   SoundOutput& player() { return player_; }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "document/SoundSlot.h"
 
@@ -32,5 +33,12 @@ SoundSlot dcOffsetEdit(const SoundSlot& current, std::int32_t selStart, std::int
 // milliseconds of silence put before sample selStart, no more than the 10 seconds a sound
 // holds; a selStart past the end puts it after the last sample.
 SoundSlot insertSilenceEdit(const SoundSlot& current, std::int32_t selStart, int milliseconds);
+
+// The sound pasted put before sample selStart, in the current rate and width as the mixing
+// converts its file (round(its samples x rate / its rate) samples, halves up); a selection of
+// more than one sample is replaced by it. None when the result would pass the 10 seconds a
+// sound holds.
+std::optional<SoundSlot> pasteEdit(const SoundSlot& current, std::int32_t selStart,
+                                   std::int32_t selEnd, const SoundSlot& pasted);
 
 }  // namespace marivel

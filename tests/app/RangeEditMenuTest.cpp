@@ -13,8 +13,8 @@ namespace {
 class RangeEditMenuTest : public DocumentTest {
  protected:
   // A 16-bit sound of 10000 samples unlike silence, opened, with the markers moved in.
-  void openSoundAndSelect() {
-    start({writeSound("a.wav", 20000)});
+  void openSoundAndSelect(std::size_t bytes = 20000) {
+    start({writeSound("a.wav", bytes)});
     moveMarkers(100, 300);
     ASSERT_GT(markedSamples().first, 1);
   }
@@ -81,6 +81,79 @@ TEST_F(RangeEditMenuTest, SelectAllMovesTheMarkersOverTheWholeSound) {
   EXPECT_EQ(markedSamples().last, 10000);
   form->menu("Trim1");
   EXPECT_EQ(current().sampleCount, 10000) << "a trim of everything keeps everything";
+}
+
+// The selected samples of the current sound as the WAV file the clipboard gets.
+Bytes selectionAsWave(const SoundSlot& sound, SampleRange selected) {
+  return encodeWave(sound.format, sound.data() + 2 * (selected.first - 1),
+                    std::uint32_t(2 * (selected.last - selected.first + 1)));
+}
+
+TEST_F(RangeEditMenuTest, CopyPutsTheSelectionOnTheClipboardAsAWaveFileAndChangesNothing) {
+  openSoundAndSelect();
+  const ByteBlock before = *current().bytes;
+  form->menu("Copy1");
+  ASSERT_TRUE(platform->clipboard);
+  EXPECT_EQ(*platform->clipboard, selectionAsWave(current(), markedSamples()));
+  EXPECT_EQ(*current().bytes, before);
+  EXPECT_FALSE(form->menuEnabled("Undo1"));
+}
+
+TEST_F(RangeEditMenuTest, CutCopiesAndDeletesAsOneNamedApply) {
+  openSoundAndSelect();
+  const SoundSlot before = copyOfSound(current());
+  const SampleRange selected = markedSamples();
+  form->menu("Cut1");
+  EXPECT_EQ(*platform->clipboard, selectionAsWave(before, selected));
+  EXPECT_EQ(*current().bytes, *deleteEdit(before, selected.first, selected.last).bytes);
+  EXPECT_EQ(form->menuCaption("Undo1"), "切り取りの適用を元に戻す(&U)");
+  form->menu("Undo1");
+  EXPECT_EQ(*current().bytes, *before.bytes);
+}
+
+// What was cut comes back where it was when pasted at the first sample after the cut: a
+// sound shorter than the overview is wide, where a marker can stand on one sample.
+TEST_F(RangeEditMenuTest, PasteAfterACutBringsTheSoundBack) {
+  openSoundAndSelect(400);
+  const SoundSlot before = copyOfSound(current());
+  const SampleRange selected = markedSamples();
+  form->menu("Cut1");
+  for (int column = 0; column < 40 && markedSamples().first != markedSamples().last; ++column)
+    moveMarkers(column, column);
+  ASSERT_EQ(markedSamples().first, markedSamples().last) << "one sample marks the place";
+  const std::int32_t at = markedSamples().first;
+  form->menu("Paste1");
+  std::vector<std::uint8_t> expected = *deleteEdit(before, selected.first, selected.last).bytes;
+  expected.insert(expected.begin() + 2 * (at - 1), before.bytes->begin() + 2 * (selected.first - 1),
+                  before.bytes->begin() + 2 * selected.last);
+  EXPECT_EQ(*current().bytes, expected);
+  EXPECT_EQ(form->menuCaption("Undo1"), "貼り付けの適用を元に戻す(&U)");
+}
+
+TEST_F(RangeEditMenuTest, PasteIsRefusedWithAMessageWithoutAudioOrPastTenSeconds) {
+  openSoundAndSelect();
+  const ByteBlock before = *current().bytes;
+  const Bytes tenSeconds = encodeWave(Mono16, Bytes(2 * 220500, 1).data(), 2 * 220500);
+  const struct {
+    std::optional<Bytes> clipboard;
+    std::string message;
+  } cases[] = {
+      {std::nullopt, "クリップボードに貼り付けられる WAV の音がありません。"},
+      {Bytes{'n', 'o', 't', ' ', 'w', 'a', 'v'},
+       "クリップボードに貼り付けられる WAV の音がありません。"},
+      {tenSeconds, "貼り付けると 10 秒を越えるため、貼り付けられません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    platform->clipboard = c.clipboard;
+    platform->clearEvents();
+    platform->queueAnswer(Answer::Ok);
+    form->menu("Paste1");
+    ASSERT_EQ(count(Kind::Message), 1u);
+    EXPECT_EQ(platform->eventsOf(Kind::Message)[0].message.text, c.message);
+    EXPECT_EQ(*current().bytes, before);
+    EXPECT_FALSE(form->menuEnabled("Undo1"));
+  }
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ TEST_F(BatchRun, TheEditVerbsApplyTheirMenuItems) {
       {"fade out", "フェードアウトの適用を元に戻す(&U)"},
       {"dc", "直流成分除去の適用を元に戻す(&U)"},
       {"insert-silence 5", "無音挿入の適用を元に戻す(&U)"},
+      {"cut", "切り取りの適用を元に戻す(&U)"},
   };
   for (const auto& c : cases) {
     const Output output = run(std::string(c.verb) + "\nprint status\n");
@@ -150,6 +151,22 @@ TEST_F(BatchRun, InsertSilenceAndSelectAllWorkOnTheWholeNewSound) {
   const Output output = run("insert-silence 100\nselect all\ntrim\ndump current {dir}out.wav\n");
   ASSERT_EQ(output.status, 0) << output.err;
   EXPECT_EQ(readFile(dir.file("out.wav")), newSoundFile(11025 + 1103));
+}
+
+// A WAV file put on the clipboard pastes over the whole sound; copied back, it is the same
+// file; an empty clipboard has nothing to write.
+TEST_F(BatchRun, TheClipboardVerbsCarryAWaveFileInAndOut) {
+  std::vector<std::uint8_t> samples(300);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::uint8_t(i * 7);
+  const std::vector<std::uint8_t> file = encodeWave(NewSoundFormat, samples.data(), 300);
+  writeFile(dir.file("in.wav"), file);
+  const Output output =
+      run("clipboard {dir}in.wav\nselect all\npaste\ndump current {dir}out.wav\ncopy\n"
+          "clipboard-to {dir}copied.wav\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(readFile(dir.file("out.wav")), file);
+  EXPECT_EQ(readFile(dir.file("copied.wav")), file);
+  EXPECT_NE(run("clipboard-to {dir}none.wav\n").status, 0);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EditSounds.h"
 #include "operations/RangeEdits.h"
+#include "operations/SampleConverter.h"
 
 namespace marivel {
 namespace {
@@ -187,6 +189,69 @@ TEST(FadeEdit, MatchesExactIntegerArithmeticOverALongSelection) {
       }
     }
   }
+}
+
+struct PasteCase {
+  std::string name;
+  std::int32_t selStart, selEnd;
+  std::vector<int> expected;  // {1, 2, 3, 4} with {7, 8} pasted
+};
+
+// A selection of one sample marks where the audio goes; a longer one is replaced.
+TEST(PasteEdit, InsertsAtOneSampleAndReplacesALongerSelection) {
+  const PasteCase cases[] = {
+      {"at the first sample", 1, 1, {7, 8, 1, 2, 3, 4}},
+      {"at the last sample", 4, 4, {1, 2, 3, 7, 8, 4}},
+      {"over two samples", 2, 3, {1, 7, 8, 4}},
+      {"over the whole sound", 1, 4, {7, 8}},
+      {"over the last two", 3, 4, {1, 2, 7, 8}},
+  };
+  for (const std::uint16_t align : {std::uint16_t(1), std::uint16_t(2)}) {
+    for (const PasteCase& c : cases) {
+      SCOPED_TRACE(c.name + (align == 1 ? " 8-bit" : " 16-bit"));
+      const std::optional<SoundSlot> after = pasteEdit(
+          soundOf({1, 2, 3, 4}, align, 22050), c.selStart, c.selEnd, soundOf({7, 8}, align, 22050));
+      ASSERT_TRUE(after);
+      expectConsistent(*after);
+      EXPECT_THAT(samplesOf(*after), ElementsAreArray(c.expected));
+    }
+  }
+}
+
+// Audio of another rate and width comes in as the mixing converts it, with its samples
+// times the rates' ratio, rounded, halves up.
+TEST(PasteEdit, ConvertsAsTheMixingDoes) {
+  const SoundSlot current = soundOf({5, 6}, 2, 44100);
+  // 3 samples at 11025 Hz are 12 at 44100; 3 at 8000 are 16.5, so 17.
+  for (const auto& [rate, added] : {std::pair<std::uint32_t, int>{11025, 12}, {8000, 17}}) {
+    SCOPED_TRACE(rate);
+    const SoundSlot pasted = soundOf({0, 200, 255}, 1, rate);
+    const std::optional<SoundSlot> after = pasteEdit(current, 2, 2, pasted);
+    ASSERT_TRUE(after);
+    expectConsistent(*after);
+    const std::vector<int> samples = samplesOf(*after);
+    ASSERT_EQ(samples.size(), std::size_t(2 + added));
+    EXPECT_EQ(samples.front(), 5);
+    EXPECT_EQ(samples.back(), 6);
+    for (int i = 0; i < added; ++i) {
+      EXPECT_EQ(samples[std::size_t(1 + i)],
+                convertSample(pasted.format, pasted.data(), 3, current.format, i));
+    }
+  }
+}
+
+TEST(PasteEdit, IsRefusedWhenTheSoundWouldPassTenSeconds) {
+  const SoundSlot nearlyFull = soundOf(std::vector<int>(10 * 1000 - 2, 7), 1, 1000);
+  const SoundSlot three = soundOf({1, 2, 3}, 1, 1000);
+  EXPECT_FALSE(pasteEdit(nearlyFull, 5, 5, three));
+  // Two samples fill it exactly, and so do three over two selected ones.
+  const std::optional<SoundSlot> filled = pasteEdit(nearlyFull, 5, 5, soundOf({1, 2}, 1, 1000));
+  ASSERT_TRUE(filled);
+  EXPECT_EQ(filled->sampleCount, 10 * 1000);
+  EXPECT_FALSE(pasteEdit(*filled, 5, 6, three));
+  const std::optional<SoundSlot> replaced = pasteEdit(nearlyFull, 5, 6, three);
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(replaced->sampleCount, 10 * 1000 - 1);
 }
 
 }  // namespace
