@@ -138,6 +138,34 @@ void BM_InsertSilence(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(insertSilenceEdit(shorter, 1, 1000));
 }
 
+// A cut of the whole sound as the menu makes it: the WAV file for the clipboard, then the
+// deletion.
+void BM_CutWholeSound(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        encodeWave(Format, f.current.data(), std::uint32_t(f.current.byteCount)));
+    benchmark::DoNotOptimize(deleteEdit(f.current, 1, Samples));
+  }
+}
+
+// A paste of a whole sound's WAV file over the whole sound: the read, then the paste.
+void BM_PasteWholeSound(benchmark::State& state) {
+  const Fixture& f = fixture();
+  const std::vector<std::uint8_t> wave =
+      encodeWave(Format, f.current.data(), std::uint32_t(f.current.byteCount));
+  for (auto _ : state) {
+    WaveReadResult read = readWave(wave.data(), wave.size());
+    if (read.status != WaveReadStatus::Loaded) std::abort();
+    SoundSlot pasted;
+    pasted.format = read.format;
+    pasted.sampleCount = read.sampleCount;
+    pasted.byteCount = read.byteCount();
+    pasted.bytes = std::move(read.bytes);
+    benchmark::DoNotOptimize(pasteEdit(f.current, 1, Samples, pasted));
+  }
+}
+
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Waveform)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Volume)->Unit(benchmark::kMillisecond);
@@ -155,6 +183,8 @@ BENCHMARK(BM_RangeEdit<fadeOutEdit>)->Name("BM_FadeOut")->Unit(benchmark::kMilli
 BENCHMARK(BM_RangeEdit<dcOffsetEdit>)->Name("BM_DcOffset")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeEdit<deleteEdit>)->Name("BM_DeleteAll")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertSilence)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutWholeSound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteWholeSound)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marivel

@@ -37,7 +37,15 @@ std::optional<SoundSlot> pasteEdit(const SoundSlot& current, std::int32_t selSta
   reserveForWriting(out, std::size_t(samples) * align);
   out.assign(source, source + before * std::int64_t(align));
   out.resize(std::size_t(before + added) * align);
-  if (added > 0) converted.write(out.data() + before * std::int64_t(align), 0, std::int32_t(added));
+  std::uint8_t* const at = out.data() + before * std::int64_t(align);
+  // In the same rate and width every sample stands where a source sample does, and the
+  // interpolation gives it unchanged (the tests compare it with the conversion over every
+  // sample value): the bytes are copied.
+  if (pasted.format.nSamplesPerSec == current.format.nSamplesPerSec &&
+      pasted.format.nBlockAlign == align)
+    std::copy_n(pasted.data(), std::size_t(added) * align, at);
+  else if (added > 0)
+    converted.write(at, 0, std::int32_t(added));
   out.insert(out.end(), source + after * std::int64_t(align), source + count * std::int64_t(align));
   return pass::soundOf(current, std::move(out), samples);
 }

@@ -240,6 +240,27 @@ TEST(PasteEdit, ConvertsAsTheMixingDoes) {
   }
 }
 
+// Audio of the same rate and width is copied as it is: the conversion gives every sample value
+// unchanged.
+TEST(PasteEdit, KeepsEverySampleValueOfTheSameFormat) {
+  for (const std::uint16_t align : {std::uint16_t(1), std::uint16_t(2)}) {
+    SCOPED_TRACE(align);
+    const std::vector<int> values = align == 1 ? ramp(256, 0, 1) : ramp(65536, -32768, 1);
+    const SoundSlot current = soundOf({9}, align, 11111);
+    const SoundSlot pasted = soundOf(values, align, 11111);
+    const std::optional<SoundSlot> after = pasteEdit(current, 1, 1, pasted);
+    ASSERT_TRUE(after);
+    const std::vector<int> samples = samplesOf(*after);
+    ASSERT_EQ(samples.size(), values.size() + 1);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const int converted = convertSample(pasted.format, pasted.data(), std::int32_t(values.size()),
+                                          current.format, std::int32_t(i));
+      ASSERT_EQ(converted, values[i]) << "the conversion keeps the sample";
+      ASSERT_EQ(samples[i], values[i]);
+    }
+  }
+}
+
 TEST(PasteEdit, IsRefusedWhenTheSoundWouldPassTenSeconds) {
   const SoundSlot nearlyFull = soundOf(std::vector<int>(10 * 1000 - 2, 7), 1, 1000);
   const SoundSlot three = soundOf({1, 2, 3}, 1, 1000);
