@@ -380,6 +380,14 @@
         <source>品質 (%1〜%2)</source>
         <translation>Quality (%1 to %2)</translation>
     </message>
+    <message>
+        <source>貼り付けると 10 秒を越えるため、貼り付けられません。</source>
+        <translation>The sound would pass 10 seconds, so the audio cannot be pasted.</translation>
+    </message>
+    <message>
+        <source>クリップボードに貼り付けられる WAV の音がありません。</source>
+        <translation>The clipboard holds no WAV audio that can be pasted.</translation>
+    </message>
 </context>
 <context>
     <name>marivel::CurveEditor</name>
@@ -485,6 +493,18 @@
     <message>
         <source>メモリが足りないため、古い「元に戻す」の手順を捨てて場所を空けました。</source>
         <translation>Memory ran short: the oldest undo steps were dropped to make room.</translation>
+    </message>
+    <message>
+        <source>無音挿入の適用</source>
+        <translation>Apply Silence Insertion</translation>
+    </message>
+    <message>
+        <source>切り取りの適用</source>
+        <translation>Apply Cut</translation>
+    </message>
+    <message>
+        <source>貼り付けの適用</source>
+        <translation>Apply Paste</translation>
     </message>
 </context>
 <context>
@@ -616,6 +636,90 @@
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>選択範囲を削除(&amp;D)</source>
+        <translation>&amp;Delete Selection</translation>
+    </message>
+    <message>
+        <source>削除の適用</source>
+        <translation>Apply Deletion</translation>
+    </message>
+    <message>
+        <source>すべて選択(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>選択範囲以外を削除(&amp;K)</source>
+        <translation>Tri&amp;m to Selection</translation>
+    </message>
+    <message>
+        <source>範囲外削除の適用</source>
+        <translation>Apply Trim</translation>
+    </message>
+    <message>
+        <source>無音化(&amp;S)</source>
+        <translation>&amp;Silence</translation>
+    </message>
+    <message>
+        <source>無音化の適用</source>
+        <translation>Apply Silence</translation>
+    </message>
+    <message>
+        <source>反転(&amp;B)</source>
+        <translation>Re&amp;verse</translation>
+    </message>
+    <message>
+        <source>反転の適用</source>
+        <translation>Apply Reverse</translation>
+    </message>
+    <message>
+        <source>上下反転(&amp;I)</source>
+        <translation>&amp;Invert</translation>
+    </message>
+    <message>
+        <source>上下反転の適用</source>
+        <translation>Apply Invert</translation>
+    </message>
+    <message>
+        <source>フェードイン(&amp;F)</source>
+        <translation>&amp;Fade In</translation>
+    </message>
+    <message>
+        <source>フェードインの適用</source>
+        <translation>Apply Fade In</translation>
+    </message>
+    <message>
+        <source>フェードアウト(&amp;O)</source>
+        <translation>Fade &amp;Out</translation>
+    </message>
+    <message>
+        <source>フェードアウトの適用</source>
+        <translation>Apply Fade Out</translation>
+    </message>
+    <message>
+        <source>直流成分の除去(&amp;G)</source>
+        <translation>&amp;Zero DC Offset</translation>
+    </message>
+    <message>
+        <source>直流成分除去の適用</source>
+        <translation>Apply DC Offset Removal</translation>
+    </message>
+    <message>
+        <source>無音の挿入(&amp;N)</source>
+        <translation>I&amp;nsert Silence</translation>
+    </message>
+    <message>
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;V)</source>
+        <translation>Past&amp;e</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-// Each curve-driven edit over the whole of the largest sound (10 seconds, 16 bits, 44100 per
-// second), without the scratch write, next to a plain copy of the same bytes. Mixing includes
-// reading its 10-second file, of the same rate or of 48000 per second.
+// Each curve-driven edit and each edit of the selection that the menu makes, over the whole of
+// the largest sound (10 seconds, 16 bits, 44100 per second), without the scratch write, next
+// to a plain copy of the same bytes. Mixing includes reading its 10-second file, of the same
+// rate or of 48000 per second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "document/SoundDocument.h"
 #include "operations/CurveEdits.h"
 #include "operations/NoiseGenerator.h"
+#include "operations/RangeEdits.h"
 #include "wavefile/WaveReader.h"
 #include "wavefile/WaveWriter.h"
 
@@ -121,6 +123,44 @@ void BM_MixIncludingTheRead(benchmark::State& state) {
   }
 }
 
+// An edit of the selection over the whole sound.
+template <SoundSlot (*Edit)(const SoundSlot&, std::int32_t, std::int32_t)>
+void BM_RangeEdit(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(Edit(f.current, 1, Samples));
+}
+
+// A second of silence before the first sample of a sound of 9 seconds.
+void BM_InsertSilence(benchmark::State& state) {
+  const Fixture& f = fixture();
+  const SoundSlot shorter = deleteEdit(f.current, 1, 44100);
+  for (auto _ : state) benchmark::DoNotOptimize(insertSilenceEdit(shorter, 1, 1000));
+}
+
+// A cut of the whole sound as the menu makes it: the WAV file for the clipboard, then the
+// deletion.
+void BM_CutWholeSound(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        encodeWave(Format, f.current.data(), std::uint32_t(f.current.byteCount())));
+    benchmark::DoNotOptimize(deleteEdit(f.current, 1, Samples));
+  }
+}
+
+// A paste of a whole sound's WAV file over the whole sound: the read, then the paste.
+void BM_PasteWholeSound(benchmark::State& state) {
+  const Fixture& f = fixture();
+  const std::vector<std::uint8_t> wave =
+      encodeWave(Format, f.current.data(), std::uint32_t(f.current.byteCount()));
+  for (auto _ : state) {
+    WaveReadResult read = readWave(wave.data(), wave.size());
+    if (read.status != WaveReadStatus::Loaded) std::abort();
+    const SoundSlot pasted(read.format, std::move(read.bytes));
+    benchmark::DoNotOptimize(pasteEdit(f.current, 1, Samples, pasted));
+  }
+}
+
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Waveform)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Volume)->Unit(benchmark::kMillisecond);
@@ -133,6 +173,17 @@ BENCHMARK(BM_MixIncludingTheRead)
     ->Arg(44100)
     ->Arg(48000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<trimEdit>)->Name("BM_Trim")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<silenceEdit>)->Name("BM_Silence")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<reverseEdit>)->Name("BM_Reverse")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<invertEdit>)->Name("BM_Invert")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<fadeInEdit>)->Name("BM_FadeIn")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<fadeOutEdit>)->Name("BM_FadeOut")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<dcOffsetEdit>)->Name("BM_DcOffset")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeEdit<deleteEdit>)->Name("BM_DeleteAll")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertSilence)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutWholeSound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteWholeSound)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marivel

@@ -5,6 +5,10 @@
 #include <cstddef>
 
 #include "app/Messages.h"
+#include "operations/CurveEdits.h"
+#include "operations/RangeEdits.h"
+#include "wavefile/WaveReader.h"
+#include "wavefile/WaveWriter.h"
 
 namespace marivel {
 
@@ -210,6 +214,44 @@ void MainForm::applyRangeEdit(std::string undoName, const RangeEdit& edit) {
         return edit(preview_.current(), selection.first, selection.last);
       },
       false, std::move(undoName));
+}
+
+void MainForm::insertSilence(int milliseconds) {
+  applyRangeEdit(MARIVEL_TEXT("無音挿入の適用"),
+                 [milliseconds](const SoundSlot& current, std::int32_t selStart, std::int32_t) {
+                   return insertSilenceEdit(current, selStart, milliseconds);
+                 });
+}
+
+void MainForm::copySelection() {
+  const SoundSlot& sound = preview_.current();
+  const SampleRange selection = currentSelection();
+  const std::size_t align = sound.format().nBlockAlign;
+  if (selection.first < 1 || selection.last > sound.sampleCount() ||
+      selection.first > selection.last)
+    return;
+  platform_.putWaveOnClipboard(
+      encodeWave(sound.format(), sound.data() + std::size_t(selection.first - 1) * align,
+                 std::uint32_t(std::size_t(selection.last - selection.first + 1) * align)));
+}
+
+void MainForm::cutSelection() {
+  copySelection();
+  applyRangeEdit(MARIVEL_TEXT("切り取りの適用"), deleteEdit);
+}
+
+void MainForm::paste() {
+  const std::optional<std::vector<std::uint8_t>> wave = platform_.waveOnClipboard();
+  WaveReadResult read = wave ? readWave(wave->data(), wave->size()) : WaveReadResult{};
+  if (read.status != WaveReadStatus::Loaded) return reportPasteFailure(platform_, false);
+  const SoundSlot pasted(read.format, std::move(read.bytes));
+  const SampleRange selection = currentSelection();
+  std::optional<SoundSlot> result =
+      pasteEdit(preview_.current(), selection.first, selection.last, pasted);
+  if (!result) return reportPasteFailure(platform_, true);
+  applyRangeEdit(
+      MARIVEL_TEXT("貼り付けの適用"),
+      [&result](const SoundSlot&, std::int32_t, std::int32_t) { return std::move(*result); });
 }
 
 SampleRange MainForm::currentSelection() {

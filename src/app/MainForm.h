@@ -95,6 +95,13 @@ class MainForm {
   using RangeEdit = std::function<SoundSlot(const SoundSlot& current, std::int32_t selStart,
                                             std::int32_t selEnd)>;
   void applyRangeEdit(std::string undoName, const RangeEdit& edit);
+  // milliseconds of silence put before the selection, as one range edit.
+  void insertSilence(int milliseconds);
+  // The selected samples onto the clipboard as a WAV file; the cut takes them out after.
+  void copySelection();
+  void cutSelection();
+  // The clipboard's WAV audio put at the selection (pasteEdit), or a message why not.
+  void paste();
 
   // ---- State shown by the window ----
   const ControlTable& controls() const { return controls_; }

@@ -7,6 +7,8 @@
 #include "app/MainForm.h"
 #include "app/Menu.h"
 #include "curve/CurvePresets.h"
+#include "operations/CurveEdits.h"
+#include "operations/RangeEdits.h"
 #include "text/UiText.h"
 
 namespace marivel {
@@ -36,6 +38,16 @@ struct MenuCommands {
             .helpContext = 53,
             .run = [](MainForm& f) { f.curve_.fillShape(Shape); },
             .group = Curve};
+  }
+
+  // The item of the submenu of silence that puts Milliseconds before the selection.
+  template <int Milliseconds>
+  static constexpr MenuItem insertSilence(std::string_view name, std::string_view caption) {
+    return {.name = name,
+            .parent = "InsertSilence1",
+            .caption = caption,
+            .helpContext = 56,
+            .run = [](MainForm& f) { f.insertSilence(Milliseconds); }};
   }
 
   // The item of place Index (0-based) of the recent files.
@@ -152,6 +164,88 @@ constinit const MenuItem MenuCommands::items[] = {
          [](const MainForm& f) {
            return historyCaption(f.preview_.history().redoName(), MARIVEL_TEXT("%1をやり直す(&R)"));
          }},
+    // The edits of the selection, each one step of the history.
+    {.name = "N6", .parent = "Edit1", .caption = "-"},
+    {.name = "Cut1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("切り取り(&T)"),
+     .shortcut = "Ctrl+X",
+     .helpContext = 56,
+     .run = [](MainForm& f) { f.cutSelection(); }},
+    {.name = "Copy1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("コピー(&C)"),
+     .shortcut = "Ctrl+C",
+     .helpContext = 56,
+     .run = [](MainForm& f) { f.copySelection(); }},
+    {.name = "Paste1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("貼り付け(&V)"),
+     .shortcut = "Ctrl+V",
+     .helpContext = 56,
+     .run = [](MainForm& f) { f.paste(); }},
+    {.name = "Delete1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("選択範囲を削除(&D)"),
+     .shortcut = "Del",
+     .helpContext = 56,
+     .run = [](MainForm& f) { f.applyRangeEdit(MARIVEL_TEXT("削除の適用"), deleteEdit); }},
+    {.name = "SelectAll1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("すべて選択(&A)"),
+     .shortcut = "Ctrl+A",
+     .helpContext = 56,
+     .run =
+         [](MainForm& f) {
+           f.markers_.leftMarkerToStart();
+           f.markers_.rightMarkerToEnd();
+         }},
+    {.name = "Trim1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("選択範囲以外を削除(&K)"),
+     .helpContext = 56,
+     .run = [](MainForm& f) { f.applyRangeEdit(MARIVEL_TEXT("範囲外削除の適用"), trimEdit); }},
+    {.name = "Silence1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("無音化(&S)"),
+     .helpContext = 56,
+     .run = [](MainForm& f) { f.applyRangeEdit(MARIVEL_TEXT("無音化の適用"), silenceEdit); }},
+    {.name = "Reverse1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("反転(&B)"),
+     .helpContext = 56,
+     .run = [](MainForm& f) { f.applyRangeEdit(MARIVEL_TEXT("反転の適用"), reverseEdit); }},
+    {.name = "Invert1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("上下反転(&I)"),
+     .helpContext = 56,
+     .run = [](MainForm& f) { f.applyRangeEdit(MARIVEL_TEXT("上下反転の適用"), invertEdit); }},
+    {.name = "FadeIn1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("フェードイン(&F)"),
+     .helpContext = 56,
+     .run = [](MainForm& f) { f.applyRangeEdit(MARIVEL_TEXT("フェードインの適用"), fadeInEdit); }},
+    {.name = "FadeOut1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("フェードアウト(&O)"),
+     .helpContext = 56,
+     .run =
+         [](MainForm& f) { f.applyRangeEdit(MARIVEL_TEXT("フェードアウトの適用"), fadeOutEdit); }},
+    {.name = "DcOffset1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("直流成分の除去(&G)"),
+     .helpContext = 56,
+     .run =
+         [](MainForm& f) { f.applyRangeEdit(MARIVEL_TEXT("直流成分除去の適用"), dcOffsetEdit); }},
+    {.name = "InsertSilence1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("無音の挿入(&N)"),
+     .helpContext = 56},
+    insertSilence<10>("InsertSilence10ms1", "10 ms"),
+    insertSilence<50>("InsertSilence50ms1", "50 ms"),
+    insertSilence<100>("InsertSilence100ms1", "100 ms"),
+    insertSilence<500>("InsertSilence500ms1", "500 ms"),
+    insertSilence<1000>("InsertSilence1000ms1", "1000 ms"),
     {.name = "N5", .parent = "Edit1", .caption = "-"},
     {.name = "PlayOnChange1",
      .parent = "Edit1",

@@ -22,6 +22,13 @@ void showFailure(Platform& platform, const std::string& text, MessageIcon icon) 
   platform.showMessage({"Marivel", text, {MessageAnswer::Ok}, icon});
 }
 
+void reportPasteFailure(Platform& platform, bool overCap) {
+  showFailure(platform,
+              overCap ? uiString("貼り付けると 10 秒を越えるため、貼り付けられません。")
+                      : uiString("クリップボードに貼り付けられる WAV の音がありません。"),
+              overCap ? MessageIcon::Exclamation : MessageIcon::Error);
+}
+
 void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const PreviewCycle& preview) {
   switch (outcome) {
     case PreviewOutcome::Done:

@@ -23,6 +23,10 @@ void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const Prev
 // Tells the user why path could not be read as a sound.
 void reportReadFailure(Platform& platform, WaveReadStatus status, const std::string& path);
 
+// Tells the user why the clipboard's audio cannot be pasted: it holds no WAV audio that can
+// be read (overCap false), or the sound would pass 10 seconds.
+void reportPasteFailure(Platform& platform, bool overCap);
+
 // Tells the user why path holds no curve that can be read.
 void reportCurveFileFailure(Platform& platform, const std::string& path, const CurveFileRead& read);
 

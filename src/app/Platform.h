@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,11 @@ class Platform : public Playback {
   // The address space a build must leave free for the desktop to go on (to draw, with threads
   // of its own, and to show a box); none for a platform that needs no room of its own.
   virtual std::size_t roomToKeepFree() const { return 0; }
+  // The system clipboard: a WAV file put there for other programs (as audio/wav and
+  // audio/x-wav), and the WAV file it holds, from us or another program; none when it holds
+  // no audio of those kinds.
+  virtual void putWaveOnClipboard(const std::vector<std::uint8_t>& wave) = 0;
+  virtual std::optional<std::vector<std::uint8_t>> waveOnClipboard() = 0;
 };
 
 // Where file dialogs start when the document gives them no file: the music folder when it

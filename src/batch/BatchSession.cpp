@@ -65,6 +65,20 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"export", 3, exportWordsAtMost(), exportUsage(), &BatchSession::exportFile},
     {"curve", 2, 3, "curve SHAPE | curve save|load PATH", &BatchSession::curve},
     {"wait", 2, 2, "wait MS", &BatchSession::wait},
+    {"delete", 1, 1, "delete", &BatchSession::rangeEdit},
+    {"select", 2, 2, "select all", &BatchSession::rangeEdit},
+    {"trim", 1, 1, "trim", &BatchSession::rangeEdit},
+    {"silence", 1, 1, "silence", &BatchSession::rangeEdit},
+    {"reverse", 1, 1, "reverse", &BatchSession::rangeEdit},
+    {"invert", 1, 1, "invert", &BatchSession::rangeEdit},
+    {"fade", 2, 2, "fade in|out", &BatchSession::rangeEdit},
+    {"dc", 1, 1, "dc", &BatchSession::rangeEdit},
+    {"insert-silence", 2, 2, "insert-silence MS", &BatchSession::insertSilence},
+    {"cut", 1, 1, "cut", &BatchSession::rangeEdit},
+    {"copy", 1, 1, "copy", &BatchSession::rangeEdit},
+    {"paste", 1, 1, "paste", &BatchSession::rangeEdit},
+    {"clipboard", 2, 2, "clipboard PATH", &BatchSession::clipboardFrom},
+    {"clipboard-to", 2, 2, "clipboard-to PATH", &BatchSession::clipboardTo},
 };
 
 namespace {
@@ -78,6 +92,20 @@ constexpr CurveVerbShape CurveVerbShapes[] = {
     {"saw-up", "SawUp1"},  {"saw-down", "SawDown1"}, {"triangle", "Triangle1"},
     {"square", "Square1"}, {"attack", "Attack1"},    {"decay", "Decay1"},
     {"random", "Random1"},
+};
+
+// The edits of the selection, by their words and the menu items that make them.
+struct RangeEditVerb {
+  std::string_view words;
+  std::string_view menuItem;
+};
+constexpr RangeEditVerb RangeEditVerbs[] = {
+    {"delete", "Delete1"},    {"select all", "SelectAll1"},
+    {"trim", "Trim1"},        {"silence", "Silence1"},
+    {"reverse", "Reverse1"},  {"invert", "Invert1"},
+    {"cut", "Cut1"},          {"copy", "Copy1"},
+    {"paste", "Paste1"},      {"fade in", "FadeIn1"},
+    {"fade out", "FadeOut1"}, {"dc", "DcOffset1"},
 };
 
 }  // namespace
@@ -292,6 +320,24 @@ void BatchSession::curve(const Words& words) {
                                   [&words](const CurveVerbShape& s) { return s.word == words[1]; });
   if (words.size() != 2 || shape == std::end(CurveVerbShapes)) throw ScriptError(usage);
   form_.menu(shape->menuItem);
+}
+
+void BatchSession::rangeEdit(const Words& words) {
+  const std::string said = words.size() == 2 ? words[0] + " " + words[1] : words[0];
+  const auto edit = std::find_if(std::begin(RangeEditVerbs), std::end(RangeEditVerbs),
+                                 [&said](const RangeEditVerb& v) { return v.words == said; });
+  if (edit == std::end(RangeEditVerbs)) {
+    const auto verb = std::find_if(std::begin(verbs), std::end(verbs),
+                                   [&words](const Verb& v) { return v.name == words[0]; });
+    throw ScriptError("usage: " + std::string(verb->usage));
+  }
+  form_.menu(edit->menuItem);
+}
+
+void BatchSession::insertSilence(const Words& words) {
+  const int milliseconds = number(words[1]);
+  if (milliseconds < 0) throw ScriptError("usage: insert-silence MS (0 or more)");
+  form_.insertSilence(milliseconds);
 }
 
 void BatchSession::wait(const Words& words) {

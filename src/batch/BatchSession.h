@@ -74,6 +74,13 @@ class BatchSession {
   void exportFile(const Words& words);
   void curve(const Words& words);
   void wait(const Words& words);
+  // The edits of the selection and the clipboard: delete, select all, trim, ..., cut, copy,
+  // paste, by their menu items.
+  void rangeEdit(const Words& words);
+  void insertSilence(const Words& words);
+  // clipboard PATH, clipboard-to PATH.
+  void clipboardFrom(const Words& words);
+  void clipboardTo(const Words& words);
 
   std::ostream& out_;
   ScriptedPlatform platform_;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-// The verbs that read or write files: dump, import and export.
+// The verbs that read or write files: dump, import, export and the clipboard's.
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -16,6 +16,7 @@
 #include "batch/ScriptWords.h"
 #include "overview/IndexedBitmap.h"
 #include "wavefile/FileReplace.h"
+#include "wavefile/ReadOnlyFile.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::batch {
@@ -150,6 +151,24 @@ void BatchSession::exportFile(const Words& words) {
     setExportSetting(settings, option.setting, value);
   }
   form_.importExport().exportTo(words[1], settings);
+}
+
+// The clipboard holds the file's bytes, as if another program had copied them; they are
+// read as the paste reads them, not here.
+void BatchSession::clipboardFrom(const Words& words) {
+  // A WAV file of 10 seconds at the highest rates with room for its other chunks.
+  constexpr std::size_t Largest = 64u << 20;
+  const FileBytes file = readWholeFile(words[1], Largest);
+  if (file.failure.failed()) throw std::runtime_error("cannot read " + words[1]);
+  platform_.clipboard = std::vector<std::uint8_t>(file.bytes.begin(), file.bytes.end());
+}
+
+void BatchSession::clipboardTo(const Words& words) {
+  const std::optional<std::vector<std::uint8_t>>& held = platform_.clipboard;
+  if (!held) throw std::runtime_error("the clipboard holds no WAV audio");
+  writeFileReplacing(words[1], [&held](ByteSink& sink) {
+    return held->empty() || sink.write(held->data(), held->size());
+  });
 }
 
 }  // namespace marivel::batch

@@ -3,11 +3,14 @@
 #include "gui/QtPlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -184,5 +187,27 @@ void QtPlatform::showAbout() {
 void QtPlatform::requestClose() { window_.close(); }
 
 void QtPlatform::rememberLanguage(Language language) { saveLanguage(language); }
+
+namespace {
+constexpr const char* WaveMimeTypes[] = {"audio/wav", "audio/x-wav"};
+}  // namespace
+
+void QtPlatform::putWaveOnClipboard(const std::vector<std::uint8_t>& wave) {
+  auto* data = new QMimeData;
+  const QByteArray bytes(reinterpret_cast<const char*>(wave.data()), qsizetype(wave.size()));
+  for (const char* type : WaveMimeTypes) data->setData(QString::fromLatin1(type), bytes);
+  QGuiApplication::clipboard()->setMimeData(data);  // the clipboard owns it
+}
+
+std::optional<std::vector<std::uint8_t>> QtPlatform::waveOnClipboard() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr) return std::nullopt;
+  for (const char* type : WaveMimeTypes) {
+    if (!data->hasFormat(QString::fromLatin1(type))) continue;
+    const QByteArray bytes = data->data(QString::fromLatin1(type));
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  }
+  return std::nullopt;
+}
 
 }  // namespace marivel

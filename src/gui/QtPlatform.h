@@ -39,6 +39,8 @@ class QtPlatform final : public Platform {
   Settings& settings() override { return settings_; }
   void rememberLanguage(Language language) override;
   std::size_t roomToKeepFree() const override { return RoomToKeepFree; }
+  void putWaveOnClipboard(const std::vector<std::uint8_t>& wave) override;
+  std::optional<std::vector<std::uint8_t>> waveOnClipboard() override;
 
   SoundOutput& player() { return player_; }
   // Let go while each box or dialog shows.

@@ -90,6 +90,10 @@ class ScriptedPlatform final : public Platform {
   std::string musicFolder() override { return userMusicFolder; }
   Settings& settings() override { return storedSettings; }
   void rememberLanguage(Language language) override;
+  void putWaveOnClipboard(const std::vector<std::uint8_t>& wave) override { clipboard = wave; }
+  std::optional<std::vector<std::uint8_t>> waveOnClipboard() override { return clipboard; }
+  // The clipboard, in memory: what another program would have put there.
+  std::optional<std::vector<std::uint8_t>> clipboard;
 
  private:
   void record(PlatformEvent event);

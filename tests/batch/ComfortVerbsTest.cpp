@@ -108,12 +108,65 @@ TEST_F(BatchRun, TheNewVerbsSayHowTheyAreUsed) {
       {"curve\n", "line 1: usage: curve SHAPE"},
       {"wait -5\n", "line 1: usage: wait MS"},
       {"wait soon\n", "line 1: bad number \"soon\""},
+      {"fade sideways\n", "line 1: usage: fade in|out"},
+      {"select none\n", "line 1: usage: select all"},
+      {"trim now\n", "line 1: usage: trim"},
+      {"insert-silence -1\n", "line 1: usage: insert-silence MS"},
   };
   for (const auto& c : cases) {
     const Output output = run(c.script);
     EXPECT_EQ(output.status, 2) << c.script;
     EXPECT_THAT(output.err, StartsWith(std::string("marivel-batch: ") + c.error)) << c.script;
   }
+}
+
+// Each edit verb is its menu item: one Apply that the undo item names.
+TEST_F(BatchRun, TheEditVerbsApplyTheirMenuItems) {
+  const struct {
+    const char* verb;
+    const char* undoCaption;
+  } cases[] = {
+      {"delete", "削除の適用を元に戻す(&U)"},
+      {"trim", "範囲外削除の適用を元に戻す(&U)"},
+      {"silence", "無音化の適用を元に戻す(&U)"},
+      {"reverse", "反転の適用を元に戻す(&U)"},
+      {"invert", "上下反転の適用を元に戻す(&U)"},
+      {"fade in", "フェードインの適用を元に戻す(&U)"},
+      {"fade out", "フェードアウトの適用を元に戻す(&U)"},
+      {"dc", "直流成分除去の適用を元に戻す(&U)"},
+      {"insert-silence 5", "無音挿入の適用を元に戻す(&U)"},
+      {"cut", "切り取りの適用を元に戻す(&U)"},
+  };
+  for (const auto& c : cases) {
+    const Output output = run(std::string(c.verb) + "\nprint status\n");
+    ASSERT_EQ(output.status, 0) << c.verb << ": " << output.err;
+    EXPECT_THAT(lineWith(output, "\"status\""),
+                HasSubstr(std::string("\"Undo1\":\"") + c.undoCaption))
+        << c.verb;
+  }
+}
+
+TEST_F(BatchRun, InsertSilenceAndSelectAllWorkOnTheWholeNewSound) {
+  // 100 ms at 11025 Hz: 1102.5 samples, rounded up; then everything selected is kept.
+  const Output output = run("insert-silence 100\nselect all\ntrim\ndump current {dir}out.wav\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(readFile(dir.file("out.wav")), newSoundFile(11025 + 1103));
+}
+
+// A WAV file put on the clipboard pastes over the whole sound; copied back, it is the same
+// file; an empty clipboard has nothing to write.
+TEST_F(BatchRun, TheClipboardVerbsCarryAWaveFileInAndOut) {
+  std::vector<std::uint8_t> samples(300);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::uint8_t(i * 7);
+  const std::vector<std::uint8_t> file = encodeWave(NewSoundFormat, samples.data(), 300);
+  writeFile(dir.file("in.wav"), file);
+  const Output output =
+      run("clipboard {dir}in.wav\nselect all\npaste\ndump current {dir}out.wav\ncopy\n"
+          "clipboard-to {dir}copied.wav\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  EXPECT_EQ(readFile(dir.file("out.wav")), file);
+  EXPECT_EQ(readFile(dir.file("copied.wav")), file);
+  EXPECT_NE(run("clipboard-to {dir}none.wav\n").status, 0);
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: Marivel developers
+#include <functional>
+#include <string>
+
+#include "DocumentFixture.h"
+#include "operations/CurveEdits.h"
+#include "operations/RangeEdits.h"
+
+namespace marivel::testing {
+namespace {
+
+class RangeEditMenuTest : public DocumentTest {
+ protected:
+  // A 16-bit sound of 10000 samples unlike silence, opened, with the markers moved in.
+  void openSoundAndSelect(std::size_t bytes = 20000) {
+    start({writeSound("a.wav", bytes)});
+    moveMarkers(100, 300);
+    ASSERT_GT(markedSamples().first, 1);
+  }
+};
+
+struct MenuEdit {
+  std::string item;
+  std::string undoCaption;
+  std::function<SoundSlot(const SoundSlot&, std::int32_t, std::int32_t)> edit;
+};
+
+// Each item is one Apply of its operation on the marked samples; undo and redo bring back
+// both sounds exactly, and the undo item names the edit.
+TEST_F(RangeEditMenuTest, EachEditIsOneNamedApplyThatUndoAndRedoBringBackExactly) {
+  const MenuEdit edits[] = {
+      {"Delete1", "削除の適用を元に戻す(&U)", deleteEdit},
+      {"Trim1", "範囲外削除の適用を元に戻す(&U)", trimEdit},
+      {"Silence1", "無音化の適用を元に戻す(&U)", silenceEdit},
+      {"Reverse1", "反転の適用を元に戻す(&U)", reverseEdit},
+      {"Invert1", "上下反転の適用を元に戻す(&U)", invertEdit},
+      {"FadeIn1", "フェードインの適用を元に戻す(&U)", fadeInEdit},
+      {"FadeOut1", "フェードアウトの適用を元に戻す(&U)", fadeOutEdit},
+      {"DcOffset1", "直流成分除去の適用を元に戻す(&U)", dcOffsetEdit},
+      {"InsertSilence100ms1", "無音挿入の適用を元に戻す(&U)",
+       [](const SoundSlot& sound, std::int32_t selStart, std::int32_t) {
+         return insertSilenceEdit(sound, selStart, 100);
+       }},
+  };
+  for (const MenuEdit& e : edits) {
+    SCOPED_TRACE(e.item);
+    openSoundAndSelect();
+    const SoundSlot before = copyOfSound(current());
+    const SampleRange selected = markedSamples();
+    const SoundSlot expected = e.edit(before, selected.first, selected.last);
+    ASSERT_NE(*expected.bytes(), *before.bytes()) << "the case shows a change";
+    ASSERT_TRUE(form->menuEnabled(e.item));
+    form->menu(e.item);
+    EXPECT_EQ(*current().bytes(), *expected.bytes());
+    EXPECT_EQ(current().sampleCount(), expected.sampleCount());
+    EXPECT_FALSE(form->document().saved());
+    EXPECT_EQ(form->menuCaption("Undo1"), e.undoCaption);
+    form->menu("Undo1");
+    EXPECT_EQ(*current().bytes(), *before.bytes());
+    form->menu("Redo1");
+    EXPECT_EQ(*current().bytes(), *expected.bytes());
+  }
+}
+
+TEST_F(RangeEditMenuTest, InsertSilenceOfTheMenuPutsTheRoundedSamplesAtTheSelectionsStart) {
+  openSoundAndSelect();
+  const std::int32_t first = markedSamples().first;
+  form->menu("InsertSilence10ms1");
+  // 10 ms at 22050 Hz: 220.5 samples, rounded up.
+  ASSERT_EQ(current().sampleCount(), 10000 + 221);
+  const ByteBlock& bytes = *current().bytes();
+  EXPECT_EQ(ByteBlock(bytes.begin() + 2 * (first - 1), bytes.begin() + 2 * (first - 1 + 221)),
+            ByteBlock(2 * 221, 0));
+}
+
+TEST_F(RangeEditMenuTest, SelectAllMovesTheMarkersOverTheWholeSound) {
+  openSoundAndSelect();
+  form->menu("SelectAll1");
+  EXPECT_EQ(markedSamples().first, 1);
+  EXPECT_EQ(markedSamples().last, 10000);
+  form->menu("Trim1");
+  EXPECT_EQ(current().sampleCount(), 10000) << "a trim of everything keeps everything";
+}
+
+// The selected samples of the current sound as the WAV file the clipboard gets.
+Bytes selectionAsWave(const SoundSlot& sound, SampleRange selected) {
+  return encodeWave(sound.format(), sound.data() + 2 * (selected.first - 1),
+                    std::uint32_t(2 * (selected.last - selected.first + 1)));
+}
+
+TEST_F(RangeEditMenuTest, CopyPutsTheSelectionOnTheClipboardAsAWaveFileAndChangesNothing) {
+  openSoundAndSelect();
+  const ByteBlock before = *current().bytes();
+  form->menu("Copy1");
+  ASSERT_TRUE(platform->clipboard);
+  EXPECT_EQ(*platform->clipboard, selectionAsWave(current(), markedSamples()));
+  EXPECT_EQ(*current().bytes(), before);
+  EXPECT_FALSE(form->menuEnabled("Undo1"));
+}
+
+TEST_F(RangeEditMenuTest, CutCopiesAndDeletesAsOneNamedApply) {
+  openSoundAndSelect();
+  const SoundSlot before = copyOfSound(current());
+  const SampleRange selected = markedSamples();
+  form->menu("Cut1");
+  EXPECT_EQ(*platform->clipboard, selectionAsWave(before, selected));
+  EXPECT_EQ(*current().bytes(), *deleteEdit(before, selected.first, selected.last).bytes());
+  EXPECT_EQ(form->menuCaption("Undo1"), "切り取りの適用を元に戻す(&U)");
+  form->menu("Undo1");
+  EXPECT_EQ(*current().bytes(), *before.bytes());
+}
+
+// What was cut comes back where it was when pasted at the first sample after the cut: a
+// sound shorter than the overview is wide, where a marker can stand on one sample.
+TEST_F(RangeEditMenuTest, PasteAfterACutBringsTheSoundBack) {
+  openSoundAndSelect(400);
+  const SoundSlot before = copyOfSound(current());
+  const SampleRange selected = markedSamples();
+  form->menu("Cut1");
+  for (int column = 0; column < 40 && markedSamples().first != markedSamples().last; ++column)
+    moveMarkers(column, column);
+  ASSERT_EQ(markedSamples().first, markedSamples().last) << "one sample marks the place";
+  const std::int32_t at = markedSamples().first;
+  form->menu("Paste1");
+  std::vector<std::uint8_t> expected = *deleteEdit(before, selected.first, selected.last).bytes();
+  expected.insert(expected.begin() + 2 * (at - 1),
+                  before.bytes()->begin() + 2 * (selected.first - 1),
+                  before.bytes()->begin() + 2 * selected.last);
+  EXPECT_EQ(*current().bytes(), expected);
+  EXPECT_EQ(form->menuCaption("Undo1"), "貼り付けの適用を元に戻す(&U)");
+}
+
+TEST_F(RangeEditMenuTest, PasteIsRefusedWithAMessageWithoutAudioOrPastTenSeconds) {
+  openSoundAndSelect();
+  const ByteBlock before = *current().bytes();
+  const Bytes tenSeconds = encodeWave(Mono16, Bytes(2 * 220500, 1).data(), 2 * 220500);
+  const struct {
+    std::optional<Bytes> clipboard;
+    std::string message;
+  } cases[] = {
+      {std::nullopt, "クリップボードに貼り付けられる WAV の音がありません。"},
+      {Bytes{'n', 'o', 't', ' ', 'w', 'a', 'v'},
+       "クリップボードに貼り付けられる WAV の音がありません。"},
+      {tenSeconds, "貼り付けると 10 秒を越えるため、貼り付けられません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    platform->clipboard = c.clipboard;
+    platform->clearEvents();
+    platform->queueAnswer(Answer::Ok);
+    form->menu("Paste1");
+    ASSERT_EQ(count(Kind::Message), 1u);
+    EXPECT_EQ(platform->eventsOf(Kind::Message)[0].message.text, c.message);
+    EXPECT_EQ(*current().bytes(), before);
+    EXPECT_FALSE(form->menuEnabled("Undo1"));
+  }
+}
+
+}  // namespace
+}  // namespace marivel::testing
