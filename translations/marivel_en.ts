@@ -583,6 +583,10 @@
         <translation>&amp;Random</translation>
     </message>
     <message>
+        <source>選択範囲に一回(&amp;O)</source>
+        <translation>&amp;Once Over the Selection</translation>
+    </message>
+    <message>
         <source>曲線を保存(&amp;S)…</source>
         <translation>&amp;Save Curve…</translation>
     </message>
@@ -684,6 +688,10 @@
     <message>
         <source>周期 %1秒</source>
         <translation>Period %1s</translation>
+    </message>
+    <message>
+        <source>一回 %1秒</source>
+        <translation>Once %1s</translation>
     </message>
     <message>
         <source>周期 %1秒 %2Hz</source>

@@ -188,7 +188,8 @@ void MainForm::applyCurveEdit() {
 
 SoundSlot MainForm::buildCurveEdit() {
   const SampleRange selection = currentSelection();
-  const CurveEditInputs inputs{curve_.curve(), curve_.period(), selection.first, selection.last};
+  const CurveEditInputs inputs{curve_.curve(), curve_.period(), selection.first, selection.last,
+                               curve_.once()};
   return modes_.build(preview_.current(), inputs);
 }
 
@@ -241,7 +242,9 @@ StatusTexts MainForm::statusTexts() const {
   // Where the markers stand now, also in the middle of a drag.
   texts.selection =
       selectionReadout(markers_.markedSamples(current.sampleCount), current.format.nSamplesPerSec);
-  texts.period = periodReadout(curve_.period());
+  texts.period = curve_.once() ? onceReadout(markers_.markedSamples(current.sampleCount),
+                                             current.format.nSamplesPerSec)
+                               : periodReadout(curve_.period());
   // A point that a smaller point count has taken away is under the pointer no more.
   const EditCurve& curve = curve_.curve();
   if (pointUnderPointer_ && *pointUnderPointer_ < curve.PointCount)

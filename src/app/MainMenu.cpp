@@ -34,7 +34,7 @@ struct MenuCommands {
             .parent = "Curve1",
             .caption = caption,
             .helpContext = 53,
-            .run = [](MainForm& f) { f.curve_.fillShape(Shape); },
+            .run = [](MainForm& f) { f.curve_.fillShape(Shape, f.modes_.shapeSpan(Shape)); },
             .group = Curve};
   }
 
@@ -189,6 +189,14 @@ constinit const MenuItem MenuCommands::items[] = {
      .caption = MARIVEL_TEXT("ランダム(&R)"),
      .helpContext = 53,
      .run = [](MainForm& f) { f.curve_.fillRandom(); },
+     .group = Curve},
+    {.name = "N6", .parent = "Curve1", .caption = "-"},
+    {.name = "Once1",
+     .parent = "Curve1",
+     .caption = MARIVEL_TEXT("選択範囲に一回(&O)"),
+     .helpContext = 70,
+     .run = [](MainForm& f) { f.curve_.setOnce(!f.curve_.once()); },
+     .checked = [](const MainForm& f) { return f.curve_.once(); },
      .group = Curve},
     {.name = "N4", .parent = "Curve1", .caption = "-"},
     {.name = "SaveCurve1",

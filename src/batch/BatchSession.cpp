@@ -64,6 +64,7 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"import", 2, 2, "import PATH", &BatchSession::importFile},
     {"export", 3, exportWordsAtMost(), exportUsage(), &BatchSession::exportFile},
     {"curve", 2, 3, "curve SHAPE | curve save|load PATH", &BatchSession::curve},
+    {"once", 2, 2, "once on|off", &BatchSession::once},
     {"wait", 2, 2, "wait MS", &BatchSession::wait},
 };
 
@@ -292,6 +293,12 @@ void BatchSession::curve(const Words& words) {
                                   [&words](const CurveVerbShape& s) { return s.word == words[1]; });
   if (words.size() != 2 || shape == std::end(CurveVerbShapes)) throw ScriptError(usage);
   form_.menu(shape->menuItem);
+}
+
+void BatchSession::once(const Words& words) {
+  if (words[1] != "on" && words[1] != "off") throw ScriptError("usage: once on|off");
+  // As the menu item would be clicked, so that a change is a change of an input.
+  if (form_.curveEditor().once() != (words[1] == "on")) form_.menu("Once1");
 }
 
 void BatchSession::wait(const Words& words) {

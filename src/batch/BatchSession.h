@@ -73,6 +73,7 @@ class BatchSession {
   void importFile(const Words& words);
   void exportFile(const Words& words);
   void curve(const Words& words);
+  void once(const Words& words);
   void wait(const Words& words);
 
   std::ostream& out_;

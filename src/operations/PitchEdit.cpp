@@ -87,8 +87,10 @@ SoundSlot withPitchTail(const SoundSlot& current, ByteBlock out, std::int64_t j,
     for (;;) {
       // The curve runs on the time of the sound read so far, not stored as single.
       const double read = double(x) - start;  // exact
-      const float f = curve.at(read * periodsPerSample, read * positionsPerSample,
-                               [&] { return ((long double)x - start) / rate; });
+      // Read once, the curve runs from the selection's first sample to its last.
+      const float f = inputs.once ? float(sampling::onceValueAt(inputs.curve, read, end - start))
+                                  : curve.at(read * periodsPerSample, read * positionsPerSample,
+                                             [&] { return ((long double)x - start) / rate; });
       // The exact sum of two singles fits in extended precision: one rounding either way.
       x = x + stepFor(f);
       if (double(x) > double(end)) break;

@@ -42,6 +42,21 @@ TEST_F(BatchRun, CurveSaveAndLoadKeepACurveInTheDocumentedFile) {
   EXPECT_THAT(lineWith(output, "SpinEdit1"), HasSubstr("\"text\":\"4\""));
 }
 
+TEST_F(BatchRun, OnceTurnsTheCurveMenusSwitchOnAndOff) {
+  const Output output =
+      run("print status\nonce on\nonce on\nprint Once1\nprint status\nonce off\nprint Once1\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  std::vector<std::string> printed;
+  for (const std::string& line : output.lines)
+    if (line.find("\"print\"") != std::string::npos) printed.push_back(line);
+  ASSERT_EQ(printed.size(), 4u);
+  EXPECT_THAT(printed[0], HasSubstr("\"Once\":false"));
+  EXPECT_THAT(printed[1], HasSubstr("\"checked\":true"));
+  EXPECT_THAT(printed[2], HasSubstr("\"Once\":true"));
+  EXPECT_THAT(printed[2], HasSubstr("\"period\":\"一回 1.00000秒\""));
+  EXPECT_THAT(printed[3], HasSubstr("\"checked\":false"));
+}
+
 TEST_F(BatchRun, ABadCurveFileIsAMessageThatNeedsItsAnswer) {
   writeFile(dir.file("bad.mvcurve"), {'x'});
   const Output answered = run("answer ok\ncurve load {dir}bad.mvcurve\n");
@@ -108,6 +123,7 @@ TEST_F(BatchRun, TheNewVerbsSayHowTheyAreUsed) {
       {"curve\n", "line 1: usage: curve SHAPE"},
       {"wait -5\n", "line 1: usage: wait MS"},
       {"wait soon\n", "line 1: bad number \"soon\""},
+      {"once yes\n", "line 1: usage: once on|off"},
   };
   for (const auto& c : cases) {
     const Output output = run(c.script);
