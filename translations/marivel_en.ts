@@ -479,6 +479,10 @@
         <source>形式変換の適用</source>
         <translation>Apply Format</translation>
     </message>
+    <message>
+        <source>正規化の適用</source>
+        <translation>Normalize</translation>
+    </message>
 </context>
 <context>
     <name>marivel::MenuCommands</name>
@@ -537,6 +541,10 @@
     <message>
         <source>%1をやり直す(&amp;R)</source>
         <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>正規化(&amp;N)</source>
+        <translation>&amp;Normalize</translation>
     </message>
     <message>
         <source>変更したら試聴(&amp;P)</source>

@@ -2,11 +2,31 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/MainForm.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 
 #include "app/Messages.h"
+#include "operations/Normalize.h"
 
 namespace marivel {
+
+namespace {
+
+constexpr const char* NormalizeKey = "normalizeLevel";
+
+// The normalisation level kept in the settings, or the default for none or a bad one.
+int keptNormalizeLevel(const Settings& settings) {
+  const std::vector<std::string> kept = settings.list(NormalizeKey);
+  int tenths = 0;
+  if (kept.size() != 1) return NormalizeTenthsDefault;
+  const std::string& text = kept[0];
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), tenths);
+  if (error != std::errc() || end != text.data() + text.size()) return NormalizeTenthsDefault;
+  return std::clamp(tenths, NormalizeTenthsLowest, 0);
+}
+
+}  // namespace
 
 MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
     : platform_(platform),
@@ -28,6 +48,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       help_(platform, controls_),
       importExport_(documents_, preview_, platform),
       playOnChange_(platform.settings()),
+      normalizeTenths_(keptNormalizeLevel(platform.settings())),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {
   // Every change that tells the next sound (an Apply, an opened file) is followed at once by
@@ -201,6 +222,21 @@ void MainForm::applyRangeEdit(std::string undoName, const RangeEdit& edit) {
         return edit(preview_.current(), selection.first, selection.last);
       },
       false, std::move(undoName));
+}
+
+bool MainForm::setNormalizeLevel(int tenths) {
+  if (tenths < NormalizeTenthsLowest || tenths > 0) return false;
+  normalizeTenths_ = tenths;
+  platform_.settings().setList(NormalizeKey, {std::to_string(normalizeTenths_)});
+  return true;
+}
+
+void MainForm::normalize() {
+  const int tenths = normalizeTenths_;
+  applyRangeEdit(MARIVEL_TEXT("正規化の適用"),
+                 [tenths](const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd) {
+                   return normalizeEdit(current, selStart, selEnd, tenths);
+                 });
 }
 
 SampleRange MainForm::currentSelection() {

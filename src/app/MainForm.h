@@ -95,6 +95,11 @@ class MainForm {
   using RangeEdit = std::function<SoundSlot(const SoundSlot& current, std::int32_t selStart,
                                             std::int32_t selEnd)>;
   void applyRangeEdit(std::string undoName, const RangeEdit& edit);
+  // Normalise: the selection's peak to the kept level (tenths of a dB below full scale,
+  // NormalizeTenthsLowest..0), as one such edit. A level out of range is refused.
+  int normalizeLevel() const { return normalizeTenths_; }
+  bool setNormalizeLevel(int tenths);
+  void normalize();
 
   // ---- State shown by the window ----
   const ControlTable& controls() const { return controls_; }
@@ -178,6 +183,7 @@ class MainForm {
   ImportExport importExport_;
   PlayCursor cursor_;
   PlayOnChange playOnChange_;
+  int normalizeTenths_;
   bool statusBarShown_;
   std::optional<int> pointUnderPointer_;  // in the edit window
   std::string focused_;

@@ -74,6 +74,7 @@ class BatchSession {
   void exportFile(const Words& words);
   void curve(const Words& words);
   void once(const Words& words);
+  void normalize(const Words& words);
   void wait(const Words& words);
 
   std::ostream& out_;

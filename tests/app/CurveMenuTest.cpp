@@ -94,6 +94,18 @@ TEST_F(CurveMenuTest, TheSawsAttackAndDecayTurnOnceOnWhichIsKept) {
   EXPECT_TRUE(next.curveEditor().once()) << "the next run";
 }
 
+TEST_F(CurveMenuTest, TheNormalizeLevelIsKeptForTheNextRunAndAWrongOneRefused) {
+  EXPECT_EQ(form->normalizeLevel(), -10);
+  EXPECT_TRUE(form->setNormalizeLevel(-35));
+  EXPECT_FALSE(form->setNormalizeLevel(1));
+  EXPECT_FALSE(form->setNormalizeLevel(-601));
+  EXPECT_EQ(form->normalizeLevel(), -35);
+  MainForm next(*platform, {});
+  EXPECT_EQ(next.normalizeLevel(), -35);
+  platform->storedSettings.setList("normalizeLevel", {"-7x"});
+  EXPECT_EQ(MainForm(*platform, {}).normalizeLevel(), -10) << "a spoilt setting";
+}
+
 TEST_F(CurveMenuTest, OnceTheCurveEndsOnItsLastPointAtTheLastSample) {
   form->scroll("SBlong", 5);
   form->click("Button7");  // 0.5 seconds of silence
