@@ -506,6 +506,10 @@
         <source>貼り付けの適用</source>
         <translation>Apply Paste</translation>
     </message>
+    <message>
+        <source>正規化の適用</source>
+        <translation>Normalize</translation>
+    </message>
 </context>
 <context>
     <name>marivel::MenuCommands</name>
@@ -566,6 +570,10 @@
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
+        <source>正規化(&amp;N)</source>
+        <translation>&amp;Normalize</translation>
+    </message>
+    <message>
         <source>変更したら試聴(&amp;P)</source>
         <translation>&amp;Play on Change</translation>
     </message>
@@ -608,6 +616,10 @@
     <message>
         <source>ランダム(&amp;R)</source>
         <translation>&amp;Random</translation>
+    </message>
+    <message>
+        <source>選択範囲に一回(&amp;O)</source>
+        <translation>&amp;Once Over the Selection</translation>
     </message>
     <message>
         <source>曲線を保存(&amp;S)…</source>
@@ -795,6 +807,10 @@
     <message>
         <source>周期 %1秒</source>
         <translation>Period %1s</translation>
+    </message>
+    <message>
+        <source>一回 %1秒</source>
+        <translation>Once %1s</translation>
     </message>
     <message>
         <source>周期 %1秒 %2Hz</source>

@@ -19,6 +19,8 @@ namespace marivel {
 
 namespace {
 
+constexpr const char* OnceKey = "curveOnce";
+
 // Where the pointer goes after a decade step: 30 pixels in from the end of the period
 // scroll bar at which its thumb now stands, with the window frame's fixed offsets.
 ScreenPoint periodThumbPoint(ScreenPoint frame, const Control& group, const Control& bar,
@@ -46,6 +48,7 @@ CurveEditor::CurveEditor(ControlTable& controls, Platform& platform, PreviewCycl
       shiftArrows_(controls["UpDown2"]),
       amplitudeArrows_(controls["UpDown3"]),
       overlayButton_(controls["SpeedButton1"]),
+      once_(platform.settings().flag(OnceKey).value_or(false)),
       picture_(editWindow_.width, editWindow_.height, White) {}
 
 void CurveEditor::start() {
@@ -237,8 +240,16 @@ void CurveEditor::toggleOverlay() {
   redraw();
 }
 
-void CurveEditor::fillShape(CurveShape shape) {
-  reshape([shape](EditCurve& curve) { marivel::fillShape(curve, shape); });
+void CurveEditor::setOnce(bool once) {
+  if (once == once_) return;
+  once_ = once;
+  platform_.settings().setFlag(OnceKey, once_);
+  preview_.discardBuilt();
+}
+
+void CurveEditor::fillShape(CurveShape shape, ShapeSpan span) {
+  if (shapeHappensOnce(shape)) setOnce(true);
+  reshape([shape, span](EditCurve& curve) { marivel::fillShape(curve, shape, span); });
 }
 
 void CurveEditor::fillRandom() {

@@ -95,8 +95,12 @@ class CurveEditor {
   void periodChanged();
   void fitPeriodToSelection();
   void toggleOverlay();
-  // A built-in shape, or random values, over the current point count.
-  void fillShape(CurveShape shape);
+  // Read once over the selection rather than repeated every period; the choice is kept.
+  bool once() const { return once_; }
+  void setOnce(bool once);
+  // A built-in shape over the current point count, within span; a shape meant to happen
+  // once turns once on. Or random values.
+  void fillShape(CurveShape shape, ShapeSpan span);
   void fillRandom();
   // The save dialog, then the curve written there as a curve file.
   void saveCurve();
@@ -134,6 +138,7 @@ class CurveEditor {
   float period_ = 0.001f;
   std::int32_t periodScale_ = 10;
   bool overlayOn_ = false;
+  bool once_;
   bool cursorShown_ = false;
   int cursorPoint_ = 0;
   RgbImage picture_;

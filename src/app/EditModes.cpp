@@ -73,6 +73,12 @@ const EditMode* EditModes::checkedMode() const {
   return editModeList()[std::size_t(checked - modeButtons_.begin())];
 }
 
+ShapeSpan EditModes::shapeSpan(CurveShape shape) const {
+  const EditMode* mode = checkedMode();
+  if (mode == nullptr) return {};
+  return shapeFalls(shape) ? mode->fallingShapes : mode->risingShapes;
+}
+
 std::string EditModes::undoName() const {
   const EditMode* mode = checkedMode();
   return std::string(mode != nullptr ? mode->undoName : MARIVEL_TEXT("波形編集の適用"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Controls.h"
+#include "curve/CurvePresets.h"
 #include "document/PreviewCycle.h"
 #include "operations/CurveEdits.h"
 
@@ -36,6 +37,8 @@ class EditModes {
   // The checked mode's edit of current. A mode that builds nothing (no usable mixing file)
   // leaves the sound as it is.
   SoundSlot build(const SoundSlot& current, const CurveEditInputs& inputs);
+  // Where a built-in shape runs in the checked mode (the full height with none checked).
+  ShapeSpan shapeSpan(CurveShape shape) const;
   // The name of the checked mode's Apply in the undo history ("音量の適用", ...).
   std::string undoName() const;
 

@@ -2,15 +2,35 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/MainForm.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 
 #include "app/Messages.h"
 #include "operations/CurveEdits.h"
+#include "operations/Normalize.h"
 #include "operations/RangeEdits.h"
 #include "wavefile/WaveReader.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel {
+
+namespace {
+
+constexpr const char* NormalizeKey = "normalizeLevel";
+
+// The normalisation level kept in the settings, or the default for none or a bad one.
+int keptNormalizeLevel(const Settings& settings) {
+  const std::vector<std::string> kept = settings.list(NormalizeKey);
+  int tenths = 0;
+  if (kept.size() != 1) return NormalizeTenthsDefault;
+  const std::string& text = kept[0];
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), tenths);
+  if (error != std::errc() || end != text.data() + text.size()) return NormalizeTenthsDefault;
+  return std::clamp(tenths, NormalizeTenthsLowest, 0);
+}
+
+}  // namespace
 
 MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
     : platform_(platform),
@@ -32,6 +52,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       help_(platform, controls_),
       importExport_(documents_, preview_, platform),
       playOnChange_(platform.settings()),
+      normalizeTenths_(keptNormalizeLevel(platform.settings())),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {
   // Every change that tells the next sound (an Apply, an opened file) is followed at once by
@@ -202,7 +223,8 @@ void MainForm::applyCurveEdit() {
 
 SoundSlot MainForm::buildCurveEdit() {
   const SampleRange selection = currentSelection();
-  const CurveEditInputs inputs{curve_.curve(), curve_.period(), selection.first, selection.last};
+  const CurveEditInputs inputs{curve_.curve(), curve_.period(), selection.first, selection.last,
+                               curve_.once()};
   return modes_.build(preview_.current(), inputs);
 }
 
@@ -254,6 +276,21 @@ void MainForm::paste() {
       [&result](const SoundSlot&, std::int32_t, std::int32_t) { return std::move(*result); });
 }
 
+bool MainForm::setNormalizeLevel(int tenths) {
+  if (tenths < NormalizeTenthsLowest || tenths > 0) return false;
+  normalizeTenths_ = tenths;
+  platform_.settings().setList(NormalizeKey, {std::to_string(normalizeTenths_)});
+  return true;
+}
+
+void MainForm::normalize() {
+  const int tenths = normalizeTenths_;
+  applyRangeEdit(MARIVEL_TEXT("正規化の適用"),
+                 [tenths](const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd) {
+                   return normalizeEdit(current, selStart, selEnd, tenths);
+                 });
+}
+
 SampleRange MainForm::currentSelection() {
   markers_.updateSelection(preview_.current().sampleCount());
   return markers_.selection();
@@ -294,6 +331,11 @@ StatusTexts MainForm::statusTexts() const {
   texts.selection = selectionReadout(markers_.markedSamples(current.sampleCount()),
                                      current.format().nSamplesPerSec);
   texts.period = periodReadout(curve_.period());
+  texts.selection = selectionReadout(markers_.markedSamples(current.sampleCount()),
+                                     current.format().nSamplesPerSec);
+  texts.period = curve_.once() ? onceReadout(markers_.markedSamples(current.sampleCount()),
+                                             current.format().nSamplesPerSec)
+                               : periodReadout(curve_.period());
   // A point that a smaller point count has taken away is under the pointer no more.
   const EditCurve& curve = curve_.curve();
   if (pointUnderPointer_ && *pointUnderPointer_ < curve.PointCount)

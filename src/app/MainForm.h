@@ -102,6 +102,11 @@ class MainForm {
   void cutSelection();
   // The clipboard's WAV audio put at the selection (pasteEdit), or a message why not.
   void paste();
+  // Normalise: the selection's peak to the kept level (tenths of a dB below full scale,
+  // NormalizeTenthsLowest..0), as one such edit. A level out of range is refused.
+  int normalizeLevel() const { return normalizeTenths_; }
+  bool setNormalizeLevel(int tenths);
+  void normalize();
 
   // ---- State shown by the window ----
   const ControlTable& controls() const { return controls_; }
@@ -185,6 +190,7 @@ class MainForm {
   ImportExport importExport_;
   PlayCursor cursor_;
   PlayOnChange playOnChange_;
+  int normalizeTenths_;
   bool statusBarShown_;
   std::optional<int> pointUnderPointer_;  // in the edit window
   std::string focused_;

@@ -33,6 +33,11 @@ std::string periodReadout(float period) {
   return uiFormat("周期 %1秒 %2Hz", {fixedDecimals(period, 5), fixedDecimals(1.0L / period, 2)});
 }
 
+std::string onceReadout(SampleRange selection, std::uint32_t rate) {
+  return uiFormat("一回 %1秒",
+                  {fixedDecimals(selectionSeconds(selection.first, selection.last, rate), 5)});
+}
+
 std::string playingReadout(std::optional<double> seconds) {
   if (!seconds) return {};
   return uiFormat("再生 %1秒", {fixedDecimals(*seconds, 2)});

@@ -25,6 +25,8 @@ struct StatusTexts {
 std::string selectionReadout(SampleRange selection, std::uint32_t rate);
 // "周期 0.00100秒 1000.00Hz"
 std::string periodReadout(float period);
+// "一回 0.30000秒": the curve read once over the selection, whose length is its period.
+std::string onceReadout(SampleRange selection, std::uint32_t rate);
 // "再生 0.53秒"; empty when nothing plays.
 std::string playingReadout(std::optional<double> seconds);
 // "元に戻す: 長さの適用", else "やり直し: 長さの適用", for what there is.

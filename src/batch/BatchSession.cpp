@@ -3,6 +3,7 @@
 #include "batch/BatchSession.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <istream>
 #include <memory>
@@ -64,6 +65,8 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"import", 2, 2, "import PATH", &BatchSession::importFile},
     {"export", 3, exportWordsAtMost(), exportUsage(), &BatchSession::exportFile},
     {"curve", 2, 3, "curve SHAPE | curve save|load PATH", &BatchSession::curve},
+    {"once", 2, 2, "once on|off", &BatchSession::once},
+    {"normalize", 1, 2, "normalize [DBFS]", &BatchSession::normalize},
     {"wait", 2, 2, "wait MS", &BatchSession::wait},
     {"delete", 1, 1, "delete", &BatchSession::rangeEdit},
     {"select", 2, 2, "select all", &BatchSession::rangeEdit},
@@ -338,6 +341,31 @@ void BatchSession::insertSilence(const Words& words) {
   const int milliseconds = number(words[1]);
   if (milliseconds < 0) throw ScriptError("usage: insert-silence MS (0 or more)");
   form_.insertSilence(milliseconds);
+}
+
+void BatchSession::once(const Words& words) {
+  if (words[1] != "on" && words[1] != "off") throw ScriptError("usage: once on|off");
+  // As the menu item would be clicked, so that a change is a change of an input.
+  if (form_.curveEditor().once() != (words[1] == "on")) form_.menu("Once1");
+}
+
+void BatchSession::normalize(const Words& words) {
+  if (words.size() == 2) {
+    // -60 to 0 with at most one decimal: "-1", "-0.5", "0".
+    const std::string& level = words[1];
+    const std::size_t point = level.find('.');
+    const std::string whole = level.substr(0, point);
+    const std::string tenth = point == std::string::npos ? "0" : level.substr(point + 1);
+    int units = 1, tenths = 0;
+    const bool read = whole.size() >= 2 && whole[0] == '-' && tenth.size() == 1 &&
+                      std::isdigit(static_cast<unsigned char>(tenth[0])) &&
+                      std::from_chars(whole.data() + 1, whole.data() + whole.size(), units).ptr ==
+                          whole.data() + whole.size();
+    tenths = level == "0" ? 0 : -(units * 10 + (tenth[0] - '0'));
+    if ((level != "0" && !read) || !form_.setNormalizeLevel(tenths))
+      throw ScriptError("usage: normalize [DBFS] (-60 to 0, tenths at most)");
+  }
+  form_.menu("Normalize1");
 }
 
 void BatchSession::wait(const Words& words) {

@@ -73,6 +73,8 @@ class BatchSession {
   void importFile(const Words& words);
   void exportFile(const Words& words);
   void curve(const Words& words);
+  void once(const Words& words);
+  void normalize(const Words& words);
   void wait(const Words& words);
   // The edits of the selection and the clipboard: delete, select all, trim, ..., cut, copy,
   // paste, by their menu items.

@@ -268,6 +268,7 @@ std::string statusLine(const MainForm& form) {
       .text("Redo1", form.menuCaption("Redo1"))
       .flag("StatusBar", form.statusBarShown())
       .flag("PlayOnChange", form.playOnChange().enabled())
+      .flag("Once", form.curveEditor().once())
       .raw("RecentFiles", recent);
   return JsonObject().text("event", "print").raw("status", status.str()).str();
 }

@@ -33,10 +33,19 @@ long double height(CurveShape shape, int i, int n) {
 
 }  // namespace
 
-void fillShape(EditCurve& curve, CurveShape shape) {
+bool shapeFalls(CurveShape shape) {
+  return shape == CurveShape::SawDown || shape == CurveShape::Decay;
+}
+
+bool shapeHappensOnce(CurveShape shape) {
+  return shape != CurveShape::Triangle && shape != CurveShape::Square;
+}
+
+void fillShape(EditCurve& curve, CurveShape shape, ShapeSpan span) {
   const int n = curve.PointCount;
+  const int rise = span.high - span.low;
   for (int i = 0; i < n; ++i)
-    curve.Points[i] = std::uint8_t(std::nearbyint(height(shape, i, n) * MaxPointValue));
+    curve.Points[i] = std::uint8_t(std::nearbyint(span.low + height(shape, i, n) * rise));
 }
 
 void fillRandom(EditCurve& curve, std::minstd_rand& generator) {

@@ -18,8 +18,22 @@ enum class CurveShape {
   Decay,     // an exponential fall from 99 to 0
 };
 
-// Points 0 .. PointCount - 1 take the shape; the point count and the entries past it stay.
-void fillShape(EditCurve& curve, CurveShape shape);
+// The values a shape's height 0..1 runs between, low at 0 and high at 1.
+struct ShapeSpan {
+  std::uint8_t low = 0;
+  std::uint8_t high = MaxPointValue;
+};
+
+// True for the shapes that fall (SawDown, Decay), false for those that rise or repeat.
+bool shapeFalls(CurveShape shape);
+
+// True for the shapes meant to happen once over a selection rather than repeat: the saws,
+// attack and decay.
+bool shapeHappensOnce(CurveShape shape);
+
+// Points 0 .. PointCount - 1 take the shape, each low + height x (high - low) rounded to
+// the nearest (halves to the even one); the point count and the entries past it stay.
+void fillShape(EditCurve& curve, CurveShape shape, ShapeSpan span = {});
 
 // Points 0 .. PointCount - 1 take values drawn uniformly from 0..99. The curve's own
 // generator, apart from the noise edit's, so that drawing one never changes a noise result.

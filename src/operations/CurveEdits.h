@@ -12,18 +12,25 @@ namespace marivel {
 class NoiseGenerator;
 
 // What every curve-driven edit reads besides the sound: the curve repeated every period
-// seconds over the selected samples selStart..selEnd (1-based, inclusive). A selection
-// that names no sample of the sound (an empty sound) leaves the sound unchanged.
+// seconds over the selected samples selStart..selEnd (1-based, inclusive), or when once,
+// read a single time from its first point at the first selected sample to its last point
+// at the last, with no segment back to the first (the period is then not read). A
+// selection that names no sample of the sound (an empty sound) leaves the sound unchanged.
 struct CurveEditInputs {
   EditCurve curve;
   float period = 0.001f;  // seconds, > 0
   std::int32_t selStart = 1;
   std::int32_t selEnd = 1;
+  bool once = false;
 };
 
 // The curve's value (0..99) at phase 0 <= phase < 1, interpolated between neighbouring
 // points of the closed curve.
 long double curveValue(const EditCurve& curve, long double phase);
+
+// The curve's value (0..99) read once at along / span of its length (0 <= along <= span;
+// 0 when span is 0): point k at along / span = k / (PointCount - 1), no closing segment.
+long double onceCurveValue(const EditCurve& curve, long double along, long double span);
 
 // The phase of the sample offset samples after the first selected one.
 long double samplePhase(std::int32_t offset, std::uint32_t rate, float period);

@@ -55,6 +55,19 @@ inline long double curveValueAt(const EditCurve& curve, long double phase) {
   return (next - cur) * (long double)frac + cur;
 }
 
+// The curve read once, along of span (0 <= along <= span): the position
+// p = along x (PointCount - 1) / span (0 when span is 0), at most PointCount - 1;
+// k = min(trunc(p), PointCount - 2), frac = p - k, and the value
+// Points[k] + (Points[k + 1] - Points[k]) x frac, all in extended precision.
+inline long double onceValueAt(const EditCurve& curve, long double along, long double span) {
+  const int last = curve.PointCount - 1;
+  const long double p = span > 0 ? std::min<long double>(along * last / span, last) : 0;
+  const int k = std::min(int(p), last - 1);
+  const int cur = curve.Points[std::size_t(k)];
+  const int next = curve.Points[std::size_t(k + 1)];
+  return (next - cur) * (p - k) + cur;
+}
+
 // (offset / rate) stored as single, for offsets 0 .. 2^31 - 1.
 class SampleClock {
  public:

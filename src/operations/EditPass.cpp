@@ -61,6 +61,10 @@ long double curveValue(const EditCurve& curve, long double phase) {
   return sampling::curveValueAt(curve, phase >= 0 && phase < 1 ? phase : 0);
 }
 
+long double onceCurveValue(const EditCurve& curve, long double along, long double span) {
+  return sampling::onceValueAt(curve, std::max<long double>(along, 0), span);
+}
+
 long double samplePhase(std::int32_t offset, std::uint32_t rate, float period) {
   return sampling::phaseOf(pass::SampleClock(rate).secondsAt(offset), period);
 }

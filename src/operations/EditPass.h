@@ -45,9 +45,18 @@ void asSamples(std::uint8_t* at, std::int32_t n, Change change) {
   std::memcpy(at, samples.data(), std::size_t(n) * 2);
 }
 
+// The factors (value - shift) x scale, stored as single, of the curve read once over the
+// selected samples, for offsets begin..begin+n-1.
+inline void onceFactors(const EditCurve& curve, int shift, long double scale, std::int32_t begin,
+                        std::int32_t n, std::int32_t selected, float* factors) {
+  for (std::int32_t i = 0; i < n; ++i)
+    factors[i] = float((sampling::onceValueAt(curve, begin + i, selected - 1) - shift) * scale);
+}
+
 // A copy of the current sound whose selected samples newSample changes, in increasing
-// order. newSample(factor, sample, offset, wide) gets the mode's factor at the sample's phase
-// ((value - shift) x scale stored as single), the current sample (0..255, or -32768..32767
+// order. newSample(factor, sample, offset, wide) gets the mode's factor at the sample's phase,
+// or its place along the selection when the curve is read once ((value - shift) x scale
+// stored as single), the current sample (0..255, or -32768..32767
 // when wide) and its offset from the first selected sample, and returns the new sample,
 // truncated and clamped. Samples of other widths are carried unchanged. Where 16-bit samples
 // are held in the machine's order, wideBlock(factors, at, begin, n) changes a block of n of
@@ -68,7 +77,10 @@ SoundSlot inPlacePass(const SoundSlot& current, const CurveEditInputs& inputs, i
   if (curve.flat()) curve.atOffsets(clock, 0, PassBlock, factors.data());
   for (std::int32_t begin = 0; begin < selected; begin += PassBlock) {
     const std::int32_t n = std::min(PassBlock, selected - begin);
-    if (!curve.flat()) curve.atOffsets(clock, begin, n, factors.data());
+    if (!curve.flat() && inputs.once)
+      onceFactors(inputs.curve, shift, scale, begin, n, selected, factors.data());
+    else if (!curve.flat())
+      curve.atOffsets(clock, begin, n, factors.data());
     std::uint8_t* at = first + std::size_t(begin) * align;
     if (align == 2 && std::endian::native == std::endian::little) {
       wideBlock(factors.data(), at, begin, n);

@@ -83,12 +83,16 @@ SoundSlot withPitchTail(const SoundSlot& current, ByteBlock out, std::int64_t j,
     const double periodsPerSample = (1.0 / rate) * curve.periodsPerSecond;
     // Apart from the cycles, so that the chain from one step to the next is a product shorter.
     const double positionsPerSample = periodsPerSample * inputs.curve.PointCount;
+    // Read once, the curve runs from the selection's first sample to its last; kept apart
+    // from inputs, which the loop's stores could reach as far as the compiler knows.
+    const bool once = inputs.once;
     float x = float(start);
     for (;;) {
       // The curve runs on the time of the sound read so far, not stored as single.
       const double read = double(x) - start;  // exact
-      const float f = curve.at(read * periodsPerSample, read * positionsPerSample,
-                               [&] { return ((long double)x - start) / rate; });
+      const float f = once ? float(sampling::onceValueAt(inputs.curve, read, end - start))
+                           : curve.at(read * periodsPerSample, read * positionsPerSample,
+                                      [&] { return ((long double)x - start) / rate; });
       // The exact sum of two singles fits in extended precision: one rounding either way.
       x = x + stepFor(f);
       if (double(x) > double(end)) break;

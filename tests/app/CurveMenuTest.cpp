@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
+#include "app/StatusReadout.h"
 #include "curve/CurveFile.h"
 #include "support/FormFixture.h"
 #include "support/UnwrittenPipe.h"
@@ -48,6 +50,75 @@ TEST_F(CurveMenuTest, AShapeFillsTheCurrentPointCountDiscardsAndRedraws) {
   EXPECT_EQ(random.size(), 12u);
   form->menu("Random1");
   EXPECT_NE(points(), random);
+}
+
+TEST_F(CurveMenuTest, AShapeChosenInAModeMeansWhatItsNameSays) {
+  const struct {
+    const char* mode;
+    const char* shape;
+    int first, last;
+  } cases[] = {
+      {"H1", "Decay1", 99, 0},   // the full height, as it always was
+      {"H2", "Decay1", 50, 0},   // volume: 100% down to silence
+      {"H2", "Attack1", 0, 50},  // silence up to 100%
+      {"H3", "SawUp1", 50, 99},  // pitch: from the original up
+      {"H3", "Decay1", 50, 0},   // and down
+      {"H4", "SawDown1", 99, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.shape);
+    form->click(c.mode);
+    form->menu(c.shape);
+    const std::vector<int> shape = points();
+    EXPECT_EQ(shape.front(), c.first);
+    EXPECT_EQ(shape.back(), c.last);
+    EXPECT_LE(*std::max_element(shape.begin(), shape.end()), std::max(c.first, c.last));
+  }
+}
+
+TEST_F(CurveMenuTest, TheSawsAttackAndDecayTurnOnceOnWhichIsKept) {
+  EXPECT_EQ(form->menuChecked("Once1"), false);
+  form->menu("Triangle1");
+  EXPECT_EQ(form->menuChecked("Once1"), false) << "a repeating shape";
+  form->menu("SawUp1");
+  EXPECT_EQ(form->menuChecked("Once1"), true);
+  EXPECT_EQ(platform->storedSettings.flag("curveOnce"), true);
+  form->click("Button4");
+  form->menu("Once1");
+  EXPECT_EQ(form->menuChecked("Once1"), false);
+  EXPECT_EQ(state(), BuiltResult::None) << "what was built is stale";
+  EXPECT_EQ(platform->storedSettings.flag("curveOnce"), false);
+  form->menu("Once1");
+  MainForm next(*platform, {});
+  next.start();
+  EXPECT_TRUE(next.curveEditor().once()) << "the next run";
+}
+
+TEST_F(CurveMenuTest, TheNormalizeLevelIsKeptForTheNextRunAndAWrongOneRefused) {
+  EXPECT_EQ(form->normalizeLevel(), -10);
+  EXPECT_TRUE(form->setNormalizeLevel(-35));
+  EXPECT_FALSE(form->setNormalizeLevel(1));
+  EXPECT_FALSE(form->setNormalizeLevel(-601));
+  EXPECT_EQ(form->normalizeLevel(), -35);
+  MainForm next(*platform, {});
+  EXPECT_EQ(next.normalizeLevel(), -35);
+  platform->storedSettings.setList("normalizeLevel", {"-7x"});
+  EXPECT_EQ(MainForm(*platform, {}).normalizeLevel(), -10) << "a spoilt setting";
+}
+
+TEST_F(CurveMenuTest, OnceTheCurveEndsOnItsLastPointAtTheLastSample) {
+  form->scroll("SBlong", 5);
+  form->click("Button7");  // 0.5 seconds of silence
+  form->menu("SawUp1");    // once, waveform: the last point adds almost the full height
+  form->click("Button6");  // the period fits the selection
+  EXPECT_EQ(form->statusTexts().period, "一回 0.49995秒");
+  form->click("Button5");
+  EXPECT_GE(current().bytes()->back(), 250);
+  form->menu("Undo1");
+  form->menu("Once1");  // repeated: the closing segment runs back to 0 at the end
+  EXPECT_EQ(form->statusTexts().period, periodReadout(form->curveEditor().period()));
+  form->click("Button5");
+  EXPECT_LE(current().bytes()->back(), 10);
 }
 
 TEST_F(CurveMenuTest, ARandomCurveTakesNothingFromTheNoiseEditsDraws) {

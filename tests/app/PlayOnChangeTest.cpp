@@ -46,6 +46,7 @@ TEST_F(PlayOnChangeTest, EachChangeRunsItsGroupsTestOnceItSettles) {
       {"raise", [this] { form->upDown("UpDown1", true); }, BuiltResult::CurveEdit},
       {"sine", [this] { form->click("Button8"); }, BuiltResult::CurveEdit},
       {"shape", [this] { form->menu("Attack1"); }, BuiltResult::CurveEdit},
+      {"once", [this] { form->menu("Once1"); }, BuiltResult::CurveEdit},
       {"stroke", [this] { fillCurve(80); }, BuiltResult::CurveEdit},
       {"markers", [this] { moveMarkers(50, 200); }, BuiltResult::CurveEdit},
   };

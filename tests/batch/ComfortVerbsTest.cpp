@@ -42,6 +42,46 @@ TEST_F(BatchRun, CurveSaveAndLoadKeepACurveInTheDocumentedFile) {
   EXPECT_THAT(lineWith(output, "SpinEdit1"), HasSubstr("\"text\":\"4\""));
 }
 
+TEST_F(BatchRun, OnceTurnsTheCurveMenusSwitchOnAndOff) {
+  const Output output =
+      run("print status\nonce on\nonce on\nprint Once1\nprint status\nonce off\nprint Once1\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  std::vector<std::string> printed;
+  for (const std::string& line : output.lines)
+    if (line.find("\"print\"") != std::string::npos) printed.push_back(line);
+  ASSERT_EQ(printed.size(), 4u);
+  EXPECT_THAT(printed[0], HasSubstr("\"Once\":false"));
+  EXPECT_THAT(printed[1], HasSubstr("\"checked\":true"));
+  EXPECT_THAT(printed[2], HasSubstr("\"Once\":true"));
+  EXPECT_THAT(printed[2], HasSubstr("\"period\":\"一回 1.00000秒\""));
+  EXPECT_THAT(printed[3], HasSubstr("\"checked\":false"));
+}
+
+TEST_F(BatchRun, NormalizeTakesThePeakToTheLevelAsOneNamedApply) {
+  // A rising line added as a waveform to the 8-bit silence: its peak then goes to the level.
+  const Output output =
+      run("click Button7\ncurve saw-up\nonce off\nclick Button5\nnormalize\nprint status\n"
+          "dump current {dir}a.wav\n"
+          "normalize -3\ndump current {dir}b.wav\nnormalize -0.5\ndump current {dir}c.wav\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  EXPECT_THAT(lineWith(output, "\"status\""),
+              HasSubstr("\"Undo1\":\"正規化の適用を元に戻す(&U)\""));
+  // The largest distance from 128 among the samples of the data chunk (its pad byte left).
+  const auto peakOf = [this](const char* name) {
+    const std::vector<std::uint8_t> file = readFile(dir.file(name));
+    const std::size_t data = std::string(file.begin(), file.end()).find("data") + 8;
+    const std::size_t size = file[data - 4] | file[data - 3] << 8 | file[data - 2] << 16;
+    int peak = 0;
+    for (std::size_t i = data; i < std::min(file.size(), data + size); ++i)
+      peak = std::max(peak, std::abs(file[i] - 128));
+    return peak;
+  };
+  // 127 x 10^(-1/20) = 113.2, 127 x 10^(-3/20) = 89.9, 127 x 10^(-0.5/20) = 119.9.
+  EXPECT_EQ(peakOf("a.wav"), 113);
+  EXPECT_EQ(peakOf("b.wav"), 90);
+  EXPECT_EQ(peakOf("c.wav"), 120);
+}
+
 TEST_F(BatchRun, ABadCurveFileIsAMessageThatNeedsItsAnswer) {
   writeFile(dir.file("bad.mvcurve"), {'x'});
   const Output answered = run("answer ok\ncurve load {dir}bad.mvcurve\n");
@@ -112,6 +152,11 @@ TEST_F(BatchRun, TheNewVerbsSayHowTheyAreUsed) {
       {"select none\n", "line 1: usage: select all"},
       {"trim now\n", "line 1: usage: trim"},
       {"insert-silence -1\n", "line 1: usage: insert-silence MS"},
+      {"once yes\n", "line 1: usage: once on|off"},
+      {"normalize 1\n", "line 1: usage: normalize [DBFS]"},
+      {"normalize -1.25\n", "line 1: usage: normalize [DBFS]"},
+      {"normalize -60.1\n", "line 1: usage: normalize [DBFS]"},
+      {"normalize -x\n", "line 1: usage: normalize [DBFS]"},
   };
   for (const auto& c : cases) {
     const Output output = run(c.script);

@@ -60,6 +60,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{CurveShape::Decay, {99, 28, 8, 2, 0}}),    // 27.88, 1.67
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST(CurvePresets, AShapeRunsWithinTheSpanItIsGiven) {
+  const struct {
+    CurveShape shape;
+    ShapeSpan span;
+    std::vector<int> points;
+  } cases[] = {
+      // 50 (e^(-5x) - e^-5) / (1 - e^-5): 14.08, 3.79, 0.84.
+      {CurveShape::Decay, {0, 50}, {50, 14, 4, 1, 0}},
+      {CurveShape::Attack, {0, 50}, {0, 46, 50}},       // 46.21
+      {CurveShape::SawUp, {50, 99}, {50, 66, 83, 99}},  // 66.33, 82.67
+      {CurveShape::SawDown, {0, 50}, {50, 33, 17, 0}},  // 33.33, 16.67
+      {CurveShape::Square, {50, 99}, {99, 99, 50, 50}},
+  };
+  for (const auto& c : cases) {
+    EditCurve curve = curveOf(int(c.points.size()));
+    fillShape(curve, c.shape, c.span);
+    EXPECT_EQ(pointsOf(curve), c.points) << int(c.shape);
+    EXPECT_EQ(curve.Points[c.points.size()], 200);
+  }
+}
+
+TEST(CurvePresets, TheSawsAttackAndDecayHappenOnceAndOnlyTheFallingOnesFall) {
+  EXPECT_TRUE(shapeHappensOnce(CurveShape::SawUp));
+  EXPECT_TRUE(shapeHappensOnce(CurveShape::SawDown));
+  EXPECT_TRUE(shapeHappensOnce(CurveShape::Attack));
+  EXPECT_TRUE(shapeHappensOnce(CurveShape::Decay));
+  EXPECT_FALSE(shapeHappensOnce(CurveShape::Triangle));
+  EXPECT_FALSE(shapeHappensOnce(CurveShape::Square));
+  for (CurveShape shape :
+       {CurveShape::SawUp, CurveShape::Triangle, CurveShape::Square, CurveShape::Attack})
+    EXPECT_FALSE(shapeFalls(shape));
+  EXPECT_TRUE(shapeFalls(CurveShape::SawDown));
+  EXPECT_TRUE(shapeFalls(CurveShape::Decay));
+}
+
 TEST(CurvePresets, EveryShapeStaysWithinTheHeightAtEveryPointCount) {
   for (CurveShape shape : {CurveShape::SawUp, CurveShape::SawDown, CurveShape::Triangle,
                            CurveShape::Square, CurveShape::Attack, CurveShape::Decay}) {

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "EditSounds.h"
+#include "curve/CurvePresets.h"
 #include "operations/CurveEdits.h"
 #include "operations/NoiseGenerator.h"
 
@@ -51,6 +53,79 @@ TEST(SamplePhase, StartsAtZeroAndRepeatsEveryPeriod) {
   EXPECT_EQ(samplePhase(8, 8, 0.5f), 0.0L);
   // No period (a fit over an empty sound) never reaches past the curve.
   EXPECT_EQ(samplePhase(3, 8, 0.0f), 0.0L);
+}
+
+// ---------------------------------------------------------------- read once
+
+TEST(OnceCurveValue, RunsFromTheFirstPointToTheLastWithoutRunningBack) {
+  EditCurve curve;
+  curve.PointCount = 4;
+  curve.Points.fill(77);  // beyond the curve: never read
+  curve.Points[0] = 10, curve.Points[1] = 40, curve.Points[2] = 20, curve.Points[3] = 90;
+  // Over 6 steps the position is along / 2.
+  EXPECT_EQ(onceCurveValue(curve, 0, 6), 10);
+  EXPECT_EQ(onceCurveValue(curve, 2, 6), 40);
+  EXPECT_EQ(onceCurveValue(curve, 3, 6), 30);
+  EXPECT_EQ(onceCurveValue(curve, 5, 6), 55);
+  EXPECT_EQ(onceCurveValue(curve, 6, 6), 90) << "the last point, not point 0 again";
+  EXPECT_EQ(onceCurveValue(curve, 0, 0), 10) << "a single sample takes the first point";
+}
+
+// The largest magnitude in each block of samples.
+std::vector<int> blockPeaks(const std::vector<int>& samples, std::size_t block) {
+  std::vector<int> peaks;
+  for (std::size_t at = 0; at < samples.size(); at += block) {
+    int peak = 0;
+    for (std::size_t i = at; i < std::min(samples.size(), at + block); ++i)
+      peak = std::max(peak, std::abs(samples[i]));
+    peaks.push_back(peak);
+  }
+  return peaks;
+}
+
+TEST(OnceVolume, TheDecayOverAFullScaleSineFallsToSilenceWithoutClipping) {
+  constexpr std::uint32_t rate = 44100;
+  std::vector<int> sine;
+  for (int i = 0; i < 13230; ++i)  // 0.3 seconds of 440 Hz at full scale
+    sine.push_back(int(std::lround(32767 * std::sin(2 * M_PI * 440 * i / rate))));
+  CurveEditInputs inputs = flat(0, 1, std::int32_t(sine.size()));
+  fillShape(inputs.curve, CurveShape::Decay, {0, 50});  // as chosen in the volume mode
+  inputs.period = float(sine.size()) / rate;
+  inputs.once = true;
+  const std::vector<int> after = samplesOf(volumeEdit(soundOf(sine, 2, rate), inputs));
+  const std::vector<int> peaks = blockPeaks(after, rate / 100);
+  for (std::size_t b = 1; b < peaks.size(); ++b) EXPECT_LE(peaks[b], peaks[b - 1]) << b;
+  EXPECT_LT(peaks[peaks.size() / 2], peaks[0] / 4) << "a fall, not a level";
+  EXPECT_LT(peaks.back(), 32767 / 100);
+  EXPECT_EQ(after.back(), 0) << "the last point, 0, at the last sample";
+  EXPECT_EQ(std::count_if(after.begin(), after.end(), [](int s) { return std::abs(s) >= 32767; }),
+            0);
+  // Repeated, the closed curve runs back to its first point over its last segment.
+  inputs.once = false;
+  const std::vector<int> repeated = samplesOf(volumeEdit(soundOf(sine, 2, rate), inputs));
+  EXPECT_GT(blockPeaks(repeated, rate / 100).back(), 32767 / 10);
+}
+
+TEST(OncePitch, ARisingLineSpeedsUpOverTheWholeSelection) {
+  // A ramp read at the curve's speed: the step between output samples is the speed.
+  const std::vector<int> before = ramp(2000, -20000, 20);
+  CurveEditInputs inputs = flat(0, 1, 2000);
+  inputs.curve.PointCount = 2;
+  inputs.curve.Points[1] = 99;
+  inputs.period = 2000.0f / 11025;
+  const auto steps = [&](bool once) {
+    inputs.once = once;
+    const std::vector<int> after = samplesOf(pitchEdit(soundOf(before, 2), inputs));
+    std::vector<int> differences;
+    for (std::size_t i = 2; i + 1 < after.size(); ++i)
+      differences.push_back(after[i] - after[i - 1]);
+    return differences;
+  };
+  const std::vector<int> once = steps(true);
+  for (std::size_t i = 1; i < once.size(); ++i) ASSERT_GE(once[i], once[i - 1] - 1) << i;
+  EXPECT_LE(once.front(), 11);         // half speed at the first sample
+  EXPECT_GE(once.back(), 39);          // almost double at the last
+  EXPECT_LE(steps(false).back(), 21);  // closed: back down towards half speed
 }
 
 // ---------------------------------------------------------------- in-place modes

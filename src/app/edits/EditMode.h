@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "curve/CurvePresets.h"
 #include "document/SoundSlot.h"
 #include "operations/CurveEdits.h"
 
@@ -47,6 +48,10 @@ struct EditMode {
   // The edit of current; none leaves the sound as it is (the mode had nothing to build).
   std::optional<SoundSlot> (*build)(const ModeContext& context, const SoundSlot& current,
                                     const CurveEditInputs& inputs);
+  // Where a built-in shape chosen in this mode runs: the rising and repeating shapes, and
+  // the falling ones; so that a shape means in this mode what its name says.
+  ShapeSpan risingShapes{};
+  ShapeSpan fallingShapes{};
 };
 
 // The modes in the order of their ids; the first is the mode of a new document.

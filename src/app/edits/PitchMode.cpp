@@ -32,6 +32,9 @@ extern constinit const EditMode pitchMode{
     .mixingPanel = false,
     .undoName = MARIVEL_TEXT("高さの適用"),
     .build = pitch,
+    // From the original pitch on the middle line: up towards double, or down towards half.
+    .risingShapes = {50, MaxPointValue},
+    .fallingShapes = {0, 50},
 };
 
 }  // namespace marivel

@@ -32,6 +32,9 @@ extern constinit const EditMode volumeMode{
     .mixingPanel = false,
     .undoName = MARIVEL_TEXT("音量の適用"),
     .build = volume,
+    // Up to 100% at most, on the middle line: a shape by itself never makes a sample clip.
+    .risingShapes = {0, 50},
+    .fallingShapes = {0, 50},
 };
 
 }  // namespace marivel
