@@ -84,35 +84,6 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"clipboard-to", 2, 2, "clipboard-to PATH", &BatchSession::clipboardTo},
 };
 
-namespace {
-
-// The shapes of the curve verb, by the menu items that make them.
-struct CurveVerbShape {
-  std::string_view word;
-  std::string_view menuItem;
-};
-constexpr CurveVerbShape CurveVerbShapes[] = {
-    {"saw-up", "SawUp1"},  {"saw-down", "SawDown1"}, {"triangle", "Triangle1"},
-    {"square", "Square1"}, {"attack", "Attack1"},    {"decay", "Decay1"},
-    {"random", "Random1"},
-};
-
-// The edits of the selection, by their words and the menu items that make them.
-struct RangeEditVerb {
-  std::string_view words;
-  std::string_view menuItem;
-};
-constexpr RangeEditVerb RangeEditVerbs[] = {
-    {"delete", "Delete1"},    {"select all", "SelectAll1"},
-    {"trim", "Trim1"},        {"silence", "Silence1"},
-    {"reverse", "Reverse1"},  {"invert", "Invert1"},
-    {"cut", "Cut1"},          {"copy", "Copy1"},
-    {"paste", "Paste1"},      {"fade in", "FadeIn1"},
-    {"fade out", "FadeOut1"}, {"dc", "DcOffset1"},
-};
-
-}  // namespace
-
 BatchSession::BatchSession(std::vector<std::string> arguments, std::ostream& out)
     : out_(out),
       platform_([this](const PlatformEvent& event) {
@@ -121,6 +92,12 @@ BatchSession::BatchSession(std::vector<std::string> arguments, std::ostream& out
       form_(platform_, std::move(arguments)) {
   // A script sees the overview only by dumping it or through the edit window's overlay.
   form_.drawOverviewOnlyWhenRead();
+}
+
+std::string_view BatchSession::usageOf(std::string_view name) {
+  const auto verb = std::find_if(std::begin(verbs), std::end(verbs),
+                                 [name](const Verb& v) { return v.name == name; });
+  return verb != std::end(verbs) ? verb->usage : std::string_view();
 }
 
 void BatchSession::emit(const std::string& line) { out_ << line << '\n'; }
@@ -306,66 +283,6 @@ void BatchSession::print(const Words& words) {
   std::optional<std::string> line = controlLine(form_, words[1]);
   if (!line) throw ScriptError("no control or menu item named " + quoted(words[1]));
   emit(*line);
-}
-
-void BatchSession::curve(const Words& words) {
-  static const std::string usage =
-      "usage: curve saw-up|saw-down|triangle|square|attack|decay|random | curve save|load PATH";
-  if (words.size() == 3 && words[1] == "save") {
-    if (!form_.saveCurveTo(words[2])) ++failedCurveSaves_;
-    return;
-  }
-  if (words.size() == 3 && words[1] == "load") {
-    form_.loadCurveFrom(words[2]);
-    return;
-  }
-  const auto shape = std::find_if(std::begin(CurveVerbShapes), std::end(CurveVerbShapes),
-                                  [&words](const CurveVerbShape& s) { return s.word == words[1]; });
-  if (words.size() != 2 || shape == std::end(CurveVerbShapes)) throw ScriptError(usage);
-  form_.menu(shape->menuItem);
-}
-
-void BatchSession::rangeEdit(const Words& words) {
-  const std::string said = words.size() == 2 ? words[0] + " " + words[1] : words[0];
-  const auto edit = std::find_if(std::begin(RangeEditVerbs), std::end(RangeEditVerbs),
-                                 [&said](const RangeEditVerb& v) { return v.words == said; });
-  if (edit == std::end(RangeEditVerbs)) {
-    const auto verb = std::find_if(std::begin(verbs), std::end(verbs),
-                                   [&words](const Verb& v) { return v.name == words[0]; });
-    throw ScriptError("usage: " + std::string(verb->usage));
-  }
-  form_.menu(edit->menuItem);
-}
-
-void BatchSession::insertSilence(const Words& words) {
-  const int milliseconds = number(words[1]);
-  if (milliseconds < 0) throw ScriptError("usage: insert-silence MS (0 or more)");
-  form_.insertSilence(milliseconds);
-}
-
-void BatchSession::once(const Words& words) {
-  if (words[1] != "on" && words[1] != "off") throw ScriptError("usage: once on|off");
-  // As the menu item would be clicked, so that a change is a change of an input.
-  if (form_.curveEditor().once() != (words[1] == "on")) form_.menu("Once1");
-}
-
-void BatchSession::normalize(const Words& words) {
-  if (words.size() == 2) {
-    // -60 to 0 with at most one decimal: "-1", "-0.5", "0".
-    const std::string& level = words[1];
-    const std::size_t point = level.find('.');
-    const std::string whole = level.substr(0, point);
-    const std::string tenth = point == std::string::npos ? "0" : level.substr(point + 1);
-    int units = 1, tenths = 0;
-    const bool read = whole.size() >= 2 && whole[0] == '-' && tenth.size() == 1 &&
-                      std::isdigit(static_cast<unsigned char>(tenth[0])) &&
-                      std::from_chars(whole.data() + 1, whole.data() + whole.size(), units).ptr ==
-                          whole.data() + whole.size();
-    tenths = level == "0" ? 0 : -(units * 10 + (tenth[0] - '0'));
-    if ((level != "0" && !read) || !form_.setNormalizeLevel(tenths))
-      throw ScriptError("usage: normalize [DBFS] (-60 to 0, tenths at most)");
-  }
-  form_.menu("Normalize1");
 }
 
 void BatchSession::wait(const Words& words) {

@@ -45,6 +45,8 @@ class BatchSession {
   using Words = std::vector<std::string>;
   struct Verb;
   static const Verb verbs[];
+  // The usage line of the verb named name, one of verbs.
+  static std::string_view usageOf(std::string_view name);
 
   void emit(const std::string& line);
   void closeQuery();
