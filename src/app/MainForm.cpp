@@ -105,10 +105,14 @@ void MainForm::overviewMouse(MouseAction action, int x, int y, MouseButton butto
   } else if (action == MouseAction::Up) {
     dragging_ = false;
   } else if (dragging_) {
-    markers_.dragTo(x);
-    preview_.discardBuilt();
-    curve_.redraw();
+    moveMarkerTo(x);
   }
+}
+
+void MainForm::moveMarkerTo(int x) {
+  markers_.dragTo(x);
+  preview_.discardBuilt();
+  curve_.redraw();
 }
 
 void MainForm::editWindowMouse(MouseAction action, int x, int y, MouseButton button) {

@@ -65,6 +65,8 @@ class MainForm {
   // A key of the edit window's point cursor; the focus moves to the edit window first.
   // False when id is no control with such keys.
   bool key(std::string_view id, CursorKey key);
+  // A key of the overview's markers (Image1); the focus moves to the overview first.
+  bool key(std::string_view id, MarkerKey key);
   // Assistive technology sets the value of the edit window's selected point.
   void setSelectedPointValue(int value) { curve_.setCursorValue(value); }
   // The focus enters SpinEdit1 and its text becomes text.
@@ -126,6 +128,8 @@ class MainForm {
   // bar's change handler inside the caller.
   void setScrollPosition(std::string_view id, int position);
   void overviewMouse(MouseAction action, int x, int y, MouseButton button);
+  // A drag over the overview to column x: the nearer marker goes there.
+  void moveMarkerTo(int x);
   void editWindowMouse(MouseAction action, int x, int y, MouseButton button);
   void curveGroupMouse(MouseAction action);
   void testEdit(BuiltResult result, const PreviewCycle::Build& build);

@@ -340,6 +340,14 @@ bool MainForm::key(std::string_view id, CursorKey key) {
   return true;
 }
 
+bool MainForm::key(std::string_view id, MarkerKey key) {
+  if (id != "Image1") return false;
+  moveFocus("Image1");
+  // A key moves its marker as a drag to its column does.
+  runHandler(*handlerFor("Image1"), [&] { moveMarkerTo(markers_.keyTarget(key)); });
+  return true;
+}
+
 AccessibleValue MainForm::overviewValue() const {
   const SoundSlot& sound = preview_.current();
   return marivel::overviewValue(markers_.markedSamples(sound.sampleCount), sound);
