@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/Accessibility.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <string_view>
@@ -97,6 +98,18 @@ AccessibleValue overviewValue(SampleRange selection, const SoundSlot& sound) {
   const double end = double(selection.last) / rate;
   return {end - start, 0, double(sound.sampleCount) / rate, 1.0 / rate,
           seconds(start) + " – " + seconds(end)};
+}
+
+AccessibleValue detailViewValue(ViewSpan shown, SampleRange selection, const SoundSlot& sound) {
+  const std::uint32_t rate = sound.format.nSamplesPerSec;
+  if (rate == 0 || sound.sampleCount <= 0) return {0, 0, 0, 0, seconds(0)};
+  const double start = double(shown.first) / rate;
+  const double end = double(shown.first + shown.count) / rate;
+  const double length = double(sound.sampleCount) / rate;
+  return {start, 0, std::max(length - (end - start), 0.0), 1.0 / rate,
+          uiFormat("表示 %1 – %2、選択 %3 – %4",
+                   {seconds(start), seconds(end), seconds(double(selection.first - 1) / rate),
+                    seconds(double(selection.last) / rate)})};
 }
 
 }  // namespace marivel

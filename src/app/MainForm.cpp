@@ -24,12 +24,16 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       conversion_(controls_, preview_),
       help_(platform, controls_),
       importExport_(documents_, preview_, platform),
+      detail_(preview_, markers_, cursor_, controls_["Image1"].width),
       playOnChange_(platform.settings()),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {
   // Every change that tells the next sound (an Apply, an opened file) is followed at once by
   // redrawOverview().
-  preview_.onCurrentChanging([this](const SoundSlot* next) { overview_.soundChanging(next); });
+  preview_.onCurrentChanging([this](const SoundSlot* next) {
+    overview_.soundChanging(next);
+    detail_.soundChanging();
+  });
 }
 
 // ---------------------------------------------------------------- start and close

@@ -12,6 +12,7 @@
 #include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/CurveEditor.h"
+#include "app/DetailView.h"
 #include "app/DocumentCommands.h"
 #include "app/EditModes.h"
 #include "app/HelpCommands.h"
@@ -67,6 +68,9 @@ class MainForm {
   bool key(std::string_view id, CursorKey key);
   // A key of the overview's markers (Image1); the focus moves to the overview first.
   bool key(std::string_view id, MarkerKey key);
+  // A mouse event at column x of the detail view's picture: a left press and a drag move
+  // the nearer marker to the overview's column for the sample under the pointer.
+  void detailViewMouse(MouseAction action, int x, int y, MouseButton button);
   // Assistive technology sets the value of the edit window's selected point.
   void setSelectedPointValue(int value) { curve_.setCursorValue(value); }
   // The focus enters SpinEdit1 and its text becomes text.
@@ -106,6 +110,8 @@ class MainForm {
   HelpCommands& help() { return help_; }
   const HelpCommands& help() const { return help_; }
   const PlayCursor& playCursor() const { return cursor_; }
+  DetailView& detail() { return detail_; }
+  const DetailView& detail() const { return detail_; }
   const PlayOnChange& playOnChange() const { return playOnChange_; }
   const RecentFiles& recentFiles() const { return recent_; }
   bool statusBarShown() const { return statusBarShown_; }
@@ -172,6 +178,7 @@ class MainForm {
   HelpCommands help_;
   ImportExport importExport_;
   PlayCursor cursor_;
+  DetailView detail_;
   PlayOnChange playOnChange_;
   bool statusBarShown_;
   std::optional<int> pointUnderPointer_;  // in the edit window

@@ -348,6 +348,15 @@ bool MainForm::key(std::string_view id, MarkerKey key) {
   return true;
 }
 
+void MainForm::detailViewMouse(MouseAction action, int x, int, MouseButton button) {
+  runHandler(*handlerFor("Image1"), [&] {
+    if (action == MouseAction::Down && button == MouseButton::Left) dragging_ = true;
+    if (action == MouseAction::Up) dragging_ = false;
+    // A press moves a marker too: a click in the view sets the nearer end.
+    if (dragging_) moveMarkerTo(detail_.overviewColumnAt(x));
+  });
+}
+
 AccessibleValue MainForm::overviewValue() const {
   const SoundSlot& sound = preview_.current();
   return marivel::overviewValue(markers_.markedSamples(sound.sampleCount), sound);
