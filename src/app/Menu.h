@@ -20,7 +20,7 @@ struct MenuItem {
 // MainMenu1 in its order. The Edit, View, Curve and Play menus, the recent files, Import,
 // Export and the shortcuts other than F1 are ours. An item that other items name as their
 // parent is a submenu; an empty caption is given by the window's state.
-inline constexpr std::array<MenuItem, 47> MainMenuItems{{
+inline constexpr std::array<MenuItem, 48> MainMenuItems{{
     {"File1", "MainMenu1", MARIVEL_TEXT("ﾌｧｲﾙ(&F)"), "", 0},
     {"New1", "File1", MARIVEL_TEXT("新規作成(&N)"), "Ctrl+N", 19},
     {"Open1", "File1", MARIVEL_TEXT("開く(&O)"), "Ctrl+O", 20},
@@ -47,6 +47,7 @@ inline constexpr std::array<MenuItem, 47> MainMenuItems{{
     {"PlayOnChange1", "Edit1", MARIVEL_TEXT("変更したら試聴(&P)"), "", 52},
     {"View1", "MainMenu1", MARIVEL_TEXT("表示(&V)"), "", 0},
     {"StatusBar1", "View1", MARIVEL_TEXT("ステータスバー(&S)"), "", 51},
+    {"DetailView1", "View1", MARIVEL_TEXT("詳細表示(&D)"), "Ctrl+D", 56},
     {"Language1", "View1", "言語 / Language", "", 0},
     {"Japanese1", "Language1", "日本語", "", 0},
     {"English1", "Language1", "English", "", 0},

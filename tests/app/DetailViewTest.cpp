@@ -177,5 +177,15 @@ TEST_F(DetailViewForm, TimeMarksStandOnRoundSecondsAtLeastTheirSpacingApart) {
   EXPECT_EQ(hertz.back().text, "5 kHz");
 }
 
+TEST_F(DetailViewForm, TheViewMenuOpensAndClosesIt) {
+  EXPECT_FALSE(view().shown());
+  EXPECT_EQ(form->menuChecked("DetailView1"), false);
+  form->menu("DetailView1");
+  EXPECT_TRUE(view().shown());
+  EXPECT_EQ(form->menuChecked("DetailView1"), true);
+  view().hide();  // its window closed
+  EXPECT_EQ(form->menuChecked("DetailView1"), false);
+}
+
 }  // namespace
 }  // namespace marivel::testing
