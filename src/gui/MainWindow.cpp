@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolButton>
 #include <QUrl>
 #include <QWhatsThis>
 #include <algorithm>
@@ -268,11 +269,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     act([&] { form_->help().controlHelpRequested(watched->objectName().toStdString()); });
     return true;
   }
-  if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) != nullptr) {
+  if (event->type() == QEvent::KeyPress && (qobject_cast<QPushButton*>(watched) != nullptr ||
+                                            qobject_cast<QToolButton*>(watched) != nullptr)) {
     // Return and Enter press the focused button, as Space does.
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      static_cast<QPushButton*>(watched)->click();
+      static_cast<QAbstractButton*>(watched)->click();
       return true;
     }
   }

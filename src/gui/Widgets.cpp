@@ -78,6 +78,8 @@ class FocusFrame final : public QWidget {
 
 }  // namespace
 
+QColor selectionShade() { return QColor(96, 160, 255, 88); }
+
 ImageView::ImageView(const RgbImage& image, MouseHandler onMouse, std::function<void()> onLeave,
                      QWidget* parent)
     : QWidget(parent), image_(image), onMouse_(std::move(onMouse)), onLeave_(std::move(onLeave)) {
@@ -91,6 +93,9 @@ void ImageView::paintEvent(QPaintEvent*) {
                        image_.height(), image_.width() * 4, QImage::Format_RGB32);
   QPainter painter(this);
   painter.drawImage(0, 0, picture);
+  if (const std::optional<std::pair<int, int>> shaded = shade_ ? shade_() : std::nullopt)
+    painter.fillRect(shaded->first, 0, shaded->second - shaded->first + 1, height(),
+                     selectionShade());
   if (cursor_) {
     // A thin line that shows on the dark overview and on its bright bars alike.
     painter.setPen(QColor(255, 255, 255));
@@ -113,6 +118,8 @@ void ImageView::keyPressEvent(QKeyEvent* event) {
   if (onKey_ && onKey_(*event)) return event->accept();
   QWidget::keyPressEvent(event);
 }
+
+void ImageView::showFocus() { new FocusFrame(this); }
 
 void ImageView::setCursorColumn(std::optional<int> column) {
   if (column == cursor_) return;
