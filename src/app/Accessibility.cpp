@@ -59,11 +59,12 @@ std::string_view roleOf(const Control& control) {
   return {};
 }
 
-// Seconds with three decimals, whatever the locale.
-std::string seconds(double value) {
+// Seconds with three decimals (or as many as asked), whatever the locale.
+std::string seconds(double value, int decimals = 3) {
   char text[32];
   const auto end =
-      std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 3).ptr;
+      std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals)
+          .ptr;
   return std::string(text, end) + uiString("秒");
 }
 
@@ -107,9 +108,10 @@ AccessibleValue detailViewValue(ViewSpan shown, SampleRange selection, const Sou
   const double end = double(shown.first + shown.count) / rate;
   const double length = double(sound.sampleCount) / rate;
   return {start, 0, std::max(length - (end - start), 0.0), 1.0 / rate,
-          uiFormat("表示 %1 – %2、選択 %3 – %4",
-                   {seconds(start), seconds(end), seconds(double(selection.first - 1) / rate),
-                    seconds(double(selection.last) / rate)})};
+          // To the hundred-thousandth, which tells samples apart at any rate.
+          uiFormat("表示 %1 – %2、選択 %3 – %4", {seconds(start, 5), seconds(end, 5),
+                                                  seconds(double(selection.first - 1) / rate, 5),
+                                                  seconds(double(selection.last) / rate, 5)})};
 }
 
 }  // namespace marivel

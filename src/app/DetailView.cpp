@@ -87,7 +87,8 @@ void DetailView::zoomTo(std::int64_t count, int column) {
   setSpan({under - std::int64_t(column) * count / width_, count});
 }
 
-void DetailView::zoomIn(int column) { zoomTo(span().count / 2, column); }
+// Half, rounded up, so that zooming out again comes back to the whole of an odd count.
+void DetailView::zoomIn(int column) { zoomTo((span().count + 1) / 2, column); }
 
 void DetailView::zoomOut(int column) { zoomTo(span().count * 2, column); }
 

@@ -21,6 +21,7 @@
 
 #include "app/Menu.h"
 #include "gui/ControlWidgets.h"
+#include "gui/DetailWindow.h"
 #include "gui/Fonts.h"
 #include "gui/Language.h"
 #include "gui/QtPlatform.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   setStatusBar(status_);
   widgets_ = std::make_unique<ControlWidgets>(*form_, client, this,
                                               [this](const auto& action) { act(action); });
+  detail_ = new DetailWindow(
+      *form_, platform_->windowSettings(), [this](const auto& action) { act(action); }, this);
   playbackTimer_.setInterval(30);
   connect(&playbackTimer_, &QTimer::timeout, this, [this] {
     if (!closing_ && form_->followPlayback()) sync();
@@ -181,6 +184,7 @@ void MainWindow::sync() {
     if (action->text() != shown) action->setText(shown);
     if (const std::optional<bool> checked = form_->menuChecked(name)) action->setChecked(*checked);
   }
+  detail_->sync();
   status_->showTexts(form_->statusTexts());
   if (status_->isVisibleTo(this) != form_->statusBarShown()) {
     status_->setVisible(form_->statusBarShown());

@@ -18,6 +18,7 @@ class QMenu;
 namespace marivel {
 
 class ControlWidgets;
+class DetailWindow;
 class QtPlatform;
 class StatusPanel;
 
@@ -35,6 +36,7 @@ class MainWindow final : public QMainWindow {
   QAction* menuAction(const std::string& name) const;
   QWidget* clientArea() const;
   StatusPanel* statusPanel() const { return status_; }
+  DetailWindow* detailWindow() const { return detail_; }
   // Shows the logic's state in every widget.
   void sync();
 
@@ -64,6 +66,7 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<ControlWidgets> widgets_;
   std::map<std::string, QAction*> actions_;
   StatusPanel* status_ = nullptr;
+  DetailWindow* detail_ = nullptr;
   // Follows playback by the sink's processed time, for the cursor and the status bar.
   QTimer playbackTimer_;
   QTimer settleTimer_;

@@ -34,6 +34,7 @@ class QtPlatform final : public Platform {
   void rememberLanguage(Language language) override;
 
   SoundOutput& player() { return player_; }
+  QtSettings& windowSettings() { return settings_; }
 
  private:
   MainWindow& window_;

@@ -55,7 +55,7 @@ TEST_F(DetailViewForm, ACloserViewKeepsItsPlaceAsFarAsTheNewSoundAllows) {
   view().zoomIn(400);
   view().zoomIn(0);
   const ViewSpan close = view().span();
-  ASSERT_EQ(close.count, 11025 / 2 / 2);
+  ASSERT_EQ(close.count, 2757);
   applyLength(20);
   EXPECT_EQ(view().span(), close);
   applyLength(1);  // 1102 samples: the view moves back into it
@@ -66,7 +66,7 @@ TEST_F(DetailViewForm, ZoomKeepsTheSampleUnderThePointerFromWholeToEightSamples)
   view().resize(800, 100);
   const std::int64_t under = columnSamples(view().span(), 800, 600).begin;
   view().zoomIn(600);
-  EXPECT_EQ(view().span().count, 5512);
+  EXPECT_EQ(view().span().count, 5513);
   EXPECT_EQ(columnSamples(view().span(), 800, 600).begin, under);
   for (int i = 0; i < 20; ++i) view().zoomIn(600);
   EXPECT_EQ(view().span().count, DetailView::FewestSamples);
@@ -106,7 +106,7 @@ TEST_F(DetailViewForm, ShowsTheSelectionAndThePlayCursorInItsOwnColumns) {
 // sample under the pointer, as a drag over the overview to that column does.
 TEST_F(DetailViewForm, APressSetsTheSelectionThroughTheMarkersColumns) {
   view().resize(800, 100);
-  for (int i = 0; i < 6; ++i) view().zoomIn(0);  // 172 samples from the start
+  for (int i = 0; i < 6; ++i) view().zoomIn(0);  // 173 samples from the start
   form->click("Button9");
   ASSERT_EQ(state(), BuiltResult::Length);
   // Column 400 stands for sample index 86, on overview column 86 * 416 / 11024 = 3, whose
@@ -119,11 +119,11 @@ TEST_F(DetailViewForm, APressSetsTheSelectionThroughTheMarkersColumns) {
   EXPECT_EQ(view().notice(),
             "選択の端は概観の列ごとにしか置けないため、87 サンプル目ではなく "
             "80 サンプル目に置きました。");
-  // Column 368 stands for sample index 79 itself: the notice goes.
-  ASSERT_EQ(columnSamples(view().span(), 800, 368).begin, 79);
-  form->detailViewMouse(MouseAction::Move, 368, 50, MouseButton::None);
+  // Column 366 stands for sample index 79 itself: the notice goes.
+  ASSERT_EQ(columnSamples(view().span(), 800, 366).begin, 79);
+  form->detailViewMouse(MouseAction::Move, 366, 50, MouseButton::None);
   EXPECT_EQ(view().notice(), "");
-  form->detailViewMouse(MouseAction::Up, 368, 50, MouseButton::Left);
+  form->detailViewMouse(MouseAction::Up, 366, 50, MouseButton::Left);
   EXPECT_FALSE(form->dragging());
   form->detailViewMouse(MouseAction::Move, 700, 50, MouseButton::None);
   EXPECT_EQ(form->markers().leftColumn(), 3) << "no drag after the release";
@@ -155,7 +155,7 @@ TEST_F(DetailViewForm, ReadsAsTheTimeItShowsAndTheSelection) {
   moveMarkers(104, 311);
   view().zoomToSelection();
   const AccessibleValue value = view().accessibleValue();
-  EXPECT_EQ(value.text, "表示 0.250秒 – 0.750秒、選択 0.250秒 – 0.750秒");
+  EXPECT_EQ(value.text, "表示 0.24998秒 – 0.75002秒、選択 0.24998秒 – 0.75002秒");
   EXPECT_DOUBLE_EQ(value.current, 2756.0 / 11025);
 }
 
