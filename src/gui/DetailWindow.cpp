@@ -215,7 +215,7 @@ DetailWindow::DetailWindow(MainForm& form, QtSettings& settings, Act act, QWidge
   auto* tools = new QHBoxLayout;
   // Named, each with its access key.
   for (const auto& [caption, field] :
-       {std::pair(QCoreApplication::translate("DetailWindow", "表示(&M)"), mode_),
+       {std::pair(QCoreApplication::translate("DetailWindow", "表示(&V)"), mode_),
         std::pair(QCoreApplication::translate("DetailWindow", "FFT(&F)"), fftSize_)}) {
     auto* label = new QLabel(caption, this);
     label->setBuddy(field);

@@ -78,7 +78,7 @@ class FocusFrame final : public QWidget {
 
 }  // namespace
 
-QColor selectionShade() { return QColor(96, 160, 255, 88); }
+QColor selectionShade() { return QColor(96, 160, 255, 72); }
 
 ImageView::ImageView(const RgbImage& image, MouseHandler onMouse, std::function<void()> onLeave,
                      QWidget* parent)
