@@ -201,53 +201,14 @@ DetailWindow::DetailWindow(MainForm& form, QtSettings& settings, Act act, QWidge
   // Read as a value before anything else asks for its interface.
   exposeValue(view_, QAccessible::Graphic,
               {[this] { return form_.detail().accessibleValue(); }, {}});
+  view_->setAccessibleName(QCoreApplication::translate("DetailWindow", "詳細表示"));
   setObjectName(QStringLiteral("DetailView"));
   setWindowTitle(QCoreApplication::translate("DetailWindow", "詳細表示"));
   resize(840, 360);
-  mode_->setObjectName(QStringLiteral("DetailMode"));
-  mode_->addItems({QCoreApplication::translate("DetailWindow", "波形"),
-                   QCoreApplication::translate("DetailWindow", "スペクトログラム")});
-  fftSize_->setObjectName(QStringLiteral("DetailFftSize"));
-  for (const int size : DetailView::FftSizes) fftSize_->addItem(QString::number(size), size);
-  fftSize_->setToolTip(QCoreApplication::translate("DetailWindow", "FFT の大きさ（サンプル）"));
-  mode_->setAccessibleName(QCoreApplication::translate("DetailWindow", "表示"));
-  fftSize_->setAccessibleName(QCoreApplication::translate("DetailWindow", "FFT の大きさ"));
   auto* tools = new QHBoxLayout;
-  // Named, each with its access key.
-  for (const auto& [caption, field] :
-       {std::pair(QCoreApplication::translate("DetailWindow", "表示(&V)"), mode_),
-        std::pair(QCoreApplication::translate("DetailWindow", "FFT(&F)"), fftSize_)}) {
-    auto* label = new QLabel(caption, this);
-    label->setBuddy(field);
-    tools->addWidget(label);
-    tools->addWidget(field);
-  }
-  DetailView& detail = form_.detail();
-  const auto button = [&](const char* name, const QString& caption, std::function<void()> run) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    connect(b, &QPushButton::clicked, this, [this, run] { act_(run); });
-    tools->addWidget(b);
-  };
-  const auto middle = [this] { return form_.detail().width() / 2; };
-  button("DetailZoomIn", QCoreApplication::translate("DetailWindow", "拡大(&I)"),
-         [&detail, middle] { detail.zoomIn(middle()); });
-  button("DetailZoomOut", QCoreApplication::translate("DetailWindow", "縮小(&O)"),
-         [&detail, middle] { detail.zoomOut(middle()); });
-  button("DetailZoomSelection", QCoreApplication::translate("DetailWindow", "選択範囲(&S)"),
-         [&detail] { detail.zoomToSelection(); });
-  button("DetailWhole", QCoreApplication::translate("DetailWindow", "全体(&W)"),
-         [&detail] { detail.showWholeSound(); });
+  addChoices(tools);
+  QWidget* last = addZoomButtons(tools);
   tools->addStretch(1);
-  connect(mode_, &QComboBox::activated, this, [this](int index) {
-    act_([&] {
-      form_.detail().setMode(index == 1 ? DetailView::Mode::Spectrogram
-                                        : DetailView::Mode::Waveform);
-    });
-  });
-  connect(fftSize_, &QComboBox::activated, this, [this](int index) {
-    act_([&] { form_.detail().setFftSize(fftSize_->itemData(index).toInt()); });
-  });
   scroll_->setObjectName(QStringLiteral("DetailScroll"));
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int first) {
     if (first != form_.detail().span().first) act_([&] { form_.detail().scrollTo(first); });
@@ -264,12 +225,66 @@ DetailWindow::DetailWindow(MainForm& form, QtSettings& settings, Act act, QWidge
   column->addWidget(scroll_);
   column->addWidget(shown_);
   column->addWidget(notice_);
-  view_->setAccessibleName(QCoreApplication::translate("DetailWindow", "詳細表示"));
+  // Tab: the choices and buttons in their row, then the picture and its scroll bar.
+  setTabOrder(last, view_);
+  setTabOrder(view_, scroll_);
   // The View menu's key closes the window too.
   const std::string_view keys = menuItemNamed("DetailView1")->shortcut;
   auto* close = new QShortcut(QKeySequence(QString::fromUtf8(keys.data(), int(keys.size()))), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
-  setTabOrder(mode_, fftSize_);
+}
+
+void DetailWindow::addChoices(QBoxLayout* tools) {
+  mode_->setObjectName(QStringLiteral("DetailMode"));
+  mode_->addItems({QCoreApplication::translate("DetailWindow", "波形"),
+                   QCoreApplication::translate("DetailWindow", "スペクトログラム")});
+  mode_->setAccessibleName(QCoreApplication::translate("DetailWindow", "表示"));
+  fftSize_->setObjectName(QStringLiteral("DetailFftSize"));
+  for (const int size : DetailView::FftSizes) fftSize_->addItem(QString::number(size), size);
+  fftSize_->setToolTip(QCoreApplication::translate("DetailWindow", "FFT の大きさ（サンプル）"));
+  fftSize_->setAccessibleName(QCoreApplication::translate("DetailWindow", "FFT の大きさ"));
+  // Named, each with its access key.
+  for (const auto& [caption, field] :
+       {std::pair(QCoreApplication::translate("DetailWindow", "表示(&V)"), mode_),
+        std::pair(QCoreApplication::translate("DetailWindow", "FFT(&F)"), fftSize_)}) {
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(field);
+    tools->addWidget(label);
+    tools->addWidget(field);
+  }
+  connect(mode_, &QComboBox::activated, this, [this](int index) {
+    act_([&] {
+      form_.detail().setMode(index == 1 ? DetailView::Mode::Spectrogram
+                                        : DetailView::Mode::Waveform);
+    });
+  });
+  connect(fftSize_, &QComboBox::activated, this, [this](int index) {
+    act_([&] { form_.detail().setFftSize(fftSize_->itemData(index).toInt()); });
+  });
+}
+
+QWidget* DetailWindow::addZoomButtons(QBoxLayout* tools) {
+  DetailView& detail = form_.detail();
+  QWidget* previous = fftSize_;
+  const auto button = [&](const char* name, const char* caption, std::function<void()> run) {
+    auto* b = new QPushButton(QCoreApplication::translate("DetailWindow", caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    connect(b, &QPushButton::clicked, this, [this, run] { act_(run); });
+    tools->addWidget(b);
+    setTabOrder(previous, b);
+    previous = b;
+  };
+  // Around the middle of the picture.
+  const auto middle = [&detail] { return detail.width() / 2; };
+  button("DetailZoomIn", QT_TRANSLATE_NOOP("DetailWindow", "拡大(&I)"),
+         [&detail, middle] { detail.zoomIn(middle()); });
+  button("DetailZoomOut", QT_TRANSLATE_NOOP("DetailWindow", "縮小(&O)"),
+         [&detail, middle] { detail.zoomOut(middle()); });
+  button("DetailZoomSelection", QT_TRANSLATE_NOOP("DetailWindow", "選択範囲(&S)"),
+         [&detail] { detail.zoomToSelection(); });
+  button("DetailWhole", QT_TRANSLATE_NOOP("DetailWindow", "全体(&W)"),
+         [&detail] { detail.showWholeSound(); });
+  return previous;
 }
 
 void DetailWindow::sync() {

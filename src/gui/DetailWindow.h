@@ -7,6 +7,7 @@
 
 #include "app/MainForm.h"
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QScrollBar;
@@ -38,6 +39,10 @@ class DetailWindow final : public QWidget {
 
  private:
   void keepGeometry();
+  // The choice of the waveform or the spectrogram and of the FFT size, into tools.
+  void addChoices(QBoxLayout* tools);
+  // The zoom buttons, after the choices in the tab order; returns the last.
+  QWidget* addZoomButtons(QBoxLayout* tools);
 
   MainForm& form_;
   QtSettings& settings_;
