@@ -43,8 +43,11 @@ class DetailView {
   bool shown() const { return shown_; }
   void toggleShown() { shown_ = !shown_; }
   void hide() { shown_ = false; }
-  // The current sound is about to change.
-  void soundChanging() { soundStale_ = true; }
+  // The current sound is about to change: a notice about the last one goes.
+  void soundChanging() {
+    soundStale_ = true;
+    notice_.clear();
+  }
 
   // The picture's size in pixels (each at least 1).
   void resize(int width, int height);

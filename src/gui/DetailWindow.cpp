@@ -71,6 +71,7 @@ class DetailCanvas final : public QWidget {
 
   MainForm& form_;
   DetailWindow::Act act_;
+  int wheelTurned_ = 0;
 };
 
 void DetailCanvas::paintEvent(QPaintEvent*) {
@@ -127,8 +128,11 @@ void DetailCanvas::drawMarks(QPainter& painter) {
 }
 
 void DetailCanvas::wheelEvent(QWheelEvent* event) {
-  const int steps = event->angleDelta().y() / 120;
-  if (steps == 0) return event->ignore();
+  // A notch is 120; a touchpad's small turns add up to notches.
+  wheelTurned_ += event->angleDelta().y();
+  const int steps = wheelTurned_ / 120;
+  wheelTurned_ %= 120;
+  if (steps == 0) return event->accept();
   const int at = column(event->position().x());
   act_([&] {
     for (int i = 0; i < std::abs(steps); ++i) steps > 0 ? view().zoomIn(at) : view().zoomOut(at);

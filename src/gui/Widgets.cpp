@@ -96,6 +96,17 @@ void ImageView::paintEvent(QPaintEvent*) {
   if (const std::optional<std::pair<int, int>> shaded = shade_ ? shade_() : std::nullopt)
     painter.fillRect(shaded->first, 0, shaded->second - shaded->first + 1, height(),
                      selectionShade());
+  if (focusShown_ && hasFocus()) {
+    // Dots of both the lightest and the darkest colour: they show over any picture, in
+    // every style.
+    for (const auto& [colour, offset] : {std::pair(Qt::white, 0), std::pair(Qt::black, 1)}) {
+      QPen dots(colour, 1, Qt::CustomDashLine);
+      dots.setDashPattern({1, 1});
+      dots.setDashOffset(offset);
+      painter.setPen(dots);
+      painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+  }
   if (cursor_) {
     // A thin line that shows on the dark overview and on its bright bars alike.
     painter.setPen(QColor(255, 255, 255));
@@ -119,7 +130,17 @@ void ImageView::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void ImageView::showFocus() { new FocusFrame(this); }
+void ImageView::showFocus() { focusShown_ = true; }
+
+void ImageView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void ImageView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
 
 void ImageView::setCursorColumn(std::optional<int> column) {
   if (column == cursor_) return;

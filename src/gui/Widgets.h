@@ -42,6 +42,7 @@ class ImageView final : public QWidget {
             QWidget* parent);
   void setKeys(KeyHandler onKey, MarkerSource marker);
   void setShade(ShadeSource shade) { shade_ = std::move(shade); }
+  // A dotted frame while it has the focus.
   void showFocus();
   // The column of the play cursor; none: no cursor.
   void setCursorColumn(std::optional<int> column);
@@ -50,6 +51,8 @@ class ImageView final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -63,6 +66,7 @@ class ImageView final : public QWidget {
   KeyHandler onKey_;
   MarkerSource marker_;
   ShadeSource shade_;
+  bool focusShown_ = false;
 };
 
 // A group box whose own surface (outside its controls, labels included) reports presses, and

@@ -130,6 +130,11 @@ TEST_F(DetailViewForm, APressSetsTheSelectionThroughTheMarkersColumns) {
   form->detailViewMouse(MouseAction::Down, 700, 50, MouseButton::Right);
   EXPECT_FALSE(form->dragging()) << "only the left button";
   EXPECT_EQ(form->markers().rightColumn(), 416);
+  form->detailViewMouse(MouseAction::Down, 400, 50, MouseButton::Left);
+  form->detailViewMouse(MouseAction::Up, 400, 50, MouseButton::Left);
+  ASSERT_NE(view().notice(), "");
+  form->click("Button7");  // another sound: the notice was about the last one
+  EXPECT_EQ(view().notice(), "");
 }
 
 TEST_F(DetailViewForm, TheSpectrogramIsKeptUntilTheSoundChanges) {
