@@ -35,11 +35,10 @@ std::string secondsText(double seconds, int decimals) {
 }  // namespace
 
 DetailView::DetailView(const PreviewCycle& preview, const SelectionMarkers& markers,
-                       const PlayCursor& cursor, int overviewColumns)
+                       const PlayCursor& cursor)
     : preview_(preview),
       markers_(markers),
       cursor_(cursor),
-      overviewColumns_(overviewColumns),
       picture_(width_, height_, DetailBackground) {}
 
 void DetailView::follow() const {
@@ -173,9 +172,9 @@ int DetailView::overviewColumnAt(int x) {
   if (count <= 0) return 0;
   const std::int64_t index = std::clamp<std::int64_t>(
       columnSamples(shown, width_, std::clamp(x, 0, width_ - 1)).begin, 0, count - 1);
-  const int column = columnOfSample(index, count, overviewColumns_);
+  const int column = columnOfSample(index, count, markers_.columns());
   const std::int64_t taken =
-      selectionFromMarkers(column, column, count, overviewColumns_).first - 1;
+      selectionFromMarkers(column, column, count, markers_.columns()).first - 1;
   notice_ = taken == index
                 ? std::string()
                 : uiFormat(

@@ -36,9 +36,8 @@ class DetailView {
   // The fewest samples the view spreads over its width, at the closest zoom.
   static constexpr std::int64_t FewestSamples = 8;
 
-  // overviewColumns: the overview's width, whose columns the markers stand on.
-  DetailView(const PreviewCycle& preview, const SelectionMarkers& markers, const PlayCursor& cursor,
-             int overviewColumns);
+  DetailView(const PreviewCycle& preview, const SelectionMarkers& markers,
+             const PlayCursor& cursor);
 
   bool shown() const { return shown_; }
   void toggleShown() { shown_ = !shown_; }
@@ -102,7 +101,6 @@ class DetailView {
   const PreviewCycle& preview_;
   const SelectionMarkers& markers_;
   const PlayCursor& cursor_;
-  int overviewColumns_;
   bool shown_ = false;
   int width_ = 800;
   int height_ = 200;

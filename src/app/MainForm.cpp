@@ -24,7 +24,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       conversion_(controls_, preview_),
       help_(platform, controls_),
       importExport_(documents_, preview_, platform),
-      detail_(preview_, markers_, cursor_, controls_["Image1"].width),
+      detail_(preview_, markers_, cursor_),
       playOnChange_(platform.settings()),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {

@@ -35,6 +35,8 @@ class SelectionMarkers {
   // The overview columns of the left and the right marker.
   int leftColumn() const { return left_.left; }
   int rightColumn() const { return right_.left + 1; }
+  // The overview's width: the markers stand on columns 0 .. columns() - 1.
+  int columns() const { return image_.width; }
 
   void updateSelection(std::int32_t sampleCount);
   // The samples the markers stand over now, for a sound of sampleCount samples.
