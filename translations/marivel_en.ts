@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>DetailWindow</name>
+    <message>
+        <source>詳細表示</source>
+        <translation>Detail View</translation>
+    </message>
+    <message>
+        <source>波形</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>スペクトログラム</source>
+        <translation>Spectrogram</translation>
+    </message>
+    <message>
+        <source>FFT の大きさ（サンプル）</source>
+        <translation>FFT size (samples)</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>FFT の大きさ</source>
+        <translation>FFT size</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>FFT(&amp;F)</source>
+        <translation>&amp;FFT</translation>
+    </message>
+    <message>
+        <source>拡大(&amp;I)</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>縮小(&amp;O)</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>選択範囲(&amp;S)</source>
+        <translation>&amp;Selection</translation>
+    </message>
+    <message>
+        <source>全体(&amp;W)</source>
+        <translation>&amp;Whole Sound</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>形式</source>
@@ -388,6 +439,10 @@
         <source>クリップボードに貼り付けられる WAV の音がありません。</source>
         <translation>The clipboard holds no WAV audio that can be pasted.</translation>
     </message>
+    <message>
+        <source>表示 %1 – %2、選択 %3 – %4</source>
+        <translation>Showing %1 – %2, selection %3 – %4</translation>
+    </message>
 </context>
 <context>
     <name>marivel::CurveEditor</name>
@@ -402,6 +457,13 @@
     <message>
         <source>曲線を読み込む</source>
         <translation>Load Curve</translation>
+    </message>
+</context>
+<context>
+    <name>marivel::DetailView</name>
+    <message>
+        <source>選択の端は概観の列ごとにしか置けないため、%1 サンプル目ではなく %2 サンプル目に置きました。</source>
+        <translation>A selection edge goes only where a column of the overview stands: it went to sample %2, not to sample %1.</translation>
     </message>
 </context>
 <context>
@@ -732,6 +794,10 @@
     <message>
         <source>貼り付け(&amp;V)</source>
         <translation>Past&amp;e</translation>
+    </message>
+    <message>
+        <source>詳細表示(&amp;D)</source>
+        <translation>&amp;Detail View</translation>
     </message>
 </context>
 <context>

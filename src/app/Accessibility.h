@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Controls.h"
+#include "detail/WaveformView.h"
 #include "document/SoundSlot.h"
 #include "overview/Selection.h"
 
@@ -38,5 +39,8 @@ struct AccessibleValue {
 AccessibleValue editWindowValue(const CurveEditor& editor);
 // The overview: the length of the marked selection of sound, in seconds.
 AccessibleValue overviewValue(SampleRange selection, const SoundSlot& sound);
+// The detail view: the time it shows, as its first second within the sound, and in words
+// with the selection.
+AccessibleValue detailViewValue(ViewSpan shown, SampleRange selection, const SoundSlot& sound);
 
 }  // namespace marivel

@@ -67,7 +67,9 @@ Control upDown(Control c, bool vertical, int max, int increment) {
 // The overview with its markers and end buttons, the overlay switch, the information panel.
 void addOverviewControls(std::deque<Control>& controls) {
   const auto add = [&controls](Control c) { controls.push_back(std::move(c)); };
-  add(speedButton(labelled(make("SpeedButton1", K::SpeedButton, F, 296, 108, 25, 25, -1), "",
+  // The overlay switch and the overview take the focus too: the switch after the designed
+  // stops of the window, the overview as the one stop of its panel.
+  add(speedButton(labelled(make("SpeedButton1", K::SpeedButton, F, 296, 108, 25, 25, 6), "",
                            MARIVEL_TEXT("重ね表示")),
                   ButtonGlyph::OverlayArrow, true));
   add(speedButton(make("SpeedButton2", K::SpeedButton, F, 441, 0, 17, 104, -1),
@@ -84,7 +86,7 @@ void addOverviewControls(std::deque<Control>& controls) {
   Control overviewPanel = make("Panel2", K::Panel, F, 24, 0, 417, 105, 3);
   overviewPanel.raised = false;
   add(overviewPanel);
-  add(make("Image1", K::Overview, "Panel2", 0, 0, 417, 105, -1));
+  add(make("Image1", K::Overview, "Panel2", 0, 0, 417, 105, 0));
   add(make("Bevel1", K::Bevel, "Panel2", 0, 0, 14, 105, -1));
   add(make("Bevel2", K::Bevel, "Panel2", 415, 0, 9, 105, -1));
 }

@@ -51,13 +51,17 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       conversion_(controls_, preview_),
       help_(platform, controls_),
       importExport_(documents_, preview_, platform),
+      detail_(preview_, markers_, cursor_),
       playOnChange_(platform.settings()),
       normalizeTenths_(keptNormalizeLevel(platform.settings())),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {
   // Every change that tells the next sound (an Apply, an opened file) is followed at once by
   // the view's redraw.
-  preview_.onCurrentChanging([this](const SoundSlot* next) { overview_.soundChanging(next); });
+  preview_.onCurrentChanging([this](const SoundSlot* next) {
+    overview_.soundChanging(next);
+    detail_.soundChanging();
+  });
 }
 
 // ---------------------------------------------------------------- start and close
@@ -127,10 +131,14 @@ void MainForm::overviewMouse(MouseAction action, int x, int y, MouseButton butto
   } else if (action == MouseAction::Up) {
     dragging_ = false;
   } else if (dragging_) {
-    markers_.dragTo(x);
-    preview_.discardBuilt();
-    curve_.redraw();
+    moveMarkerTo(x);
   }
+}
+
+void MainForm::moveMarkerTo(int x) {
+  markers_.dragTo(x);
+  preview_.discardBuilt();
+  curve_.redraw();
 }
 
 void MainForm::editWindowMouse(MouseAction action, int x, int y, MouseButton button) {

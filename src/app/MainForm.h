@@ -13,6 +13,7 @@
 #include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/CurveEditor.h"
+#include "app/DetailView.h"
 #include "app/DocumentCommands.h"
 #include "app/EditModes.h"
 #include "app/HelpCommands.h"
@@ -67,6 +68,11 @@ class MainForm {
   // A key of the edit window's point cursor; the focus moves to the edit window first.
   // False when id is no control with such keys.
   bool key(std::string_view id, CursorKey key);
+  // A key of the overview's markers (Image1); the focus moves to the overview first.
+  bool key(std::string_view id, MarkerKey key);
+  // A mouse event at column x of the detail view's picture: a left press and a drag move
+  // the nearer marker to the overview's column for the sample under the pointer.
+  void detailViewMouse(MouseAction action, int x, int y, MouseButton button);
   // Assistive technology sets the value of the edit window's selected point.
   void setSelectedPointValue(int value) { curve_.setCursorValue(value); }
   // The focus enters SpinEdit1 and its text becomes text.
@@ -125,6 +131,8 @@ class MainForm {
   HelpCommands& help() { return help_; }
   const HelpCommands& help() const { return help_; }
   const PlayCursor& playCursor() const { return cursor_; }
+  DetailView& detail() { return detail_; }
+  const DetailView& detail() const { return detail_; }
   const PlayOnChange& playOnChange() const { return playOnChange_; }
   const RecentFiles& recentFiles() const { return recent_; }
   bool statusBarShown() const { return statusBarShown_; }
@@ -145,6 +153,8 @@ class MainForm {
   void resetToNewSound();
   void moveFocus(const std::string& id);
   void overviewMouse(MouseAction action, int x, int y, MouseButton button);
+  // A drag over the overview to column x: the nearer marker goes there.
+  void moveMarkerTo(int x);
   void editWindowMouse(MouseAction action, int x, int y, MouseButton button);
   void curveGroupMouse(MouseAction action);
   void testEdit(BuiltResult result, const PreviewCycle::Build& build);
@@ -189,6 +199,7 @@ class MainForm {
   HelpCommands help_;
   ImportExport importExport_;
   PlayCursor cursor_;
+  DetailView detail_;
   PlayOnChange playOnChange_;
   int normalizeTenths_;
   bool statusBarShown_;

@@ -233,6 +233,23 @@ bool MainForm::key(std::string_view id, CursorKey key) {
   return true;
 }
 
+bool MainForm::key(std::string_view id, MarkerKey key) {
+  if (id != overviewImage_.name) return false;
+  moveFocus(overviewImage_.name);
+  // A key moves its marker as a drag to its column does.
+  runHandler(handlerFor(id)->group, [&] { moveMarkerTo(markers_.keyTarget(key)); });
+  return true;
+}
+
+void MainForm::detailViewMouse(MouseAction action, int x, int, MouseButton button) {
+  runHandler(handlerFor(overviewImage_.name)->group, [&] {
+    if (action == MouseAction::Down && button == MouseButton::Left) dragging_ = true;
+    if (action == MouseAction::Up) dragging_ = false;
+    // A press moves a marker too: a click in the view sets the nearer end.
+    if (dragging_) moveMarkerTo(detail_.overviewColumnAt(x));
+  });
+}
+
 AccessibleValue MainForm::overviewValue() const {
   const SoundSlot& sound = preview_.current();
   return marivel::overviewValue(markers_.markedSamples(sound.sampleCount()), sound);

@@ -52,7 +52,10 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"updown", 3, 3, "updown NAME up|down", &BatchSession::updown},
     {"type", 3, 3, "type SpinEdit1 TEXT", &BatchSession::type},
     {"leave", 2, 2, "leave SpinEdit1", &BatchSession::leave},
-    {"key", 3, 3, "key Image2 Left|Right|Home|End|Up|Down|shift+Up|shift+Down|PageUp|PageDown",
+    {"key", 3, 3,
+     "key Image2 Left|Right|Home|End|Up|Down|shift+Up|shift+Down|PageUp|PageDown | key Image1 "
+     "Left|Right|ctrl+Left|ctrl+Right|shift+Left|shift+Right|ctrl+shift+Left|ctrl+shift+Right|"
+     "Home|End",
      &BatchSession::key},
     {"mouse", 5, 6, "mouse down|move|up NAME X Y [left|right|middle]", &BatchSession::mouse},
     {"drop", 2, SIZE_MAX, "drop PATH [PATH ...]", &BatchSession::drop},
@@ -231,6 +234,12 @@ void BatchSession::mouse(const Words& words) {
 
 void BatchSession::key(const Words& words) {
   controlNamed(words[1]);
+  if (words[1] == "Image1") {
+    const std::optional<MarkerKey> key = markerKeyNamed(words[2]);
+    if (!key) throw ScriptError("no key of the markers named " + quoted(words[2]));
+    form_.key(words[1], *key);
+    return;
+  }
   const auto it = std::find_if(std::begin(cursorKeys), std::end(cursorKeys),
                                [&words](const CursorKeyName& k) { return k.name == words[2]; });
   if (it == std::end(cursorKeys)) throw ScriptError("no key named " + quoted(words[2]));

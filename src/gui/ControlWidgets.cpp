@@ -78,6 +78,32 @@ std::optional<CursorKey> cursorKeyOf(const QKeyEvent& event) {
   }
 }
 
+// The overview's marker keys, by the names the logic gives them ("ctrl+shift+Left").
+std::optional<MarkerKey> markerKeyOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers & ~(Qt::ControlModifier | Qt::ShiftModifier)) return std::nullopt;
+  const char* name = nullptr;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      name = "Left";
+      break;
+    case Qt::Key_Right:
+      name = "Right";
+      break;
+    case Qt::Key_Home:
+      name = "Home";
+      break;
+    case Qt::Key_End:
+      name = "End";
+      break;
+    default:
+      return std::nullopt;
+  }
+  std::string named = std::string(modifiers & Qt::ControlModifier ? "ctrl+" : "") +
+                      (modifiers & Qt::ShiftModifier ? "shift+" : "") + name;
+  return markerKeyNamed(named);
+}
+
 }  // namespace
 
 ControlWidgets::ControlWidgets(MainForm& form, QWidget* clientArea, QObject* filter, Act act)
@@ -155,9 +181,11 @@ Qt::FocusPolicy ControlWidgets::focusPolicyOf(const Control& c) {
   // Containers pass the focus on to their controls; a clickable panel takes it itself.
   const bool container = c.kind == ControlKind::GroupBox || c.kind == ControlKind::Panel;
   if (c.tabOrder < 0 || container) return Qt::NoFocus;
-  // A press in the edit window draws and gives the focus to Test; only Tab reaches it.
-  const bool picture = c.kind == ControlKind::EditWindow || c.kind == ControlKind::Overview;
-  return picture ? Qt::TabFocus : Qt::StrongFocus;
+  // A press in the edit window draws and gives the focus to Test, one on the overview or
+  // the overlay switch leaves the focus where it was: only Tab reaches them.
+  const bool tabOnly = c.kind == ControlKind::EditWindow || c.kind == ControlKind::Overview ||
+                       c.kind == ControlKind::SpeedButton;
+  return tabOnly ? Qt::TabFocus : Qt::StrongFocus;
 }
 
 QWidget* ControlWidgets::createEditWindow(const std::string& name, const MouseHandler& mouse,
@@ -192,6 +220,19 @@ QWidget* ControlWidgets::createEditWindow(const std::string& name, const MouseHa
 QWidget* ControlWidgets::createOverview(const MouseHandler& mouse, QWidget* parent) {
   auto* view = new ImageView(form_.overview().picture(), mouse, nullptr, parent);
   exposeValue(view, QAccessible::Graphic, {[this] { return form_.overviewValue(); }, {}});
+  view->setKeys(
+      [this](const QKeyEvent& event) {
+        const std::optional<MarkerKey> key = markerKeyOf(event);
+        if (!key) return false;
+        act_([&] { form_.key("Image1", *key); });
+        return true;
+      },
+      nullptr);
+  // The window shades the selection; the logic's picture stays the designed one.
+  view->setShade([this] {
+    return std::optional(std::pair(form_.markers().leftColumn(), form_.markers().rightColumn()));
+  });
+  view->showFocus();
   return view;
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolButton>
 #include <QUrl>
 #include <QWhatsThis>
 #include <algorithm>
@@ -22,6 +23,7 @@
 
 #include "app/Menu.h"
 #include "gui/ControlWidgets.h"
+#include "gui/DetailWindow.h"
 #include "gui/Fonts.h"
 #include "gui/Language.h"
 #include "gui/QtPlatform.h"
@@ -115,6 +117,8 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
   setStatusBar(status_);
   widgets_ = std::make_unique<ControlWidgets>(*form_, client, this,
                                               [this](const auto& action) { act(action); });
+  detail_ = new DetailWindow(
+      *form_, platform_->windowSettings(), [this](const auto& action) { act(action); }, this);
   playbackTimer_.setInterval(30);
   connect(&playbackTimer_, &QTimer::timeout, this, [this] {
     withinMemory([this] {
@@ -226,6 +230,7 @@ void MainWindow::sync() {
     if (action->text() != shown) action->setText(shown);
     if (const std::optional<bool> checked = form_->menuChecked(name)) action->setChecked(*checked);
   }
+  detail_->sync();
   status_->showTexts(form_->statusTexts());
   if (status_->isVisibleTo(this) != form_->statusBarShown()) {
     status_->setVisible(form_->statusBarShown());
@@ -323,11 +328,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     act([&] { form_->help().controlHelpRequested(watched->objectName().toStdString()); });
     return true;
   }
-  if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched) != nullptr) {
+  if (event->type() == QEvent::KeyPress && (qobject_cast<QPushButton*>(watched) != nullptr ||
+                                            qobject_cast<QToolButton*>(watched) != nullptr)) {
     // Return and Enter press the focused button, as Space does.
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      static_cast<QPushButton*>(watched)->click();
+      static_cast<QAbstractButton*>(watched)->click();
       return true;
     }
   }

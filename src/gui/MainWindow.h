@@ -19,6 +19,7 @@ class QMessageBox;
 namespace marivel {
 
 class ControlWidgets;
+class DetailWindow;
 class QtPlatform;
 class StatusPanel;
 
@@ -36,6 +37,7 @@ class MainWindow final : public QMainWindow {
   QAction* menuAction(const std::string& name) const;
   QWidget* clientArea() const;
   StatusPanel* statusPanel() const { return status_; }
+  DetailWindow* detailWindow() const { return detail_; }
   // Shows the logic's state in every widget.
   void sync();
 
@@ -75,6 +77,7 @@ class MainWindow final : public QMainWindow {
   // Made right after the first paint.
   QMessageBox* lowMemoryBox_ = nullptr;
   bool lowMemoryBoxAsked_ = false;
+  DetailWindow* detail_ = nullptr;
   // Follows playback by the sink's processed time, for the cursor and the status bar.
   QTimer playbackTimer_;
   QTimer settleTimer_;

@@ -45,6 +45,7 @@ class QtPlatform final : public Platform {
   SoundOutput& player() { return player_; }
   // Let go while each box or dialog shows.
   MemoryReserve& reserve() { return reserve_; }
+  QtSettings& windowSettings() { return settings_; }
 
  private:
   MainWindow& window_;

@@ -67,6 +67,17 @@ std::vector<std::string> QtSettings::list(std::string_view key) const {
   return values;
 }
 
+QVariant QtSettings::windowValue(std::string_view key) const {
+  return store_ ? store_->value(keyOf(key)) : unstoredWindowValues_.value(keyOf(key));
+}
+
+void QtSettings::setWindowValue(std::string_view key, const QVariant& value) {
+  if (store_)
+    store_->setValue(keyOf(key), value);
+  else
+    unstoredWindowValues_.insert(keyOf(key), value);
+}
+
 // Text where the value is UTF-8, as the store has always kept these lists (and so earlier
 // versions still read them); bytes where it is not, which text would lose.
 void QtSettings::setList(std::string_view key, const std::vector<std::string>& values) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QSettings>
+#include <QVariantMap>
 #include <memory>
 
 #include "app/Settings.h"
@@ -25,10 +26,15 @@ class QtSettings final : public Settings {
   void setFlag(std::string_view key, bool value) override;
   std::vector<std::string> list(std::string_view key) const override;
   void setList(std::string_view key, const std::vector<std::string>& values) override;
+  // What the window keeps of its own, such as where a window of its stood: none (invalid)
+  // when never set.
+  QVariant windowValue(std::string_view key) const;
+  void setWindowValue(std::string_view key, const QVariant& value);
 
  private:
   std::unique_ptr<QSettings> store_;
   MemorySettings unstored_;
+  QVariantMap unstoredWindowValues_;
 };
 
 }  // namespace marivel

@@ -78,6 +78,8 @@ class FocusFrame final : public QWidget {
 
 }  // namespace
 
+QColor selectionShade() { return QColor(96, 160, 255, 72); }
+
 ImageView::ImageView(const RgbImage& image, MouseHandler onMouse, std::function<void()> onLeave,
                      QWidget* parent)
     : QWidget(parent), image_(image), onMouse_(std::move(onMouse)), onLeave_(std::move(onLeave)) {
@@ -91,6 +93,20 @@ void ImageView::paintEvent(QPaintEvent*) {
                        image_.height(), image_.width() * 4, QImage::Format_RGB32);
   QPainter painter(this);
   painter.drawImage(0, 0, picture);
+  if (const std::optional<std::pair<int, int>> shaded = shade_ ? shade_() : std::nullopt)
+    painter.fillRect(shaded->first, 0, shaded->second - shaded->first + 1, height(),
+                     selectionShade());
+  if (focusShown_ && hasFocus()) {
+    // Dots of both the lightest and the darkest colour: they show over any picture, in
+    // every style.
+    for (const auto& [colour, offset] : {std::pair(Qt::white, 0), std::pair(Qt::black, 1)}) {
+      QPen dots(colour, 1, Qt::CustomDashLine);
+      dots.setDashPattern({1, 1});
+      dots.setDashOffset(offset);
+      painter.setPen(dots);
+      painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+  }
   if (cursor_) {
     // A thin line that shows on the dark overview and on its bright bars alike.
     painter.setPen(QColor(255, 255, 255));
@@ -112,6 +128,18 @@ void ImageView::setKeys(KeyHandler onKey, MarkerSource marker) {
 void ImageView::keyPressEvent(QKeyEvent* event) {
   if (onKey_ && onKey_(*event)) return event->accept();
   QWidget::keyPressEvent(event);
+}
+
+void ImageView::showFocus() { focusShown_ = true; }
+
+void ImageView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void ImageView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void ImageView::setCursorColumn(std::optional<int> column) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/MainForm.h"
 #include "canvas/RgbImage.h"
@@ -24,15 +25,25 @@ using MouseHandler = std::function<void(MouseAction, int x, int y, MouseButton)>
 using KeyHandler = std::function<bool(const QKeyEvent&)>;
 // Where a marker stands over a picture, if one is shown.
 using MarkerSource = std::function<std::optional<QPoint>()>;
+// The first and the last column of a picture that a selection covers, if any.
+using ShadeSource = std::function<std::optional<std::pair<int, int>>()>;
+
+// The translucent shade over the selected columns of a picture: it shows on the dark
+// background and on the bright bars alike.
+QColor selectionShade();
 
 // Shows an RgbImage of the logic pixel for pixel, with the play cursor over it where the
 // logic puts one, and forwards the mouse (and its leaving), and the keys to a view that has
-// keys of its own, with its marker over the picture.
+// keys of its own, with its marker over the picture. A view may shade the selected columns
+// over the picture, and show the focus with a frame.
 class ImageView final : public QWidget {
  public:
   ImageView(const RgbImage& image, MouseHandler onMouse, std::function<void()> onLeave,
             QWidget* parent);
   void setKeys(KeyHandler onKey, MarkerSource marker);
+  void setShade(ShadeSource shade) { shade_ = std::move(shade); }
+  // A dotted frame while it has the focus.
+  void showFocus();
   // The column of the play cursor; none: no cursor.
   void setCursorColumn(std::optional<int> column);
   std::optional<int> cursorColumn() const { return cursor_; }
@@ -40,6 +51,8 @@ class ImageView final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -52,6 +65,8 @@ class ImageView final : public QWidget {
   std::optional<int> cursor_;
   KeyHandler onKey_;
   MarkerSource marker_;
+  ShadeSource shade_;
+  bool focusShown_ = false;
 };
 
 // A group box whose own surface (outside its controls, labels included) reports presses, and

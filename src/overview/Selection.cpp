@@ -21,9 +21,13 @@ SampleRange selectionFromMarkers(int left, int right, std::int32_t sampleCount, 
 }
 
 int columnOfSample(std::int64_t index, std::int32_t sampleCount, int columns) {
-  if (sampleCount <= 1) return 0;
+  // Every column stands for the one sample of a sound that short.
+  if (sampleCount <= 1) return columns - 1;
   index = std::clamp<std::int64_t>(index, 0, sampleCount - 1);
-  return int(index * (columns - 1) / (std::int64_t(sampleCount) - 1));
+  // Column c stands for a sample not after index while c * (count - 1) / (columns - 1) <
+  // index + 1, that is c * (count - 1) <= (index + 1) * (columns - 1) - 1.
+  const std::int64_t last = ((index + 1) * (columns - 1) - 1) / (std::int64_t(sampleCount) - 1);
+  return int(std::min<std::int64_t>(last, columns - 1));
 }
 
 MarkerLefts moveNearerMarker(MarkerLefts markers, int x, int columns) {

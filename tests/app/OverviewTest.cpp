@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "overview/IndexedBitmap.h"
@@ -174,6 +175,80 @@ TEST_F(OverviewForm, ArrowButtonsSendTheMarkersToTheEndsWithoutDiscarding) {
   EXPECT_EQ(markers(), std::make_pair(0, 415));
   EXPECT_EQ(state(), BuiltResult::Length);
   EXPECT_EQ(selection(), std::make_pair(1, 11025));
+}
+
+struct MarkerKeyCase {
+  int left, right;  // the marker columns before the key
+  const char* key;
+  int leftAfter, rightAfter;
+};
+
+void PrintTo(const MarkerKeyCase& c, std::ostream* os) {
+  *os << c.key << " from " << c.left << ".." << c.right;
+}
+
+class MarkerKeys : public OverviewForm, public ::testing::WithParamInterface<MarkerKeyCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MarkerKeys,
+    ::testing::Values(
+        MarkerKeyCase{0, 416, "Right", 1, 416}, MarkerKeyCase{5, 416, "Left", 4, 416},
+        MarkerKeyCase{0, 416, "Left", 0, 416}, MarkerKeyCase{0, 416, "shift+Right", 10, 416},
+        MarkerKeyCase{7, 416, "shift+Left", 0, 416}, MarkerKeyCase{0, 416, "ctrl+Left", 0, 415},
+        MarkerKeyCase{0, 300, "ctrl+Right", 0, 301},
+        MarkerKeyCase{0, 416, "ctrl+shift+Left", 0, 406},
+        MarkerKeyCase{0, 410, "ctrl+shift+Right", 0, 416}, MarkerKeyCase{200, 300, "Home", 0, 300},
+        MarkerKeyCase{200, 300, "End", 200, 416},
+        // Near the other marker a key goes as far as a drag still moves its own
+        // marker: the left one short of the midpoint, the right one to it.
+        MarkerKeyCase{100, 110, "shift+Right", 104, 110},
+        MarkerKeyCase{100, 110, "ctrl+shift+Left", 100, 105},
+        MarkerKeyCase{100, 101, "Right", 100, 101},
+        MarkerKeyCase{100, 101, "ctrl+Left", 100, 101}));
+
+// A key moves its marker as a drag to the same column does: the same markers, the same
+// selection taken by a build, and what was built discarded.
+TEST_P(MarkerKeys, MoveAMarkerAsTheSameDragDoes) {
+  const MarkerKeyCase c = GetParam();
+  startWithBusySound();
+  moveMarkers(c.left, c.right - 1);
+  ASSERT_EQ(markers(), std::make_pair(c.left, c.right - 1));
+  form->click("Button4");  // a build: the Test of the curve edit
+  ASSERT_EQ(state(), BuiltResult::CurveEdit);
+  const std::optional<MarkerKey> key = markerKeyNamed(c.key);
+  ASSERT_TRUE(key);
+  ASSERT_TRUE(form->key("Image1", *key));
+  EXPECT_EQ(markers(), std::make_pair(c.leftAfter, c.rightAfter - 1));
+  EXPECT_EQ(form->focusedControl(), "Image1");
+  EXPECT_EQ(state(), BuiltResult::None) << "what was built is stale, as after a drag";
+  form->click("Button4");
+  const SampleRange keyed = form->markers().selection();
+
+  // The same move by the mouse, on a form of its own.
+  const std::pair<int, int> afterKey = markers();
+  startWithBusySound();
+  moveMarkers(c.left, c.right - 1);
+  const int moved = c.leftAfter != c.left ? c.leftAfter : c.rightAfter;
+  // Pressed where no marker takes the press.
+  int free = 0;
+  for (const char* marker : {"Bevel1", "Bevel2", "Bevel1"}) {
+    const Control& m = control(marker);
+    if (free >= m.left && free < m.left + m.width) free = m.left + m.width;
+  }
+  press(free, 50);
+  move(moved);
+  release(moved);
+  EXPECT_EQ(markers(), afterKey);
+  form->click("Button4");
+  EXPECT_EQ(form->markers().selection().first, keyed.first);
+  EXPECT_EQ(form->markers().selection().last, keyed.last);
+}
+
+TEST_F(OverviewForm, OnlyTheOverviewTakesMarkerKeys) {
+  EXPECT_FALSE(form->key("Image2", MarkerKey{false, 1}));
+  EXPECT_FALSE(markerKeyNamed("Up"));
+  EXPECT_FALSE(markerKeyNamed("ctrl+Home"));
+  EXPECT_EQ(markers(), std::make_pair(0, 415));
 }
 
 // Whatever the form did since the last read, an overview drawn only when read shows what one

@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"key Image2 Sideways", 2, "line 1: no key named \"Sideways\""},
         ExitCase{"key Label9 Up", 2, "line 1: Label9 takes no keys"},
         ExitCase{"key Image2", 2, "line 1: usage: key Image2"},
+        ExitCase{"key Image1 Up", 2, "line 1: no key of the markers named \"Up\""},
         ExitCase{"choose \"/tmp/a.wav", 2, "line 1: a quoted word is not closed"},
         ExitCase{"dump sound x.wav", 2, "line 1: usage: dump"},
         ExitCase{"# open a file\n\nmenu Open1\n", 2, "line 3: a file dialog"},
@@ -296,6 +297,22 @@ TEST_F(BatchRun, KeysReachTheEditWindowsPointCursor) {
   std::string points = R"("Points":[50,89)";
   for (int i = 2; i < 39; ++i) points += ",50";
   EXPECT_THAT(printed[1], HasSubstr(points + ",49]"));
+}
+
+TEST_F(BatchRun, KeysMoveTheMarkersAndTheSelectionFollows) {
+  const Output output =
+      run("key Image1 shift+Right\nkey Image1 Right\nkey Image1 ctrl+shift+Left\n"
+          "key Image1 ctrl+Left\nclick Button4\nprint state\nkey Image1 Home\nkey Image1 End\n"
+          "click Button4\nprint state\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  const std::vector<std::string> printed = linesWith(output, R"("event":"print")");
+  ASSERT_EQ(printed.size(), 2u);
+  // The Test takes the selection of columns 11 and 405 of a second at 11025 per second:
+  // samples 11 * 11024 / 416 + 1 and 405 * 11024 / 416 + 1.
+  EXPECT_THAT(printed[0], HasSubstr(R"("Bevel1Left":11,"Bevel2Left":404)"));
+  EXPECT_THAT(printed[0], HasSubstr(R"("SelStart":292,"SelEnd":10733)"));
+  EXPECT_THAT(printed[1], HasSubstr(R"("SelStart":1,"SelEnd":11025)"));
+  EXPECT_THAT(printed[1], HasSubstr(R"("Bevel1Left":0,"Bevel2Left":415)"));
 }
 
 // Import and export: a 48 kHz stereo take in, Ogg, FLAC, MP3 and a 24-bit WAV out, the

@@ -213,6 +213,75 @@ TEST_F(KeyboardTest, TheEditWindowsKeysActAsTheirCursorKeys) {
   }
 }
 
+// Keys alone, on the real window: Tab to the overview, its marker keys, Tab on to Test and
+// Space. The selection that Test takes is the one a twin of the logic takes after the mouse
+// moves the same markers to the same columns.
+TEST_F(KeyboardTest, TheMarkersMoveByKeysAsByTheSameDrags) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int dragTo;  // the column a drag goes to for the same move
+  };
+  const Case cases[] = {
+      {Qt::Key_Right, Qt::ShiftModifier, 10},
+      {Qt::Key_Right, Qt::ShiftModifier | Qt::KeypadModifier, 20},
+      {Qt::Key_Right, Qt::NoModifier, 21},
+      {Qt::Key_Right, Qt::KeypadModifier, 22},
+      {Qt::Key_Left, Qt::ControlModifier, 415},
+      {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, 405},
+      {Qt::Key_Right, Qt::ControlModifier, 406},
+      {Qt::Key_Left, Qt::NoModifier, 21},
+      {Qt::Key_Left, Qt::ShiftModifier, 11},
+  };
+  ScriptedPlatform platform;
+  MainForm twin(platform, {});
+  twin.start();
+  widget("Button3")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), widget("Image1")) << "the overview comes after PLAY";
+  twin.mouse("Image1", MouseAction::Down, 200, 50, MouseButton::Left);
+  for (const Case& c : cases) {
+    QTest::keyClick(widget("Image1"), c.key, c.modifiers);
+    twin.mouse("Image1", MouseAction::Move, c.dragTo, 50, MouseButton::None);
+    EXPECT_EQ(window->form().markers().leftColumn(), twin.markers().leftColumn()) << c.dragTo;
+    EXPECT_EQ(window->form().markers().rightColumn(), twin.markers().rightColumn()) << c.dragTo;
+  }
+  twin.mouse("Image1", MouseAction::Up, 200, 50, MouseButton::Left);
+  ASSERT_EQ(twin.markers().leftColumn(), 11);
+  ASSERT_EQ(twin.markers().rightColumn(), 406);
+  // On through the length group, the brightness and the overlay switch to Test.
+  for (int i = 0; i < 6; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), widget("Button4"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  twin.click("Button4");
+  ASSERT_EQ(built(), BuiltResult::CurveEdit);
+  EXPECT_EQ(window->form().markers().selection().first, twin.markers().selection().first);
+  EXPECT_EQ(window->form().markers().selection().last, twin.markers().selection().last);
+  EXPECT_TRUE(window->form().document().built().bytes() == twin.document().built().bytes());
+  // Home and End: the markers to their ends, each as a drag there.
+  key("Image1", Qt::Key_Home);
+  key("Image1", Qt::Key_End, Qt::KeypadModifier);
+  EXPECT_EQ(window->form().markers().leftColumn(), 0);
+  EXPECT_EQ(window->form().markers().rightColumn(), 416);
+  EXPECT_EQ(built(), BuiltResult::None) << "stale, as after a drag";
+}
+
+TEST_F(KeyboardTest, TheOverlaySwitchTakesTheFocusAndSpace) {
+  widget("ScrollBar1")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), widget("SpeedButton1"));
+  QTest::keyClick(widget("SpeedButton1"), Qt::Key_Space);
+  EXPECT_TRUE(window->form().curveEditor().overlayOn());
+  EXPECT_TRUE(widget<QAbstractButton>("SpeedButton1")->isChecked());
+  QTest::keyClick(widget("SpeedButton1"), Qt::Key_Return);
+  EXPECT_FALSE(window->form().curveEditor().overlayOn());
+  // A click leaves the focus where it was, as it always has.
+  widget("Button9")->setFocus(Qt::TabFocusReason);
+  QTest::mouseClick(widget("SpeedButton1"), Qt::LeftButton);
+  EXPECT_TRUE(window->form().curveEditor().overlayOn());
+  EXPECT_TRUE(widget("Button9")->hasFocus());
+}
+
 TEST_F(KeyboardTest, EveryControlThatTakesTheFocusShowsIt) {
   // Focus moved with the keyboard, as a user does with Tab.
   window->setAttribute(Qt::WA_KeyboardFocusChange);

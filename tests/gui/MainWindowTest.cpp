@@ -175,7 +175,8 @@ TEST_F(MainWindowTest, HintsAreShownAsToolTips) {
 }
 
 TEST_F(MainWindowTest, TabMovesThroughTheContainersInTheirOrder) {
-  // GroupBox1, GroupBox3, Panel1, Panel2 (nothing to focus), GroupBox2, ScrollBar1.
+  // GroupBox1, GroupBox3, Panel1, Panel2 (the overview), GroupBox2, ScrollBar1, and the
+  // overlay switch last.
   QWidget* first = widget("Button4");
   QWidget* w = first;
   std::vector<std::string> order;
@@ -192,8 +193,11 @@ TEST_F(MainWindowTest, TabMovesThroughTheContainersInTheirOrder) {
   EXPECT_LT(at("Button4"), at("Button5"));
   EXPECT_LT(at("SpinEdit1"), at("s1"));
   EXPECT_LT(at("Button2"), at("Button3"));
-  EXPECT_LT(at("Button3"), at("Button7"));
+  EXPECT_EQ(at("Image1"), at("Button3") + 1);
+  EXPECT_EQ(at("Button7"), at("Image1") + 1);
   EXPECT_LT(at("Button9"), at("ScrollBar1"));
+  EXPECT_EQ(at("SpeedButton1"), at("ScrollBar1") + 1);
+  EXPECT_EQ(std::size_t(at("SpeedButton1")), order.size() - 1);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QTimer>
 #include <QUrl>
 
+#include "gui/Widgets.h"
 #include "gui/WindowFixture.h"
 #include "wavefile/WaveWriter.h"
 
@@ -26,12 +28,44 @@ void expectShows(QWidget* widget, const RgbImage& picture) {
   EXPECT_EQ(differing, 0);
 }
 
-TEST_F(WindowDrawingTest, TheOverviewOnScreenIsThePictureOfTheLogic) {
+// The overview shows the logic's picture, with the selected columns shaded over it by the
+// window and the markers' lines over the shade.
+TEST_F(WindowDrawingTest, TheOverviewOnScreenIsThePictureOfTheLogicWithTheSelectionShaded) {
   QTest::mouseClick(widget("Button8"), Qt::LeftButton);  // a sine curve
   QTest::mouseClick(widget("Button5"), Qt::LeftButton);  // applied as a waveform
   ASSERT_FALSE(window->form().document().saved());
-  expectShows(widget("Image1"), window->form().overview().picture());
-  expectShows(widget("Image2"), window->form().curveEditor().picture());
+  MainForm& form = window->form();
+  form.mouse("Image1", MouseAction::Down, 300, 50, MouseButton::Left);
+  for (int x : {300, 100}) form.mouse("Image1", MouseAction::Move, x, 50, {});
+  form.mouse("Image1", MouseAction::Up, 100, 50, MouseButton::Left);
+  window->sync();
+  ASSERT_EQ(form.markers().leftColumn(), 100);
+  ASSERT_EQ(form.markers().rightColumn(), 300);
+  const RgbImage& picture = form.overview().picture();
+  QImage shaded = QImage(reinterpret_cast<const uchar*>(picture.pixels()), picture.width(),
+                         picture.height(), picture.width() * 4, QImage::Format_RGB32)
+                      .copy();
+  QPainter(&shaded).fillRect(100, 0, 201, picture.height(), selectionShade());
+  const QImage shown = widget("Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), shaded.size());
+  int differing = 0, changed = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      differing += shown.pixel(x, y) != shaded.pixel(x, y);
+      const bool inside = x >= 100 && x <= 300;
+      changed += inside && (shown.pixel(x, y) | 0xFF000000u) != picture.pixel(x, y);
+      if (!inside) {
+        ASSERT_EQ(shown.pixel(x, y) | 0xFF000000u, picture.pixel(x, y)) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(changed, 201 * picture.height()) << "every selected pixel shaded";
+  // The markers' lines stand over the shade.
+  const QImage panel = widget("Panel2")->grab().toImage();
+  EXPECT_EQ(panel.pixel(100, 50), widget("Bevel1")->palette().color(QPalette::Light).rgb());
+  EXPECT_EQ(panel.pixel(300, 50), widget("Bevel2")->palette().color(QPalette::Dark).rgb());
+  expectShows(widget("Image2"), form.curveEditor().picture());
 }
 
 TEST_F(WindowDrawingTest, DraggingOverTheOverviewMovesTheNearerMarker) {

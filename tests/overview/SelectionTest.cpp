@@ -33,6 +33,20 @@ TEST(Selection, MarkerColumnsNameSamplesByExactProducts) {
   }
 }
 
+// For every sample of sounds shorter and longer than the overview, the column is the last one
+// whose own sample is not after it.
+TEST(Selection, TheColumnOfASampleIsTheLastOneWhoseSampleIsNotAfterIt) {
+  for (const std::int32_t count : {1, 2, 3, 100, 416, 417, 418, 1000, 11025, 441000}) {
+    int column = 0;
+    for (std::int64_t index = 0; index < count; ++index) {
+      while (column + 1 < 417 &&
+             selectionFromMarkers(column + 1, column + 1, count, 417).first - 1 <= index)
+        ++column;
+      ASSERT_EQ(columnOfSample(index, count, 417), column) << index << " of " << count;
+    }
+  }
+}
+
 TEST(Selection, ADragMovesTheNearerMarkerAndTheRightOneOnTies) {
   struct Case {
     MarkerLefts before;

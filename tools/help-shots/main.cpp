@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gui/AboutBox.h"
+#include "gui/DetailWindow.h"
 #include "gui/ExportDialog.h"
 #include "gui/Language.h"
 #include "gui/MainWindow.h"
@@ -35,6 +36,26 @@ QPixmap aboutBox(MainWindow& window) {
   box.show();
   const QPixmap picture = box.grab();
   box.close();
+  return picture;
+}
+
+// The detail view close enough to show the waves, with the selection over part of it.
+QPixmap detailView(MainWindow& window) {
+  marivel::MainForm& form = window.form();
+  form.mouse("Image1", marivel::MouseAction::Down, 200, 50, marivel::MouseButton::Left);
+  form.mouse("Image1", marivel::MouseAction::Move, 212, 50, marivel::MouseButton::None);
+  form.mouse("Image1", marivel::MouseAction::Up, 212, 50, marivel::MouseButton::Left);
+  form.menu("DetailView1");
+  window.sync();
+  marivel::DetailWindow* detail = window.detailWindow();
+  detail->resize(640, 300);
+  QApplication::processEvents();
+  for (int i = 0; i < 5; ++i) form.detail().zoomIn(form.detail().width() / 2);
+  window.sync();
+  QApplication::processEvents();
+  const QPixmap picture = detail->grab();
+  form.menu("DetailView1");
+  window.sync();
   return picture;
 }
 
@@ -61,6 +82,7 @@ int takeShots(MainWindow& window, const QString& outDir, const char* program,
       {"format", [&] { return window.control("GroupBox3")->grab(); }},
       {"info", [&] { return window.control("Panel1")->grab(); }},
       {"about", [&] { return aboutBox(window); }},
+      {"detail", [&] { return detailView(window); }},
       {"export", [&] { return exportDialog(window); }},
   };
   int status = 0;
