@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <initializer_list>
@@ -77,6 +79,13 @@ TEST(WindowProcessTest, TheFirstPaintLoadsNeitherImagePluginsNorQtMultimedia) {
   ASSERT_TRUE(loaded.contains("libQt6Widgets")) << "the loader named no library";
   for (const char* library : {"/imageformats/", "libQt6Multimedia", "libpulse"})
     EXPECT_FALSE(loaded.contains(library)) << library << " in\n" << loaded.toStdString();
+}
+
+// The desktop matches a window to its entry (and so to its icon) by the name the program
+// gives itself, on Wayland its app_id: the entry the build installs must have that name.
+TEST(WindowProcessTest, TheWindowIsNamedAfterTheDesktopEntryTheBuildInstalls) {
+  const QString entry = QGuiApplication::desktopFileName() + ".desktop";
+  EXPECT_TRUE(QFileInfo(MARIVEL_DESKTOP_ENTRIES "/" + entry).isFile()) << entry.toStdString();
 }
 
 }  // namespace
