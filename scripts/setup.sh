@@ -20,7 +20,7 @@ MARIVEL_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine sox
   pulseaudio pulseaudio-utils
   xvfb openbox libxcb1-dev locales
-  clang-format desktop-file-utils appstream appstream-compose librsvg2-bin
+  clang-format desktop-file-utils appstream appstream-compose librsvg2-bin lintian
 )
 
 install_missing_packages() {
