@@ -11,7 +11,8 @@ set(CPACK_PACKAGE_NAME marivel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Marivel developers")
 set(CPACK_PACKAGE_CONTACT ${MARIVEL_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sound effect editor drawing short mono WAV files from curves")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "sound effect editor drawing short mono WAV files from curves")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
 Marivel is a small program for making short sound effects as mono PCM WAV
 files. Draw a closed curve by hand, repeat it with a period over a selected

@@ -34,8 +34,8 @@ if [ -n "$player" ]; then
   [ -f "$prefix/bin/$player" ] || fail "no player library where the window looks: bin/$player"
 fi
 
-cmake -DBUILD_DIR="$build" -DCOMPONENT=Unspecified -P "$source_dir/cmake/Uninstall.cmake" >/dev/null ||
-  fail "the uninstall failed"
+cmake -DBUILD_DIR="$build" -DCOMPONENT=Unspecified -P "$source_dir/cmake/Uninstall.cmake" \
+  >/dev/null || fail "the uninstall failed"
 after=$(cd "$work" && find . | sort)
 [ "$before" = "$after" ] || fail "the uninstall left the prefix otherwise than it was:" \
   "$(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | tr '\n' ' ')"
