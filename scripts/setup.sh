@@ -9,7 +9,8 @@ export MARIVEL_ROOT
 # Debian 12 packages: the tool chain, Qt 6 with its Japanese translations, the Japanese fonts
 # (Ume P Gothic has the designed face's widths, IPA P Gothic serves the rest), resampling for
 # playback, the FFT of the detail view's spectrogram, tests (an X server of their own with a
-# window manager, the locale data for a decimal-comma locale), benchmarks, sound.
+# window manager, the locale data for a decimal-comma locale), benchmarks, sound, the icons
+# drawn from their SVG, the checks of the desktop files and of the Debian package.
 MARIVEL_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n
@@ -19,7 +20,7 @@ MARIVEL_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine sox
   pulseaudio pulseaudio-utils
   xvfb openbox libxcb1-dev locales
-  clang-format desktop-file-utils appstream
+  clang-format desktop-file-utils appstream appstream-compose librsvg2-bin lintian
 )
 
 install_missing_packages() {

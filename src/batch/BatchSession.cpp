@@ -33,23 +33,19 @@ constexpr CursorKeyName cursorKeys[] = {
     {"PageUp", CursorKey::Top},        {"PageDown", CursorKey::Bottom},
 };
 
+constexpr std::string_view MouseUsage =
+    "mouse down|move|up Image1|Image2|GroupBox1 X Y [left|right|middle]";
+constexpr std::string_view CurveUsage =
+    "curve saw-up|saw-down|triangle|square|attack|decay|random | curve save|load PATH";
+
 }  // namespace
 
-struct BatchSession::Verb {
-  std::string_view name;
-  std::size_t minWords, maxWords;  // with the verb itself
-  std::string_view usage;
-  void (BatchSession::*run)(const Words&);
-  // Answers and choices are queued without starting the program.
-  bool queuesOnly = false;
-};
-
 const BatchSession::Verb BatchSession::verbs[] = {
-    {"click", 2, 2, "click NAME", &BatchSession::click},
-    {"menu", 2, 2, "menu NAME", &BatchSession::menu},
-    {"scroll", 3, 3, "scroll NAME POS", &BatchSession::scroll},
-    {"release", 2, 2, "release NAME", &BatchSession::release},
-    {"updown", 3, 3, "updown NAME up|down", &BatchSession::updown},
+    {"click", 2, 2, "click NAME", &BatchSession::click, false, Names::Clickable},
+    {"menu", 2, 2, "menu NAME", &BatchSession::menu, false, Names::MenuCommands},
+    {"scroll", 3, 3, "scroll NAME POS", &BatchSession::scroll, false, Names::ScrollBars},
+    {"release", 2, 2, "release ScrollBar1", &BatchSession::release},
+    {"updown", 3, 3, "updown NAME up|down", &BatchSession::updown, false, Names::UpDowns},
     {"type", 3, 3, "type SpinEdit1 TEXT", &BatchSession::type},
     {"leave", 2, 2, "leave SpinEdit1", &BatchSession::leave},
     {"key", 3, 3,
@@ -57,17 +53,17 @@ const BatchSession::Verb BatchSession::verbs[] = {
      "Left|Right|ctrl+Left|ctrl+Right|shift+Left|shift+Right|ctrl+shift+Left|ctrl+shift+Right|"
      "Home|End",
      &BatchSession::key},
-    {"mouse", 5, 6, "mouse down|move|up NAME X Y [left|right|middle]", &BatchSession::mouse},
+    {"mouse", 5, 6, MouseUsage, &BatchSession::mouse},
     {"drop", 2, SIZE_MAX, "drop PATH [PATH ...]", &BatchSession::drop},
     {"close", 1, 1, "close", &BatchSession::close},
     {"answer", 2, 2, "answer yes|no|cancel|ok|close", &BatchSession::answer, true},
     {"choose", 2, 2, "choose PATH|cancel", &BatchSession::choose, true},
     {"help", 2, 2, "help NAME", &BatchSession::help},
-    {"print", 2, 2, "print NAME|state", &BatchSession::print},
+    {"print", 2, 2, "print NAME|state|status", &BatchSession::print},
     {"dump", 3, 3, "dump current|work|Image1|Image2|OverviewBitmap PATH", &BatchSession::dump},
     {"import", 2, 2, "import PATH", &BatchSession::importFile},
     {"export", 3, exportWordsAtMost(), exportUsage(), &BatchSession::exportFile},
-    {"curve", 2, 3, "curve SHAPE | curve save|load PATH", &BatchSession::curve},
+    {"curve", 2, 3, CurveUsage, &BatchSession::curve},
     {"once", 2, 2, "once on|off", &BatchSession::once},
     {"normalize", 1, 2, "normalize [DBFS]", &BatchSession::normalize},
     {"wait", 2, 2, "wait MS", &BatchSession::wait},
@@ -86,6 +82,8 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"clipboard", 2, 2, "clipboard PATH", &BatchSession::clipboardFrom},
     {"clipboard-to", 2, 2, "clipboard-to PATH", &BatchSession::clipboardTo},
 };
+
+std::span<const BatchSession::Verb> BatchSession::verbTable() { return verbs; }
 
 BatchSession::BatchSession(std::vector<std::string> arguments, std::ostream& out)
     : out_(out),
@@ -211,7 +209,7 @@ void BatchSession::mouse(const Words& words) {
   else if (words[1] == "up")
     action = MouseAction::Up;
   else
-    throw ScriptError("usage: mouse down|move|up NAME X Y [left|right|middle]");
+    throw ScriptError("usage: " + std::string(MouseUsage));
 
   MouseButton button = action == MouseAction::Move ? MouseButton::None : MouseButton::Left;
   if (words.size() == 6) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,12 +42,29 @@ class BatchSession {
   const MainForm& form() const { return form_; }
   ScriptedPlatform& platform() { return platform_; }
 
+  // The words that may complete the last word of a partly typed action (an empty last word
+  // when it ends in a blank): the verbs first, then what each verb's usage names, with the
+  // controls and menu items that fit where it names one. The shell's completion asks for them.
+  static std::vector<std::string> completions(std::string_view partialAction);
+
  private:
   using Words = std::vector<std::string>;
-  struct Verb;
+  // The controls or menu items that a verb's NAME may be, as completion offers them.
+  enum class Names { Any, Clickable, MenuCommands, ScrollBars, UpDowns };
+  struct Verb {
+    std::string_view name;
+    std::size_t minWords, maxWords;  // with the verb itself
+    std::string_view usage;          // its forms, split by " | " (a form may go on the last)
+    void (BatchSession::*run)(const Words&);
+    // Answers and choices are queued without starting the program.
+    bool queuesOnly = false;
+    Names names = Names::Any;
+  };
   static const Verb verbs[];
   // The usage line of the verb named name, one of verbs.
   static std::string_view usageOf(std::string_view name);
+  static std::span<const Verb> verbTable();
+  static std::vector<std::string> namesOf(Names names);
 
   void emit(const std::string& line);
   void closeQuery();

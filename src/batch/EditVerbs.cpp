@@ -42,8 +42,7 @@ constexpr RangeEditVerb RangeEditVerbs[] = {
 }  // namespace
 
 void BatchSession::curve(const Words& words) {
-  static const std::string usage =
-      "usage: curve saw-up|saw-down|triangle|square|attack|decay|random | curve save|load PATH";
+  static const std::string usage = "usage: " + std::string(usageOf("curve"));
   if (words.size() == 3 && words[1] == "save") {
     if (!form_.saveCurveTo(words[2])) ++failedCurveSaves_;
     return;

@@ -52,7 +52,8 @@ void fitAddressSpaceLimits() {
 void setUpApplication(Language language) {
   fitAddressSpaceLimits();
   QApplication::setApplicationName(QStringLiteral("Marivel"));
-  QApplication::setDesktopFileName(QStringLiteral("marivel"));
+  // The desktop entry's name: the desktop matches the window to its entry and icon by it.
+  QApplication::setDesktopFileName(QStringLiteral(MARIVEL_APP_ID));
   QApplication::setWindowIcon(programIcon());
   // By name: the proxy then owns a style of its own, and QApplication the proxy.
   QApplication::setStyle(new StyleWithDrawnArrow(QApplication::style()->name()));

@@ -145,7 +145,7 @@ TEST_F(BatchRun, TheNewVerbsSayHowTheyAreUsed) {
   } cases[] = {
       {"curve sine\n", "line 1: usage: curve saw-up|"},
       {"curve save\n", "line 1: usage: curve saw-up|"},
-      {"curve\n", "line 1: usage: curve SHAPE"},
+      {"curve\n", "line 1: usage: curve saw-up|"},
       {"wait -5\n", "line 1: usage: wait MS"},
       {"wait soon\n", "line 1: bad number \"soon\""},
       {"fade sideways\n", "line 1: usage: fade in|out"},

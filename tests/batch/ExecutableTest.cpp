@@ -19,6 +19,7 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 struct Ran {
   int status = -1;
@@ -94,15 +95,16 @@ TEST_F(BatchProgram, SpeaksJapaneseUnlessAskedForEnglish) {
       {"", 0, "2.5秒", R"("caption":"適用","visible":true,"hint":"この長さに決定")"},
       {"--lang ja", 0, "2.5秒", R"("caption":"適用","visible":true,"hint":"この長さに決定")"},
       {"--lang en", 0, "2.5s", R"("caption":"Apply","visible":true,"hint":"Apply this length")"},
-      {"--lang de", 1, "", "marivel-batch: --lang takes ja or en\n"},
-      {"--lang", 1, "", "marivel-batch: --lang takes ja or en\n"},
+      {"--lang=en", 0, "2.5s", R"("caption":"Apply","visible":true,"hint":"Apply this length")"},
+      {"--lang de", 2, "", "marivel-batch: --lang takes ja or en\nusage: marivel-batch "},
+      {"--lang", 2, "", "marivel-batch: --lang takes ja or en\nusage: marivel-batch "},
   };
   for (const LanguageCase& c : cases) {
     SCOPED_TRACE(c.options);
     const Ran ran = runProgram(std::string(c.options) + " '" + dir.file("script.txt") + "'");
     EXPECT_EQ(ran.status, c.status);
     if (c.status != 0) {
-      EXPECT_EQ(err(), c.apply);
+      EXPECT_THAT(err(), StartsWith(c.apply));
       continue;
     }
     EXPECT_THAT(ran.out, HasSubstr(std::string(R"("name":"Label9","caption":")") + c.length));
@@ -121,11 +123,57 @@ TEST_F(BatchProgram, KeepsTheDecimalPointUnderADecimalCommaLocale) {
   EXPECT_THAT(ran.out, HasSubstr(R"("duration":2.4999547})"));
 }
 
-TEST_F(BatchProgram, WithoutAScriptSaysHowToCallIt) {
-  const Ran ran = runProgram("");
-  EXPECT_EQ(ran.status, 1);
-  EXPECT_EQ(ran.out, "");
-  EXPECT_THAT(err(), HasSubstr("usage: marivel-batch SCRIPT"));
+struct CommandLineCase {
+  const char* arguments;
+  int status;
+  const char* out;  // what standard output starts with
+  const char* err;  // what standard error starts with
+};
+
+// --help and --version answer on standard output; a command line the program cannot take
+// is a usage error (status 2) that says what is wrong and shows the usage, and runs nothing.
+TEST_F(BatchProgram, FollowsTheCommandLineConventions) {
+  const std::string usage =
+      "usage: marivel-batch [--lang ja|en] SCRIPT [ARG ...]\n"
+      "       marivel-batch [--lang ja|en] -e ACTION [-e ACTION ...] [ARG ...]\n";
+  const CommandLineCase cases[] = {
+      {"--help", 0, "usage: marivel-batch [--lang ja|en] SCRIPT", ""},
+      {"--version", 0, "marivel-batch " MARIVEL_VERSION "\n", ""},
+      {"-e 'print Label9' --version", 0, "marivel-batch " MARIVEL_VERSION "\n", ""},
+      {"", 2, "", "marivel-batch: no script given\n"},
+      {"--lang en", 2, "", "marivel-batch: no script given\n"},
+      {"--bogus script.txt", 2, "", "marivel-batch: unknown option --bogus\n"},
+      {"-x script.txt", 2, "", "marivel-batch: unknown option -x\n"},
+      {"-e", 2, "", "marivel-batch: -e takes an action\n"},
+  };
+  for (const CommandLineCase& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Ran ran = runProgram(c.arguments);
+    EXPECT_EQ(ran.status, c.status);
+    EXPECT_THAT(ran.out, StartsWith(c.out));
+    EXPECT_THAT(err(), StartsWith(c.err));
+    if (c.status == 2) {
+      EXPECT_EQ(ran.out, "");
+      EXPECT_THAT(err(), EndsWith(usage));
+    }
+  }
+}
+
+// Actions given with -e are the script, in their order, and every other word is the window's
+// command line, options or not; an error names the action by its place.
+TEST_F(BatchProgram, RunsActionsGivenOnTheCommandLine) {
+  const std::vector<std::uint8_t> silence(2205, 128);
+  writeFile(dir.file("-a.wav"), encodeWave(NewSoundFormat, silence.data(), 2205));
+  const Ran ran = runProgram("-e 'scroll SBlong 25' --action='print Label9' -e 'print state' '" +
+                             dir.file("-a.wav") + "' --lang");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(err(), "");
+  EXPECT_THAT(ran.out, HasSubstr(R"("name":"Label9","caption":"2.5秒")"));
+  EXPECT_THAT(ran.out, HasSubstr("\"DocumentPath\":\"" + dir.file("-a.wav") + "\""));
+
+  const Ran failed = runProgram("-e 'print Label9' -e frobnicate -e 'print Label9'");
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_EQ(err(), "marivel-batch: line 2: unknown verb \"frobnicate\"\n");
 }
 
 // The README's one-line loop converts a folder, names with blanks too.

@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <initializer_list>
@@ -12,6 +14,7 @@
 
 #include "support/TempDir.h"
 #include "support/UnwrittenPipe.h"
+#include "wavefile/WaveWriter.h"
 
 namespace marivel::testing {
 namespace {
@@ -77,6 +80,59 @@ TEST(WindowProcessTest, TheFirstPaintLoadsNeitherImagePluginsNorQtMultimedia) {
   ASSERT_TRUE(loaded.contains("libQt6Widgets")) << "the loader named no library";
   for (const char* library : {"/imageformats/", "libQt6Multimedia", "libpulse"})
     EXPECT_FALSE(loaded.contains(library)) << library << " in\n" << loaded.toStdString();
+}
+
+struct CommandLineCase {
+  QStringList arguments;
+  int status;
+  const char* out;  // what standard output starts with
+  const char* err;  // what standard error ends with
+};
+
+// --help and --version answer on standard output without a display, where a window could
+// not even start; a word the program and Qt cannot take is a usage error (status 2) before any
+// window shows; after "--" a file's name may start with "-".
+TEST(WindowProcessTest, FollowsTheCommandLineConventions) {
+  TempDir dir;
+  const std::vector<std::uint8_t> silence(2205, 128);
+  writeFile(dir.file("-a.wav"), encodeWave(NewSoundFormat, silence.data(), 2205));
+  const char* usage = "usage: marivel [--lang ja|en] [FILE]\n";
+  const CommandLineCase cases[] = {
+      {{"--help"}, 0, "usage: marivel [--lang ja|en] [FILE]\nMarivel: ", ""},
+      {{"--lang", "en", "--version"}, 0, "marivel " MARIVEL_VERSION "\n", ""},
+      {{"--bogus"}, 2, "", usage},
+      {{"-style", "windows", "-a.wav"}, 2, "", usage},
+      {{"-style", "windows", "--", "-a.wav"}, 0, "", ""},
+  };
+  for (const CommandLineCase& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    QProcess window;
+    // No display for the answers: a window would end the program at once.
+    prepareWindow(window, dir,
+                  {{"QT_QPA_PLATFORM", c.status == 0 && c.out[0] != '\0' ? "xcb" : "offscreen"},
+                   {"DISPLAY", ""},
+                   {"WAYLAND_DISPLAY", ""},
+                   {"MARIVEL_QUIT_AFTER_FIRST_PAINT", "1"}});
+    window.setWorkingDirectory(QString::fromStdString(dir.dir()));
+    window.start(MARIVEL_WINDOW_PROGRAM, c.arguments);
+    ASSERT_TRUE(window.waitForFinished(20000));
+    EXPECT_EQ(window.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(window.exitCode(), c.status);
+    const std::string out = window.readAllStandardOutput().toStdString();
+    const std::string err = window.readAllStandardError().toStdString();
+    EXPECT_EQ(out.rfind(c.out, 0), 0u) << out;
+    EXPECT_TRUE(err.ends_with(c.err)) << err;
+    if (c.status == 2) {
+      EXPECT_NE(err.find("marivel: unknown option"), std::string::npos) << err;
+    }
+  }
+}
+
+// The desktop matches a window to its entry (and so to its icon) by the name the program
+// gives itself, on Wayland its app_id: the entry the build installs must have that name.
+TEST(WindowProcessTest, TheWindowIsNamedAfterTheDesktopEntryTheBuildInstalls) {
+  const QString entry = QGuiApplication::desktopFileName() + ".desktop";
+  EXPECT_TRUE(QFileInfo(MARIVEL_DESKTOP_ENTRIES "/" + entry).isFile()) << entry.toStdString();
 }
 
 }  // namespace
