@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "X11WindowFixture.h"
 #include "XServer.h"
 #include "gui/MainWindow.h"
 #include "support/TempDir.h"
@@ -24,19 +25,8 @@ std::vector<std::uint8_t> patternWave() {
   return encodeWave(NewSoundFormat, samples.data(), std::uint32_t(samples.size()));
 }
 
-class ClipboardTest : public ::testing::Test {
+class ClipboardTest : public X11WindowFixture {
  protected:
-  void SetUp() override {
-    const XServer* server = XServer::current;
-    if (server == nullptr || server->display().empty())
-      GTEST_SKIP() << "no X server: " << (server ? server->failure() : "not started");
-    ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
-    window = std::make_unique<MainWindow>(std::vector<std::string>{});
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-  void TearDown() override { window.reset(); }
-
   // Starts the other program; the event loop runs meanwhile, so that this one can serve
   // the clipboard it owns.
   void startPeer(QProcess& peer, const char* mode, const std::string& path) {
@@ -55,9 +45,6 @@ class ClipboardTest : public ::testing::Test {
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     loop.exec();
   }
-
-  TempDir dir;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ClipboardTest, ACopyPastesIntoAnotherProgramAsTheSameWaveFile) {

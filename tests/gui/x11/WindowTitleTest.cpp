@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "X11WindowFixture.h"
 #include "XServer.h"
 #include "gui/HelpViewer.h"
 #include "gui/MainWindow.h"
@@ -74,28 +75,14 @@ std::string titleOfModal(const std::function<void()>& open) {
   return seen;
 }
 
-class WindowTitleTest : public ::testing::Test {
+class WindowTitleTest : public X11WindowFixture {
  protected:
-  void SetUp() override {
-    const XServer* server = XServer::current;
-    if (server == nullptr || server->display().empty())
-      GTEST_SKIP() << "no X server: " << (server ? server->failure() : "not started");
-    ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
-    window = std::make_unique<MainWindow>(std::vector<std::string>{});
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-  void TearDown() override { window.reset(); }
-
   // A change, so that leaving the document asks first.
   void change() {
     window->form().scroll("SBlong", 20);
     window->form().click("Button7");
     window->sync();
   }
-
-  TempDir dir;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(WindowTitleTest, TheMainWindowShowsTheDocumentCaptionAlone) {
