@@ -23,6 +23,14 @@ using ::testing::Not;
 
 class BatchProcesses : public ::testing::Test {
  protected:
+  // large.wav: 48 MiB of 8-bit samples at 4.8 million per second, ten seconds.
+  static constexpr std::uint32_t LargeRate = 4800000, Bytes = 10 * LargeRate;
+  bool writeLargeSound() const {
+    const std::vector<std::uint8_t> samples(Bytes, 100);
+    const WaveFormat format{1, 1, LargeRate, LargeRate, 1, 8, 0};
+    return writeWaveFile(dir.file("large.wav"), format, samples.data(), Bytes).ok;
+  }
+
   std::string writeScript(const std::string& name, const std::string& text) const {
     writeFile(dir.file(name), {text.begin(), text.end()});
     return dir.file(name);
@@ -152,13 +160,7 @@ TEST_F(BatchProcesses, AnApplyOfALargeSoundNeedsNoCopyForItsUndo) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
 #endif
-  // 48 MiB of 8-bit samples at 4.8 million per second: ten seconds.
-  constexpr std::uint32_t Rate = 4800000, Bytes = 10 * Rate;
-  const WaveFormat format{1, 1, Rate, Rate, 1, 8, 0};
-  {
-    const std::vector<std::uint8_t> samples(Bytes, 100);
-    ASSERT_TRUE(writeWaveFile(dir.file("large.wav"), format, samples.data(), Bytes).ok);
-  }
+  ASSERT_TRUE(writeLargeSound());
   const std::string script = writeScript(
       "s.txt", "scroll SBlong 90\nclick Button7\nmenu Undo1\nmenu Redo1\nprint state\n");
   // Room for the program, the sound and the one built from it, but not for a third copy.
@@ -181,12 +183,7 @@ TEST_F(BatchProcesses, ShortOfMemoryAppliesDropOldUndoStepsAndReadsSaySo) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
 #endif
-  constexpr std::uint32_t Rate = 4800000, Bytes = 10 * Rate;
-  const WaveFormat format{1, 1, Rate, Rate, 1, 8, 0};
-  {
-    const std::vector<std::uint8_t> samples(Bytes, 100);
-    ASSERT_TRUE(writeWaveFile(dir.file("large.wav"), format, samples.data(), Bytes).ok);
-  }
+  ASSERT_TRUE(writeLargeSound());
   const rlim_t room = rlim_t(64) << 20;
   const std::string dropped =
       "メモリが足りないため、古い「元に戻す」の手順を捨てて場所を空けました。";
