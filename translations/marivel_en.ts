@@ -632,8 +632,8 @@
         <translation>&amp;Redo %1</translation>
     </message>
     <message>
-        <source>正規化(&amp;N)</source>
-        <translation>&amp;Normalize</translation>
+        <source>正規化(&amp;L)</source>
+        <translation>Norma&amp;lize</translation>
     </message>
     <message>
         <source>変更したら試聴(&amp;P)</source>
@@ -798,6 +798,10 @@
     <message>
         <source>詳細表示(&amp;D)</source>
         <translation>&amp;Detail View</translation>
+    </message>
+    <message>
+        <source>正規化のレベル(&amp;E)</source>
+        <translation>Normalize Pea&amp;k</translation>
     </message>
 </context>
 <context>

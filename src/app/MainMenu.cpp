@@ -50,6 +50,17 @@ struct MenuCommands {
             .run = [](MainForm& f) { f.insertSilence(Milliseconds); }};
   }
 
+  // The item of the normalise level's submenu that keeps Tenths / 10 dBFS for 正規化.
+  template <int Tenths>
+  static constexpr MenuItem normalizeLevel(std::string_view name, std::string_view caption) {
+    return {.name = name,
+            .parent = "NormalizeLevel1",
+            .caption = caption,
+            .helpContext = 71,
+            .run = [](MainForm& f) { f.setNormalizeLevel(Tenths); },
+            .checked = [](const MainForm& f) { return f.normalizeLevel() == Tenths; }};
+  }
+
   // The item of place Index (0-based) of the recent files.
   template <std::size_t Index>
   static constexpr MenuItem recentFile(std::string_view name) {
@@ -256,9 +267,18 @@ constinit const MenuItem MenuCommands::items[] = {
     {.name = "N7", .parent = "Edit1", .caption = "-"},
     {.name = "Normalize1",
      .parent = "Edit1",
-     .caption = MARIVEL_TEXT("正規化(&N)"),
+     .caption = MARIVEL_TEXT("正規化(&L)"),
      .helpContext = 71,
      .run = [](MainForm& f) { f.normalize(); }},
+    {.name = "NormalizeLevel1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("正規化のレベル(&E)"),
+     .helpContext = 71},
+    normalizeLevel<-1>("NormalizeLevel0_1", "-0.1 dBFS"),
+    normalizeLevel<-5>("NormalizeLevel0_5", "-0.5 dBFS"),
+    normalizeLevel<-10>("NormalizeLevel1_0", "-1 dBFS"),
+    normalizeLevel<-30>("NormalizeLevel3_0", "-3 dBFS"),
+    normalizeLevel<-60>("NormalizeLevel6_0", "-6 dBFS"),
     {.name = "View1", .parent = "MainMenu1", .caption = MARIVEL_TEXT("表示(&V)")},
     {.name = "StatusBar1",
      .parent = "View1",

@@ -6,6 +6,7 @@
 
 #include "app/StatusReadout.h"
 #include "curve/CurveFile.h"
+#include "operations/Normalize.h"
 #include "support/FormFixture.h"
 #include "support/UnwrittenPipe.h"
 #include "text/UiText.h"
@@ -104,6 +105,30 @@ TEST_F(CurveMenuTest, TheNormalizeLevelIsKeptForTheNextRunAndAWrongOneRefused) {
   EXPECT_EQ(next.normalizeLevel(), -35);
   platform->storedSettings.setList("normalizeLevel", {"-7x"});
   EXPECT_EQ(MainForm(*platform, {}).normalizeLevel(), -10) << "a spoilt setting";
+}
+
+TEST_F(CurveMenuTest, TheLevelMenuKeepsTheChosenLevelChecksItAndNormalizeReachesIt) {
+  const std::pair<const char*, int> rows[] = {{"NormalizeLevel0_1", -1},
+                                              {"NormalizeLevel0_5", -5},
+                                              {"NormalizeLevel1_0", -10},
+                                              {"NormalizeLevel3_0", -30},
+                                              {"NormalizeLevel6_0", -60}};
+  form->menu("SawUp1");
+  form->click("Button5");  // a saw over the whole sound, near full scale
+  for (const auto& [row, tenths] : rows) {
+    form->menu(row);
+    EXPECT_EQ(form->normalizeLevel(), tenths) << row;
+    for (const auto& [other, unused] : rows)
+      EXPECT_EQ(form->menuChecked(other), other == row) << row << " chosen, " << other;
+    form->menu("Normalize1");
+    ASSERT_EQ(current().format().wBitsPerSample, 8);
+    const auto [low, high] =
+        std::minmax_element(current().data(), current().data() + current().sampleCount());
+    EXPECT_EQ(std::max(128 - *low, *high - 128), normalizedPeak(127, tenths)) << row;
+    EXPECT_EQ(MainForm(*platform, {}).normalizeLevel(), tenths) << row << " in the next run";
+  }
+  form->setNormalizeLevel(-25);
+  for (const auto& [row, unused] : rows) EXPECT_EQ(form->menuChecked(row), false) << row;
 }
 
 TEST_F(CurveMenuTest, OnceTheCurveEndsOnItsLastPointAtTheLastSample) {
