@@ -11,7 +11,8 @@ export MARIVEL_ROOT
 # playback, the FFT of the detail view's spectrogram, zlib for the PNG pictures, tests (an X
 # server of their own with a window manager, a Wayland compositor and Qt's platform for it,
 # the locale data for a decimal-comma locale), benchmarks, sound, the icons
-# drawn from their SVG, the checks of the desktop files and of the Debian package.
+# drawn from their SVG, the checks of the desktop files, of the Flatpak manifest and of the
+# Debian package.
 MARIVEL_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n
@@ -21,7 +22,7 @@ MARIVEL_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine sox
   pulseaudio pulseaudio-utils
   xvfb openbox libxcb1-dev weston qt6-wayland locales
-  clang-format desktop-file-utils appstream appstream-compose librsvg2-bin lintian
+  clang-format desktop-file-utils appstream appstream-compose librsvg2-bin lintian python3-yaml
 )
 
 install_missing_packages() {
