@@ -126,10 +126,10 @@ bool isAscii(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; });
 }
 
-// Before the first sample: the lossless and Ogg formats write their tags at the start. The
-// audio library's MP3 tag is ID3 with Latin-1 text, which has no field for the software and
-// would garble any other title, so there the software goes in the comment and only a plain
-// ASCII title is kept. A tag refused leaves the sound whole, so it is no failure.
+// Before the first sample, as FLAC and the Ogg formats take them only then. The audio
+// library's MP3 tag is ID3 with Latin-1 text, which has no field for the software and would
+// garble any other title: there the software goes in the comment, and only a plain ASCII
+// title is kept. A tag refused leaves the sound whole, so it is no failure.
 void setTags(const SndfileFunctions& library, SNDFILE* sound, ExportFormat format,
              const ExportTags& tags) {
   const bool mp3 = format == ExportFormat::Mp3;
