@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -55,6 +57,16 @@ bool runIn(const std::string& folder, const Compositor& compositor, const char* 
          WEXITSTATUS(status) == 0;
 }
 
+// The last line of the file that says anything, or that it says nothing.
+std::string lastLine(const std::string& path) {
+  std::ifstream in(path);
+  std::string line, last = "(its log is empty)";
+  while (std::getline(in, line)) {
+    if (!line.empty()) last = line;
+  }
+  return last;
+}
+
 }  // namespace
 
 Compositor::Compositor() {
@@ -65,6 +77,10 @@ Compositor::Compositor() {
   pid_ = ::fork();
   if (pid_ == 0) {
     ::setenv("XDG_RUNTIME_DIR", runtime_.dir().c_str(), 1);
+    // Its warnings go to its log with the rest, not into the test's output.
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDOUT_FILENO);
+    ::dup2(quiet, STDERR_FILENO);
     const std::string socket = std::string("--socket=") + socketName();
     const std::string log = "--log=" + runtime_.file("weston.log");
     // --debug lets weston-screenshooter take what the output shows.
@@ -81,7 +97,7 @@ Compositor::Compositor() {
       pid_ = -1;
       failure_ = WIFEXITED(status) && WEXITSTATUS(status) == 127
                      ? "weston is not installed (the weston package)"
-                     : "weston did not start: see " + runtime_.file("weston.log");
+                     : "weston did not start: " + lastLine(runtime_.file("weston.log"));
       return;
     }
     ::usleep(50000);
