@@ -8,19 +8,21 @@ export MARIVEL_ROOT
 
 # Debian 12 packages: the tool chain, Qt 6 with its Japanese translations, the Japanese fonts
 # (Ume P Gothic has the designed face's widths, IPA P Gothic serves the rest), resampling for
-# playback, the FFT of the detail view's spectrogram, tests (an X server of their own with a
-# window manager, the locale data for a decimal-comma locale), benchmarks, sound, the icons
-# drawn from their SVG, the checks of the desktop files and of the Debian package.
+# playback, the FFT of the detail view's spectrogram, zlib for the PNG pictures, tests (an X
+# server of their own with a window manager, a Wayland compositor and Qt's platform for it,
+# the locale data for a decimal-comma locale), benchmarks, sound, the icons
+# drawn from their SVG, the checks of the desktop files, of the Flatpak manifest and of the
+# Debian package.
 MARIVEL_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n
   qt6-l10n-tools
   fonts-horai-umefont fonts-ipafont-gothic
-  libsndfile1-dev libsoxr-dev libkissfft-dev
+  libsndfile1-dev libsoxr-dev libkissfft-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine sox
   pulseaudio pulseaudio-utils
-  xvfb openbox libxcb1-dev locales
-  clang-format desktop-file-utils appstream appstream-compose librsvg2-bin lintian
+  xvfb openbox libxcb1-dev weston qt6-wayland locales
+  clang-format desktop-file-utils appstream appstream-compose librsvg2-bin lintian python3-yaml
 )
 
 install_missing_packages() {

@@ -51,6 +51,12 @@ std::string DocumentCommands::proposedSavePath() const {
   return origin_ == Origin::File ? documentPath_ : dialogStartFolder(platform_) + "NewFile.wav";
 }
 
+std::string DocumentCommands::fileTitle() const {
+  if (origin_ == Origin::New) return {};
+  const std::string& path = origin_ == Origin::Imported ? importedFrom_ : documentPath_;
+  return std::filesystem::path(path).stem().string();
+}
+
 std::optional<SoundSlot> DocumentCommands::readSound(const std::string& path,
                                                      std::optional<ImportedSound>& importable) {
   WaveReadResult read;

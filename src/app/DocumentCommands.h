@@ -30,6 +30,9 @@ class DocumentCommands {
   const std::string& programDir() const { return programDir_; }
   // The file an imported document came from; empty for any other.
   const std::string& importedFrom() const { return importedFrom_; }
+  // The name of the document's file without its folder and extension, the title an export
+  // gives: its own file's, or the source's of an imported sound; empty for a new document.
+  std::string fileTitle() const;
   // The file last chosen in the open dialog (its initial file name next time).
   const std::string& lastOpenPath() const { return lastOpenPath_; }
   // Where a save dialog starts: the document's own file, or NewFile.wav in the folder

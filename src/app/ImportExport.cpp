@@ -74,7 +74,8 @@ void ImportExport::exportChosenFile() {
 bool ImportExport::exportTo(const std::string& path, const ExportSettings& settings) {
   const SoundSlot& sound = preview_.current();
   const ExportResult result =
-      exportSound(path, sound.format(), sound.data(), sound.sampleCount(), settings);
+      exportSound(path, sound.format(), sound.data(), sound.sampleCount(), settings,
+                  {"Marivel " MARIVEL_VERSION, documents_.fileTitle()});
   if (result.ok()) return true;
   reportFailure(exportFailureText(path, result));
   return false;

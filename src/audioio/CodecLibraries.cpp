@@ -68,6 +68,7 @@ const SndfileFunctions& sndfile() {
     library.find(f.sf_readf_double, "sf_readf_double");
     library.find(f.sf_writef_int, "sf_writef_int");
     library.find(f.sf_command, "sf_command");
+    library.find(f.sf_set_string, "sf_set_string");
     library.find(f.sf_format_check, "sf_format_check");
     library.find(f.sf_error, "sf_error");
     library.find(f.sf_strerror, "sf_strerror");

@@ -60,6 +60,7 @@ struct SndfileFunctions {
   decltype(&::sf_readf_double) sf_readf_double;
   decltype(&::sf_writef_int) sf_writef_int;
   decltype(&::sf_command) sf_command;
+  decltype(&::sf_set_string) sf_set_string;
   decltype(&::sf_format_check) sf_format_check;
   decltype(&::sf_error) sf_error;
   decltype(&::sf_strerror) sf_strerror;

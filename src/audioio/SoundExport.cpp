@@ -122,9 +122,26 @@ ExportResult encoderFailure(const MemoryFile& file, std::string libraryText) {
   return result;
 }
 
+bool isAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; });
+}
+
+// Before the first sample, as FLAC and the Ogg formats take them only then. The audio
+// library's MP3 tag is ID3 with Latin-1 text, which has no field for the software and would
+// garble any other title: there the software goes in the comment, and only a plain ASCII
+// title is kept. A tag refused leaves the sound whole, so it is no failure.
+void setTags(const SndfileFunctions& library, SNDFILE* sound, ExportFormat format,
+             const ExportTags& tags) {
+  const bool mp3 = format == ExportFormat::Mp3;
+  if (!tags.software.empty())
+    library.sf_set_string(sound, mp3 ? SF_STR_COMMENT : SF_STR_SOFTWARE, tags.software.c_str());
+  if (!tags.title.empty() && (!mp3 || isAscii(tags.title)))
+    library.sf_set_string(sound, SF_STR_TITLE, tags.title.c_str());
+}
+
 // The whole file in memory, or why the audio library could not make it.
 ExportResult encodeSamples(MemoryFile& file, const ExportSettings& settings, std::uint32_t rate,
-                           const std::vector<std::int32_t>& samples) {
+                           const std::vector<std::int32_t>& samples, const ExportTags& tags) {
   const SndfileFunctions& library = sndfile();
   SF_VIRTUAL_IO io{&MemoryFile::length, &MemoryFile::seek, &MemoryFile::read, &MemoryFile::write,
                    &MemoryFile::tell};
@@ -134,6 +151,7 @@ ExportResult encodeSamples(MemoryFile& file, const ExportSettings& settings, std
   info.format = sndfileFormat(settings);
   SNDFILE* sound = library.sf_open_virtual(&io, SFM_WRITE, &info, &file);
   if (sound == nullptr) return encoderFailure(file, library.sf_strerror(nullptr));
+  setTags(library, sound, settings.format, tags);
   const int lowest = QualityOption.min, highest = QualityOption.max;
   const double quality =
       double(std::clamp(settings.quality, lowest, highest) - lowest) / (highest - lowest);
@@ -183,7 +201,7 @@ std::uint32_t exportRate(const ExportSettings& settings, std::uint32_t rate) {
 
 ExportResult exportSound(const std::string& path, const WaveFormat& format,
                          const std::uint8_t* bytes, std::int32_t sampleCount,
-                         const ExportSettings& settings) {
+                         const ExportSettings& settings, const ExportTags& tags) {
   ExportResult result;
   // The program knows two sample encodings: 8-bit unsigned and 16-bit signed.
   if (format.nBlockAlign != 1 && format.nBlockAlign != 2) {
@@ -198,7 +216,7 @@ ExportResult exportSound(const std::string& path, const WaveFormat& format,
       samples = resampledSamples(samples, format.nSamplesPerSec, rate, bits);
     }
     MemoryFile file;
-    result = encodeSamples(file, settings, rate, samples);
+    result = encodeSamples(file, settings, rate, samples, tags);
     if (!result.ok()) return result;
     result.file = replaceFile(
         path, [&file](ByteSink& sink) { return sink.write(file.bytes.data(), file.bytes.size()); });

@@ -38,11 +38,19 @@ struct ExportResult {
   bool ok() const { return status == ExportStatus::Exported; }
 };
 
+// What an exported file says of itself where its format has room: the program that made it
+// and the sound's title, each left out when empty.
+struct ExportTags {
+  std::string software;
+  std::string title;
+};
+
 // Writes a mono PCM sound of this program (8-bit unsigned or 16-bit signed samples) to path
-// in the settings' format, resampled where the rate differs. The file is made whole in memory
-// and then replaced as a save replaces a file, so a failure leaves the old one as it was.
+// in the settings' format, resampled where the rate differs, with the tags. The file is made
+// whole in memory and then replaced as a save replaces a file, so a failure leaves the old one
+// as it was.
 ExportResult exportSound(const std::string& path, const WaveFormat& format,
                          const std::uint8_t* bytes, std::int32_t sampleCount,
-                         const ExportSettings& settings);
+                         const ExportSettings& settings, const ExportTags& tags = {});
 
 }  // namespace marivel

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <functional>
 
+#include "gui/FixedWindows.h"
 #include "gui/Fonts.h"
 #include "gui/Language.h"
 #include "gui/ProgramIcon.h"
@@ -96,6 +97,11 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   icon->setGeometry(image.left, image.top, image.width, image.height);
 
   move(AboutLayout::Left, AboutLayout::Top);
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+  undoMaximiseLeftOut(*this, *event);
+  QDialog::changeEvent(event);
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,7 @@ class AboutBox final : public QDialog {
   explicit AboutBox(QWidget* parent);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

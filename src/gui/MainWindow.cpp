@@ -24,6 +24,7 @@
 #include "app/Menu.h"
 #include "gui/ControlWidgets.h"
 #include "gui/DetailWindow.h"
+#include "gui/FixedWindows.h"
 #include "gui/Fonts.h"
 #include "gui/Language.h"
 #include "gui/QtPlatform.h"
@@ -248,6 +249,11 @@ void MainWindow::focusMoved(QWidget* now) {
       return;
     }
   }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  undoMaximiseLeftOut(*this, *event);
+  QMainWindow::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -171,6 +171,24 @@ TEST_F(ImportExportTest, ExportWritesTheCurrentSoundAndLeavesTheDocumentAsItWas)
   }
 }
 
+// An export names the program and, where the document has a file, its name as the title.
+TEST_F(ImportExportTest, AnExportIsTaggedWithTheProgramAndTheDocumentsName) {
+  const auto expectTags = [this](const std::string& title) {
+    const std::string target = dir.file("tagged.flac");
+    ASSERT_TRUE(form->importExport().exportTo(target, {ExportFormat::Flac}));
+    const std::string software = soundFileString(target, SF_STR_SOFTWARE);
+    EXPECT_EQ(software.substr(0, software.find(" (")), "Marivel " MARIVEL_VERSION);
+    EXPECT_EQ(soundFileString(target, SF_STR_TITLE), title);
+  };
+  expectTags("");  // a new document has no file
+  const std::string source = writeMono22k("steps.on.gravel.wav");
+  ASSERT_TRUE(form->importExport().importFile(source));
+  expectTags("steps.on.gravel");
+  platform->queueChoice(dir.file("saved kick.wav"));
+  form->menu("SaveAs1");
+  expectTags("saved kick");
+}
+
 TEST_F(ImportExportTest, TheExportDialogsChoiceIsWritten) {
   const std::string music = useMusicFolder();
   const std::string target = dir.file("effect.ogg");

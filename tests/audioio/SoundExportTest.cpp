@@ -110,6 +110,40 @@ TEST(SoundExport, EachFormatReadsBackWithItsLength) {
   }
 }
 
+// The tags read back as written where the format holds them. libsndfile adds its own name
+// after the software; its MP3 tag is ID3 in Latin-1 with no field for the software.
+TEST(SoundExport, TagsReadBackFromEachFormat) {
+  struct Case {
+    ExportFormat format;
+    ExportTags tags;
+    std::string software, title, comment;  // as read back: the software as it starts
+  };
+  const Case cases[] = {
+      {ExportFormat::Wav, {"Marivel 9.8.7", "ドカン"}, "Marivel 9.8.7", "ドカン", ""},
+      {ExportFormat::Wav, {}, "", "", ""},
+      {ExportFormat::Flac, {"Marivel 9.8.7", "ドカン"}, "Marivel 9.8.7", "ドカン", ""},
+      {ExportFormat::Ogg, {"Marivel 9.8.7", "ドカン"}, "Marivel 9.8.7", "ドカン", ""},
+      {ExportFormat::Opus, {"Marivel 9.8.7", "ドカン"}, "Marivel 9.8.7", "ドカン", ""},
+      {ExportFormat::Mp3, {"Marivel 9.8.7", "boom"}, "", "boom", "Marivel 9.8.7"},
+      {ExportFormat::Mp3, {"Marivel 9.8.7", "ドカン"}, "", "", "Marivel 9.8.7"},
+  };
+  const std::vector<ExportFormat> writable = writableExportFormats();
+  TempDir dir;
+  const ProgramSound sound = programSound(22050, 16, 2205);
+  for (const Case& c : cases) {
+    if (std::find(writable.begin(), writable.end(), c.format) == writable.end()) continue;
+    const std::string path = dir.file("tagged." + std::string(exportFormatName(c.format)));
+    SCOPED_TRACE(path + " " + c.tags.title);
+    ASSERT_TRUE(
+        exportSound(path, sound.format, sound.bytes.data(), sound.count, {c.format}, c.tags).ok());
+    const std::string software = testing::soundFileString(path, SF_STR_SOFTWARE);
+    EXPECT_EQ(software.substr(0, c.software.size()), c.software);
+    EXPECT_EQ(software.empty(), c.software.empty()) << software;
+    EXPECT_EQ(testing::soundFileString(path, SF_STR_TITLE), c.title);
+    EXPECT_EQ(testing::soundFileString(path, SF_STR_COMMENT), c.comment);
+  }
+}
+
 // Each failure comes back as data, for the app to word: which, and on what file with which
 // system error; the old file or folder stays and nothing is left beside it.
 TEST(SoundExport, EachFailureComesBackAsDataAndLeavesNothing) {

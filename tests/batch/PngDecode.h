@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,12 +12,12 @@
 
 namespace marivel::testing {
 
-// What a strict reader finds in an 8-bit RGB PNG made of stored deflate blocks. It checks
-// everything on its own (bitwise CRC, plain Adler sums) and says what is wrong in error.
+// What a strict reader finds in an 8-bit RGB PNG: the chunks' CRCs by a bitwise sum of its
+// own, the pixels inflated by zlib. It says what is wrong in error.
 struct DecodedPng {
   std::string error;  // empty when the file is good
   std::uint32_t width = 0, height = 0;
-  std::size_t storedBlocks = 0;
+  std::size_t streamBytes = 0;    // the zlib stream's size
   std::vector<std::uint8_t> rgb;  // rows top-down, 3 bytes a pixel, filter bytes removed
 };
 
@@ -26,15 +28,6 @@ inline std::uint32_t bitwiseCrc32(const std::uint8_t* p, std::size_t n) {
     for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
   }
   return ~crc;
-}
-
-inline std::uint32_t plainAdler32(const std::uint8_t* p, std::size_t n) {
-  std::uint32_t a = 1, b = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    a = (a + p[i]) % 65521;
-    b = (b + a) % 65521;
-  }
-  return (b << 16) | a;
 }
 
 inline std::uint32_t bigEndian32(const std::uint8_t* p) {
@@ -73,27 +66,18 @@ inline std::string readChunks(const std::vector<std::uint8_t>& file, DecodedPng&
   return {};
 }
 
-// zlib: CMF/FLG, stored blocks, Adler-32 of the inflated bytes into raw; an error or empty.
-inline std::string inflateStored(const std::vector<std::uint8_t>& stream, DecodedPng& png,
-                                 std::vector<std::uint8_t>& raw) {
-  if (stream.size() < 6 || (stream[0] & 0x0F) != 8 || (stream[0] * 256 + stream[1]) % 31 != 0 ||
-      (stream[1] & 0x20) != 0)
-    return "zlib header";
-  std::size_t at = 2;
-  for (bool final = false; !final;) {
-    if (stream.size() - at < 5 || (stream[at] & 0x06) != 0) return "not a stored block";
-    final = (stream[at] & 1) != 0;
-    const std::size_t len = stream[at + 1] | stream[at + 2] << 8;
-    const std::size_t nlen = stream[at + 3] | stream[at + 4] << 8;
-    at += 5;
-    if ((len ^ 0xFFFF) != nlen || stream.size() - at < len) return "stored block length";
-    raw.insert(raw.end(), stream.begin() + at, stream.begin() + at + len);
-    at += len;
-    ++png.storedBlocks;
-  }
-  if (stream.size() - at != 4 ||
-      bigEndian32(stream.data() + at) != plainAdler32(raw.data(), raw.size()))
-    return "Adler-32";
+// The zlib stream inflated into raw, which must take exactly the bytes the header's size
+// needs, with nothing after the stream's end; an error or empty.
+inline std::string inflateAll(const std::vector<std::uint8_t>& stream, std::size_t expected,
+                              std::vector<std::uint8_t>& raw) {
+  raw.resize(expected + 1);  // one more, to see a stream that inflates to too much
+  uLongf size = uLong(raw.size());
+  uLong used = uLong(stream.size());
+  const int status = uncompress2(raw.data(), &size, stream.data(), &used);
+  if (status != Z_OK) return "zlib stream (" + std::to_string(status) + ")";
+  if (used != stream.size()) return "bytes after the zlib stream";
+  if (size != expected) return "inflated size";
+  raw.resize(size);
   return {};
 }
 
@@ -101,13 +85,10 @@ inline DecodedPng decodePng(const std::vector<std::uint8_t>& file) {
   DecodedPng png;
   std::vector<std::uint8_t> stream, raw;
   png.error = readChunks(file, png, stream);
-  if (png.error.empty()) png.error = inflateStored(stream, png, raw);
-  if (!png.error.empty()) return png;
   const std::size_t rowBytes = 1 + 3 * std::size_t(png.width);
-  if (raw.size() != rowBytes * png.height) {
-    png.error = "inflated size";
-    return png;
-  }
+  if (png.error.empty()) png.error = inflateAll(stream, rowBytes * png.height, raw);
+  if (!png.error.empty()) return png;
+  png.streamBytes = stream.size();
   for (std::size_t y = 0; y < png.height; ++y) {
     if (raw[y * rowBytes] != 0) {
       png.error = "filter type";

@@ -64,4 +64,15 @@ inline ReadBack readSoundFile(const std::string& path) {
   return back;
 }
 
+// The file's text of kind (SF_STR_TITLE, SF_STR_SOFTWARE, ...), or empty when it has none.
+inline std::string soundFileString(const std::string& path, int kind) {
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  if (file == nullptr) return "(unreadable)";
+  const char* text = sf_get_string(file, kind);
+  std::string result = text != nullptr ? text : "";
+  sf_close(file);
+  return result;
+}
+
 }  // namespace marivel::testing
