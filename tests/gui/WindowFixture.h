@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gui/MainWindow.h"
+#include "support/Servers.h"
 #include "support/TempDir.h"
 
 namespace marivel::testing {
@@ -69,10 +70,12 @@ inline bool choosing(QWidget* modal, const std::string& path) {
   return true;
 }
 
-// The real main window, shown on the offscreen platform, with its own program directory.
+// The real main window, shown on the offscreen platform, with its own program directory (or
+// on the X server of the x11 programs that run these tests there).
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    MARIVEL_NEEDS_SERVER(missingXServer());
     ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
     // Every test starts from the default settings (kept in a directory of the test run).
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),
