@@ -1018,5 +1018,9 @@
         <source>音を再生できません。</source>
         <translation>Sounds cannot be played.</translation>
     </message>
+    <message>
+        <source>音を再生できません。サウンドサーバーが応答しません。</source>
+        <translation>Sounds cannot be played: no sound server answers.</translation>
+    </message>
 </context>
 </TS>

@@ -26,9 +26,9 @@ namespace {
 class MonitorRecording {
  public:
   MonitorRecording() {
-    process_.start("parec", {"-d", "@DEFAULT_MONITOR@", "--format=s16le", "--rate=44100",
-                             "--channels=2", "--channel-map=front-left,front-right", "--raw",
-                             "--latency-msec=20"});
+    process_.start("parec",
+                   {"-d", "@DEFAULT_MONITOR@", "--format=s16le", "--rate=44100", "--channels=2",
+                    "--channel-map=front-left,front-right", "--raw", "--latency-msec=20"});
     started_ = process_.waitForStarted(5000);
   }
   bool started() const { return started_; }

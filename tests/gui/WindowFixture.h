@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,15 @@ inline bool choosing(QWidget* modal, const std::string& path) {
   name->setText(QString::fromStdString(path));
   QTest::keyClick(name, Qt::Key_Return);
   return true;
+}
+
+// Ends a child process of a window test (a death test's) at once, without the window's
+// teardown, which is not what it tests; the settings folder its main made goes first.
+[[noreturn]] inline void endWindowChild(int status) {
+  std::error_code ignored;
+  if (const char* settings = std::getenv("XDG_CONFIG_HOME"))
+    std::filesystem::remove_all(settings, ignored);
+  std::_Exit(status);
 }
 
 // The real main window, shown on the offscreen platform, with its own program directory (or

@@ -34,10 +34,10 @@ inline std::string& missingXServer() {
 
 // Skips the test (or fails it, where servers are required) when why, the reason a server is
 // missing, is not empty. In a test's body or its fixture's SetUp.
-#define MARIVEL_NEEDS_SERVER(why)                                                              \
-  do {                                                                                         \
-    if (const std::string missing_ = (why); !missing_.empty()) {                               \
+#define MARIVEL_NEEDS_SERVER(why)                                                             \
+  do {                                                                                        \
+    if (const std::string missing_ = (why); !missing_.empty()) {                              \
       if (::marivel::testing::serversRequired()) FAIL() << missing_ << " (servers required)"; \
-      GTEST_SKIP() << missing_;                                                                \
-    }                                                                                          \
+      GTEST_SKIP() << missing_;                                                               \
+    }                                                                                         \
   } while (false)
