@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "SoundServerList.h"
 #include "WindowFixture.h"
@@ -141,7 +142,7 @@ TEST_F(SoundServerNamesTest, ThePlayedStreamAndItsClientCarryTheProgramsNameIcon
 TEST(SoundServerNames, ThePropertiesTheUserGaveStayTheUsers) {
   struct Case {
     std::map<std::string, std::string> given;  // the user's environment
-    std::vector<std::string> users;            // the keys left to the user
+    std::vector<std::string> left;             // the keys left to the user
   };
   const Case cases[] = {
       {{}, {}},
@@ -152,6 +153,10 @@ TEST(SoundServerNames, ThePropertiesTheUserGaveStayTheUsers) {
       {{{"PULSE_PROP_OVERRIDE_media.role", "game"}}, {"media.role"}},
       // Another key that ends in one of ours, and a value that names one.
       {{{"PULSE_PROP", "my.media.role=x note=application.name"}}, {}},
+  };
+  const auto variable = [](const std::string& name) -> std::optional<std::string> {
+    const char* value = std::getenv(name.c_str());
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
   };
   // This process's own such variables, put back at the end.
   std::map<std::string, std::string> before;
@@ -173,19 +178,14 @@ TEST(SoundServerNames, ThePropertiesTheUserGaveStayTheUsers) {
     for (const auto& [name, value] : c.given) ::setenv(name.c_str(), value.c_str(), 1);
     nameTheSoundServerClient();
     for (const auto& [key, value] : OurProperties) {
-      const char* ours = std::getenv(("PULSE_PROP_OVERRIDE_" + key).c_str());
-      if (std::ranges::find(c.users, key) != c.users.end()) {
-        if (c.given.contains("PULSE_PROP_OVERRIDE_" + key)) {
-          EXPECT_STREQ(ours, c.given.at("PULSE_PROP_OVERRIDE_" + key).c_str()) << key;
-        } else {
-          EXPECT_EQ(ours, nullptr) << key << " given by the user";
-        }
-      } else {
-        EXPECT_STREQ(ours, value.c_str()) << key;
-      }
+      // The program's own value, or the user's (none where the user gave it elsewhere).
+      const std::string overriding = "PULSE_PROP_OVERRIDE_" + key;
+      std::optional<std::string> want = value;
+      if (std::ranges::find(c.left, key) != c.left.end())
+        want = c.given.contains(overriding) ? c.given.at(overriding) : std::optional<std::string>();
+      EXPECT_EQ(variable(overriding), want) << key;
     }
-    for (const auto& [name, value] : c.given)
-      EXPECT_STREQ(std::getenv(name.c_str()), value.c_str());
+    for (const auto& [name, value] : c.given) EXPECT_EQ(variable(name), value) << name;
   }
   clear();
   for (const auto& [name, value] : before) ::setenv(name.c_str(), value.c_str(), 1);
