@@ -5,8 +5,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
+#include <QtGlobal>
 #include <cctype>
-#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace marivel {
@@ -28,9 +29,8 @@ constexpr ClientProperty ClientProperties[] = {
 };
 
 // Whether a list of properties as PULSE_PROP holds them ("key=value key='a value'") gives key.
-bool givesProperty(const char* list, std::string_view key) {
-  if (list == nullptr) return false;
-  const std::string_view text(list);
+bool givesProperty(const QByteArray& list, std::string_view key) {
+  const std::string_view text(list.constData(), std::size_t(list.size()));
   for (auto at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
     const bool startsWord = at == 0 || std::isspace(static_cast<unsigned char>(text[at - 1]));
     if (startsWord && text.substr(at + key.size(), 1) == "=") return true;
@@ -40,16 +40,17 @@ bool givesProperty(const char* list, std::string_view key) {
 
 }  // namespace
 
+// Through Qt's environment functions, which its own threads read under the same lock.
 void nameTheSoundServerClient() {
   for (const auto& [key, value] : ClientProperties) {
     const std::string own = std::string("PULSE_PROP_") + key;
     const std::string overriding = std::string("PULSE_PROP_OVERRIDE_") + key;
-    if (std::getenv(own.c_str()) != nullptr || std::getenv(overriding.c_str()) != nullptr ||
-        givesProperty(std::getenv("PULSE_PROP"), key) ||
-        givesProperty(std::getenv("PULSE_PROP_OVERRIDE"), key))
+    if (qEnvironmentVariableIsSet(own.c_str()) || qEnvironmentVariableIsSet(overriding.c_str()) ||
+        givesProperty(qgetenv("PULSE_PROP"), key) ||
+        givesProperty(qgetenv("PULSE_PROP_OVERRIDE"), key))
       continue;
     // Overriding: Qt names its client itself ("QtPulseAudio:<pid>"), before the environment.
-    ::setenv(overriding.c_str(), value, 0);
+    qputenv(overriding.c_str(), value);
   }
 }
 
