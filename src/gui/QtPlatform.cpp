@@ -68,8 +68,9 @@ void QtPlatform::play(const std::string& path) {
   beep();
   // Once a run: every PLAY would find the same.
   if (player_.foundNoOutput()) {
+    // Over the readouts for ten seconds.
     if (!std::exchange(toldNoOutput_, true))
-      window_.statusPanel()->showMessage(QString::fromStdString(noSoundOutputText()), 10000);
+      window_.statusPanel()->showMessage(QString::fromStdString(noSoundOutputText()), 10'000);
     return;
   }
   if (player_.problem() == PlayerLibraryProblem::None || toldPlayerProblem_) return;
