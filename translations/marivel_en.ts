@@ -1022,5 +1022,9 @@
         <source>音を再生できません。</source>
         <translation>Sounds cannot be played.</translation>
     </message>
+    <message>
+        <source>音を再生できません。サウンドサーバーが応答しません。</source>
+        <translation>Sounds cannot be played: no sound server answers.</translation>
+    </message>
 </context>
 </TS>

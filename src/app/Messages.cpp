@@ -108,6 +108,10 @@ void reportSaveFailure(Platform& platform, const std::string& target, const File
               target + uiString("\r\r保存できませんでした。\r") + describeFileFailure(failure));
 }
 
+std::string noSoundOutputText() {
+  return uiString("音を再生できません。サウンドサーバーが応答しません。");
+}
+
 std::string playbackUnavailableText(const std::string& path, PlayerLibraryProblem problem,
                                     const std::string& detail) {
   std::string why;

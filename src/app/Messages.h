@@ -35,6 +35,9 @@ void reportCurveFileFailure(Platform& platform, const std::string& path, const C
 std::string playbackUnavailableText(const std::string& path, PlayerLibraryProblem problem,
                                     const std::string& detail);
 
+// That nothing could be played: no sound server answers.
+std::string noSoundOutputText();
+
 // Tells the user that target could not be saved, and why.
 void reportSaveFailure(Platform& platform, const std::string& target, const FileResult& failure);
 

@@ -14,6 +14,13 @@ namespace marivel {
 // never from the working directory or the environment.
 QString installedPlayerLibrary();
 
+// Names this program's client and its streams on the sound server, as the desktop's mixer
+// shows them, with the role under which the server remembers their volume. Qt Multimedia's
+// client reads these from the environment as it connects, and so does any other: a property
+// the user already gave there (PULSE_PROP, PULSE_PROP_OVERRIDE, PULSE_PROP_<key>) stays the
+// user's.
+void nameTheSoundServerClient();
+
 // The player, loaded from its library at the first play: Qt Multimedia and the sound
 // server's client libraries then stay out of the window's start-up. A library that cannot
 // be loaded plays nothing (play answers false, and the caller beeps); its file is checked
@@ -27,6 +34,7 @@ class LazyPlayer final : public SoundOutput {
   void stop() override;
   bool isPlaying() const override;
   std::optional<double> playedSeconds() const override;
+  bool foundNoOutput() const override { return player_ && player_->foundNoOutput(); }
 
   const QString& library() const { return library_; }
   // Why the last play found no player: None while there is one (or before the first play).

@@ -83,6 +83,7 @@ bool Player::prepare(const WaveReadResult& wave, const QAudioDevice& device) {
 bool Player::play(const std::string& path) {
   stop();
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  noOutput_ = device.isNull();
   try {
     // The whole file is read now, by its own name: later rewrites of it do not change what
     // plays, and a name that is no UTF-8 is still found.

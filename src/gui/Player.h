@@ -39,6 +39,7 @@ class Player final : public QObject, public SoundOutput {
   void stop() override;
   bool isPlaying() const override;
   std::optional<double> playedSeconds() const override;
+  bool foundNoOutput() const override { return noOutput_; }
 
   // The lowest rate handed to the device as it is: below it Qt's sink misbehaves (at fewer
   // than 50 per second it divides by zero), so slower sounds are converted.
@@ -55,6 +56,7 @@ class Player final : public QObject, public SoundOutput {
   QAudioFormat format_;
   QByteArray samples_;
   QBuffer buffer_;
+  bool noOutput_ = false;
 };
 
 }  // namespace marivel

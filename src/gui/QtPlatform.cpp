@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeView>
+#include <utility>
 
 #include "app/ImportExport.h"
 #include "app/Messages.h"
@@ -22,6 +23,7 @@
 #include "gui/HelpViewer.h"
 #include "gui/Language.h"
 #include "gui/MainWindow.h"
+#include "gui/StatusPanel.h"
 
 namespace marivel {
 
@@ -65,6 +67,12 @@ void QtPlatform::play(const std::string& path) {
   if (player_.play(path)) return;
   beep();
   // Once a run: every PLAY would find the same.
+  if (player_.foundNoOutput()) {
+    // Over the readouts for ten seconds.
+    if (!std::exchange(toldNoOutput_, true))
+      window_.statusPanel()->showMessage(QString::fromStdString(noSoundOutputText()), 10'000);
+    return;
+  }
   if (player_.problem() == PlayerLibraryProblem::None || toldPlayerProblem_) return;
   toldPlayerProblem_ = true;
   showMessage({"Marivel",

@@ -54,6 +54,7 @@ class QtPlatform final : public Platform {
   LazyPlayer player_;
   QtSettings settings_;
   bool toldPlayerProblem_ = false;
+  bool toldNoOutput_ = false;
 };
 
 }  // namespace marivel

@@ -21,6 +21,9 @@ class SoundOutput {
   // Seconds of the sound that the sink has processed since the start; none when nothing
   // plays or the sink has taken every sample.
   virtual std::optional<double> playedSeconds() const = 0;
+  // After a play that answered false: whether there was no sound output to play on (no sound
+  // server answers), rather than a sound that could not be played.
+  virtual bool foundNoOutput() const = 0;
 };
 
 // The player library's one entry: a new Player, owned by the caller.

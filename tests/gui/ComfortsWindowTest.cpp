@@ -9,19 +9,17 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 
 #include "gui/QtPlatform.h"
 #include "gui/StatusPanel.h"
 #include "gui/Widgets.h"
 #include "gui/WindowFixture.h"
+#include "support/Servers.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::testing {
 namespace {
-
-bool soundServerAnswers() { return std::system("pactl info >/dev/null 2>&1") == 0; }
 
 class ComfortsWindowTest : public WindowFixture {
  protected:
@@ -91,7 +89,7 @@ TEST_F(ComfortsWindowTest, TheLongestReadoutsFitTheStatusBar) {
 }
 
 TEST_F(ComfortsWindowTest, EscStopsPlaybackAndTheCursorFollowsTheSinksProcessedTime) {
-  ASSERT_TRUE(soundServerAnswers()) << "scripts/test starts a sound server with a null sink";
+  MARIVEL_NEEDS_SERVER(missingSoundServer());
   SoundOutput& player = window->platform().player();
   auto* overview = overviewView();
   ASSERT_NE(overview, nullptr);
@@ -116,7 +114,7 @@ TEST_F(ComfortsWindowTest, EscStopsPlaybackAndTheCursorFollowsTheSinksProcessedT
 }
 
 TEST_F(ComfortsWindowTest, TheCursorDisappearsAtTheEnd) {
-  ASSERT_TRUE(soundServerAnswers());
+  MARIVEL_NEEDS_SERVER(missingSoundServer());
   widget<QScrollBar>("SBlong")->setValue(2);
   QTest::mouseClick(widget("Button7"), Qt::LeftButton);
   QTest::mouseClick(widget("Button3"), Qt::LeftButton);
@@ -126,7 +124,7 @@ TEST_F(ComfortsWindowTest, TheCursorDisappearsAtTheEnd) {
 }
 
 TEST_F(ComfortsWindowTest, PlayOnChangeTestsTheLengthOnceTheScrollBarRests) {
-  ASSERT_TRUE(soundServerAnswers());
+  MARIVEL_NEEDS_SERVER(missingSoundServer());
   QAction* playOnChange = window->menuAction("PlayOnChange1");
   ASSERT_TRUE(playOnChange->isCheckable());
   EXPECT_FALSE(playOnChange->isChecked());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gui/MainWindow.h"
+#include "gui/WindowFixture.h"
 #include "support/TempDir.h"
 #include "text/UiText.h"
 #include "wavefile/WaveWriter.h"
@@ -188,18 +189,16 @@ class LowMemoryRun {
   std::vector<std::uint8_t> samples(std::size_t(TenSeconds) * 2);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::uint8_t(i * 7);
   if (!writeWaveFile(path, TenSecondFormat, samples.data(), std::uint32_t(samples.size())).ok)
-    std::_Exit(1);
+    endWindowChild(1);
   LowMemoryRun run(path);
   run.playWithNoRoom();
   run.applyAgainAndAgain();
   run.runOutEverywhere();
   run.checkTheDocumentIsKept();
-  // The process ends here: its folders (the settings' one is this child's own too) go first.
+  // The process ends here: its folder goes first.
   std::error_code ignored;
   std::filesystem::remove_all(dir.dir(), ignored);
-  if (const char* settings = std::getenv("XDG_CONFIG_HOME"))
-    std::filesystem::remove_all(settings, ignored);
-  std::_Exit(run.wrong.empty() ? 0 : 1);
+  endWindowChild(run.wrong.empty() ? 0 : 1);
 }
 
 // When memory runs short, Applies drop the oldest undo steps to make room, say so once, and

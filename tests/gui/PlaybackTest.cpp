@@ -3,30 +3,32 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QCoreApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "SoundServerList.h"
 #include "gui/Player.h"
+#include "support/Servers.h"
 #include "support/TempDir.h"
 #include "wavefile/WaveWriter.h"
 
 namespace marivel::testing {
 namespace {
 
-bool soundServerAnswers() { return std::system("pactl info >/dev/null 2>&1") == 0; }
-
-// Records what the default sink plays, as 16-bit mono at 44100 per second.
+// Records the front left channel of what the default sink plays, as 16-bit samples at 44100
+// per second. Both PulseAudio and PipeWire play a mono stream at its own level on each
+// channel of a stereo sink; a mono recording would mix the channels down, which they do
+// differently (the mean, or the sum at -3 dB).
 class MonitorRecording {
  public:
   MonitorRecording() {
-    process_.start("parec", {"-d", "@DEFAULT_MONITOR@", "--format=s16le", "--rate=44100",
-                             "--channels=1", "--raw", "--latency-msec=20"});
+    process_.start("parec",
+                   {"-d", "@DEFAULT_MONITOR@", "--format=s16le", "--rate=44100", "--channels=2",
+                    "--channel-map=front-left,front-right", "--raw", "--latency-msec=20"});
     started_ = process_.waitForStarted(5000);
   }
   bool started() const { return started_; }
@@ -39,9 +41,9 @@ class MonitorRecording {
     process_.terminate();
     process_.waitForFinished(5000);
     const QByteArray raw = process_.readAllStandardOutput();
-    std::vector<std::int16_t> samples(std::size_t(raw.size()) / 2);
-    std::memcpy(samples.data(), raw.constData(), samples.size() * 2);
-    return samples;
+    std::vector<std::int16_t> left(std::size_t(raw.size()) / 4);
+    for (std::size_t i = 0; i < left.size(); ++i) std::memcpy(&left[i], raw.constData() + 4 * i, 2);
+    return left;
   }
 
  private:
@@ -50,7 +52,7 @@ class MonitorRecording {
 };
 
 TEST(PlaybackTest, PlayingASquareWaveOutputsItOnTheSoundServer) {
-  ASSERT_TRUE(soundServerAnswers()) << "scripts/test starts a sound server with a null sink";
+  MARIVEL_NEEDS_SERVER(missingSoundServer());
   TempDir dir;
   // 441 Hz: 50 samples high, 50 low, at 44100 per second, for one second.
   std::vector<std::uint8_t> bytes;
@@ -89,21 +91,10 @@ TEST(PlaybackTest, PlayingASquareWaveOutputsItOnTheSoundServer) {
 // The streams this process has open on the sound server, by their sample format
 // ("s16le 1ch 8000Hz").
 std::vector<std::string> streamsOfThisProcess() {
-  QProcess pactl;
-  pactl.start("pactl", {"list", "sink-inputs"});
-  pactl.waitForFinished(5000);
-  const QString pid = QString::number(QCoreApplication::applicationPid());
   std::vector<std::string> formats;
-  QString format;
-  // The line of a stream that gives its sample format, as "s16le 1ch 8000Hz".
-  static const QRegularExpression formatLine(QStringLiteral(R"(^Sample \w+: (\S+ \d+ch \d+Hz)$)"));
-  for (const QString& line : QString::fromUtf8(pactl.readAllStandardOutput()).split('\n')) {
-    const QString item = line.trimmed();
-    if (item.startsWith("Sink Input #")) format.clear();
-    if (const QRegularExpressionMatch m = formatLine.match(item); m.hasMatch())
-      format = m.captured(1);
-    if (item == "application.process.id = \"" + pid + "\"") formats.push_back(format.toStdString());
-  }
+  for (const ServerEntry& stream : entriesOfThisProcess("sink-inputs"))
+    formats.push_back(stream.contains("Sample Specification") ? stream.at("Sample Specification")
+                                                              : "");
   return formats;
 }
 
@@ -133,7 +124,7 @@ void PrintTo(const RateCase& c, std::ostream* out) { *out << c.rate << " per sec
 class PlaybackRates : public ::testing::TestWithParam<RateCase> {};
 
 TEST_P(PlaybackRates, PlayOrBeepAndCloseTheStreamAfterwards) {
-  ASSERT_TRUE(soundServerAnswers()) << "scripts/test starts a sound server with a null sink";
+  MARIVEL_NEEDS_SERVER(missingSoundServer());
   const RateCase& c = GetParam();
   TempDir dir;
   // A steady level, then silence: something that survives any conversion.
@@ -174,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, PlaybackRates,
 
 // A file whose directory's name is no UTF-8 is still found and played.
 TEST(PlaybackTest, AFileInADirectoryWhoseNameIsNoUtf8Plays) {
-  ASSERT_TRUE(soundServerAnswers());
+  MARIVEL_NEEDS_SERVER(missingSoundServer());
   TempDir dir;
   const std::string odd = dir.file("\xff\xfe\x80");
   ASSERT_EQ(::mkdir(odd.c_str(), 0700), 0);

@@ -11,12 +11,14 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gui/MainWindow.h"
+#include "support/Servers.h"
 #include "support/TempDir.h"
 
 namespace marivel::testing {
@@ -69,10 +71,21 @@ inline bool choosing(QWidget* modal, const std::string& path) {
   return true;
 }
 
-// The real main window, shown on the offscreen platform, with its own program directory.
+// Ends a child process of a window test (a death test's) at once, without the window's
+// teardown, which is not what it tests; the settings folder its main made goes first.
+[[noreturn]] inline void endWindowChild(int status) {
+  std::error_code ignored;
+  if (const char* settings = std::getenv("XDG_CONFIG_HOME"))
+    std::filesystem::remove_all(settings, ignored);
+  std::_Exit(status);
+}
+
+// The real main window, shown on the offscreen platform, with its own program directory (or
+// on the X server of the x11 programs that run these tests there).
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    MARIVEL_NEEDS_SERVER(missingXServer());
     ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
     // Every test starts from the default settings (kept in a directory of the test run).
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("marivel"),

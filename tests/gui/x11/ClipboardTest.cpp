@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "X11WindowFixture.h"
-#include "XServer.h"
 #include "gui/MainWindow.h"
 #include "support/TempDir.h"
 #include "wavefile/ReadOnlyFile.h"

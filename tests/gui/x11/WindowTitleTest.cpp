@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "X11WindowFixture.h"
-#include "XServer.h"
 #include "gui/HelpViewer.h"
 #include "gui/MainWindow.h"
 #include "support/TempDir.h"

@@ -9,17 +9,15 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string>
 
 #include "XServer.h"
 #include "gui/Application.h"
+#include "support/Servers.h"
 #include "support/TempDir.h"
 
 namespace marivel::testing {
-
-const XServer* XServer::current = nullptr;
 
 XServer::XServer() {
   int pipeEnds[2];
@@ -103,25 +101,24 @@ int main(int argc, char** argv) {
   // Listing the tests needs no server.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   marivel::testing::XServer server;
-  marivel::testing::XServer::current = &server;
+  std::string& missing = marivel::testing::missingXServer();
+  if (server.display().empty()) missing = "no X server: " + server.failure();
   // --scale FACTOR: the window's scale; --window-manager: openbox frames the windows, and a
-  // program that needs it fails without it.
+  // program that needs it has no server without it.
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--scale" && i + 1 < argc) {
       ::setenv("QT_SCALE_FACTOR", argv[i + 1], 1);
-    } else if (option == "--window-manager") {
-      if (const std::string failure = server.startWindowManager(); !failure.empty()) {
-        std::cerr << failure << "\n";
-        return 1;
-      }
+    } else if (option == "--window-manager" && missing.empty()) {
+      if (const std::string failure = server.startWindowManager(); !failure.empty())
+        missing = "no window manager: " + failure;
     }
   }
   // The window keeps its settings here, never in the user's own.
   const marivel::testing::TempDir config;
   ::setenv("XDG_CONFIG_HOME", config.dir().c_str(), 1);
   std::unique_ptr<QApplication> app;
-  if (!server.display().empty()) {
+  if (missing.empty()) {
     ::setenv("DISPLAY", server.display().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     app = std::make_unique<QApplication>(argc, argv);

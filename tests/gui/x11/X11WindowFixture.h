@@ -8,20 +8,18 @@
 #include <cstdlib>
 #include <memory>
 
-#include "XServer.h"
 #include "gui/MainWindow.h"
+#include "support/Servers.h"
 #include "support/TempDir.h"
 
 namespace marivel::testing {
 
 // The real window shown on the private X server, with a program directory of its own; the
-// test is skipped, saying why, when no server could be started.
+// test needs the server (support/Servers.h).
 class X11WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    const XServer* server = XServer::current;
-    if (server == nullptr || server->display().empty())
-      GTEST_SKIP() << "no X server: " << (server ? server->failure() : "not started");
+    MARIVEL_NEEDS_SERVER(missingXServer());
     ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
     window = std::make_unique<MainWindow>(std::vector<std::string>{});
     window->show();

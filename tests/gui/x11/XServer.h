@@ -22,9 +22,6 @@ class XServer {
   // it manages windows; stopped with the server. Empty, or why it did not start.
   std::string startWindowManager();
 
-  // The server of this test program, or nullptr before main has started it.
-  static const XServer* current;
-
  private:
   int pid_ = -1;
   int windowManagerPid_ = -1;
