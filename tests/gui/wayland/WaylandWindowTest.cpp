@@ -17,6 +17,7 @@
 #include "Compositor.h"
 #include "gui/AboutBox.h"
 #include "gui/MainWindow.h"
+#include "support/Servers.h"
 
 namespace marivel::testing {
 namespace {
@@ -47,8 +48,9 @@ QPoint placeOf(const QImage& picture, const QImage& screen) {
 class WaylandWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (Compositor::current == nullptr)
-      GTEST_SKIP() << "no Wayland compositor: " << Compositor::unavailable;
+    MARIVEL_NEEDS_SERVER(Compositor::current == nullptr
+                             ? "no Wayland compositor: " + Compositor::unavailable
+                             : std::string());
     ::setenv("MARIVEL_PROGRAM_DIR", dir.dir().c_str(), 1);
     warnings.clear();
     previousHandler = qInstallMessageHandler(keepWarning);
