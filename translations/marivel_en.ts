@@ -572,6 +572,14 @@
         <source>正規化の適用</source>
         <translation>Normalize</translation>
     </message>
+    <message>
+        <source>フェードインの適用</source>
+        <translation>Apply Fade In</translation>
+    </message>
+    <message>
+        <source>フェードアウトの適用</source>
+        <translation>Apply Fade Out</translation>
+    </message>
 </context>
 <context>
     <name>marivel::MenuCommands</name>
@@ -760,16 +768,8 @@
         <translation>&amp;Fade In</translation>
     </message>
     <message>
-        <source>フェードインの適用</source>
-        <translation>Apply Fade In</translation>
-    </message>
-    <message>
         <source>フェードアウト(&amp;O)</source>
         <translation>Fade &amp;Out</translation>
-    </message>
-    <message>
-        <source>フェードアウトの適用</source>
-        <translation>Apply Fade Out</translation>
     </message>
     <message>
         <source>直流成分の除去(&amp;G)</source>
@@ -798,6 +798,22 @@
     <message>
         <source>詳細表示(&amp;D)</source>
         <translation>&amp;Detail View</translation>
+    </message>
+    <message>
+        <source>フェードの形(&amp;H)</source>
+        <translation>Fade S&amp;hape</translation>
+    </message>
+    <message>
+        <source>直線(&amp;L)</source>
+        <translation>&amp;Linear</translation>
+    </message>
+    <message>
+        <source>指数(&amp;E)</source>
+        <translation>&amp;Exponential</translation>
+    </message>
+    <message>
+        <source>S字(&amp;S)</source>
+        <translation>&amp;S-Curve</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1033,10 @@
     <message>
         <source>音を再生できません。</source>
         <translation>Sounds cannot be played.</translation>
+    </message>
+    <message>
+        <source>クリップ %1個</source>
+        <translation>%1 clipped</translation>
     </message>
 </context>
 </TS>
