@@ -25,6 +25,8 @@ std::int32_t scaled(std::int32_t sample, std::int32_t steps, std::int32_t n) {
 template <bool Backward>
 SoundSlot fadeEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd,
                    FadeShape shape) {
+  // Nothing to fade, and no products of the ratio to work out for it.
+  if (!pass::selects(current, selStart, selEnd)) return copyOfSound(current);
   const std::int32_t n = selEnd - selStart + 1;
   switch (shape) {
     case FadeShape::Linear:
