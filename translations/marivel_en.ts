@@ -572,6 +572,14 @@
         <source>正規化の適用</source>
         <translation>Normalize</translation>
     </message>
+    <message>
+        <source>フェードインの適用</source>
+        <translation>Apply Fade In</translation>
+    </message>
+    <message>
+        <source>フェードアウトの適用</source>
+        <translation>Apply Fade Out</translation>
+    </message>
 </context>
 <context>
     <name>marivel::MenuCommands</name>
@@ -760,16 +768,8 @@
         <translation>&amp;Fade In</translation>
     </message>
     <message>
-        <source>フェードインの適用</source>
-        <translation>Apply Fade In</translation>
-    </message>
-    <message>
         <source>フェードアウト(&amp;O)</source>
         <translation>Fade &amp;Out</translation>
-    </message>
-    <message>
-        <source>フェードアウトの適用</source>
-        <translation>Apply Fade Out</translation>
     </message>
     <message>
         <source>直流成分の除去(&amp;G)</source>
@@ -802,6 +802,22 @@
     <message>
         <source>正規化のレベル(&amp;E)</source>
         <translation>Normalize Pea&amp;k</translation>
+    </message>
+    <message>
+        <source>フェードの形(&amp;H)</source>
+        <translation>Fade S&amp;hape</translation>
+    </message>
+    <message>
+        <source>直線(&amp;L)</source>
+        <translation>&amp;Linear</translation>
+    </message>
+    <message>
+        <source>指数(&amp;E)</source>
+        <translation>&amp;Exponential</translation>
+    </message>
+    <message>
+        <source>S字(&amp;S)</source>
+        <translation>&amp;S-Curve</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1041,10 @@
     <message>
         <source>音を再生できません。サウンドサーバーが応答しません。</source>
         <translation>Sounds cannot be played: no sound server answers.</translation>
+    </message>
+    <message>
+        <source>クリップ %1個</source>
+        <translation>%1 clipped</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,21 @@ void BM_RangeEdit(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Edit(f.current, 1, Samples));
 }
 
+// A fade of one shape over the whole sound; in (0) or out (1) as the first argument, the
+// shape as the second.
+void BM_Fade(benchmark::State& state) {
+  const Fixture& f = fixture();
+  const auto edit = state.range(0) == 0 ? fadeInEdit : fadeOutEdit;
+  const auto shape = FadeShape(state.range(1));
+  for (auto _ : state) benchmark::DoNotOptimize(edit(f.current, 1, Samples, shape));
+}
+
+// The count of the samples at full scale that follows every Test and Apply.
+void BM_FullScaleCount(benchmark::State& state) {
+  const Fixture& f = fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(fullScaleSamples(f.current));
+}
+
 // A second of silence before the first sample of a sound of 9 seconds.
 void BM_InsertSilence(benchmark::State& state) {
   const Fixture& f = fixture();
@@ -177,8 +192,12 @@ BENCHMARK(BM_RangeEdit<trimEdit>)->Name("BM_Trim")->Unit(benchmark::kMillisecond
 BENCHMARK(BM_RangeEdit<silenceEdit>)->Name("BM_Silence")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeEdit<reverseEdit>)->Name("BM_Reverse")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeEdit<invertEdit>)->Name("BM_Invert")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RangeEdit<fadeInEdit>)->Name("BM_FadeIn")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RangeEdit<fadeOutEdit>)->Name("BM_FadeOut")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fade)
+    ->ArgNames({"out", "shape"})
+    ->ArgsProduct({{0, 1},
+                   {int(FadeShape::Linear), int(FadeShape::Exponential), int(FadeShape::SCurve)}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScaleCount)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeEdit<dcOffsetEdit>)->Name("BM_DcOffset")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RangeEdit<deleteEdit>)->Name("BM_DeleteAll")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertSilence)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "app/MainForm.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstddef>
 
 #include "app/Messages.h"
@@ -14,23 +12,6 @@
 #include "wavefile/WaveWriter.h"
 
 namespace marivel {
-
-namespace {
-
-constexpr const char* NormalizeKey = "normalizeLevel";
-
-// The normalisation level kept in the settings, or the default for none or a bad one.
-int keptNormalizeLevel(const Settings& settings) {
-  const std::vector<std::string> kept = settings.list(NormalizeKey);
-  int tenths = 0;
-  if (kept.size() != 1) return NormalizeTenthsDefault;
-  const std::string& text = kept[0];
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), tenths);
-  if (error != std::errc() || end != text.data() + text.size()) return NormalizeTenthsDefault;
-  return std::clamp(tenths, NormalizeTenthsLowest, 0);
-}
-
-}  // namespace
 
 MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
     : platform_(platform),
@@ -53,7 +34,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       importExport_(documents_, preview_, platform),
       detail_(preview_, markers_, cursor_),
       playOnChange_(platform.settings()),
-      normalizeTenths_(keptNormalizeLevel(platform.settings())),
+      choices_(platform.settings()),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {
   // Every change that tells the next sound (an Apply, an opened file) is followed at once by
@@ -284,15 +265,17 @@ void MainForm::paste() {
       [&result](const SoundSlot&, std::int32_t, std::int32_t) { return std::move(*result); });
 }
 
-bool MainForm::setNormalizeLevel(int tenths) {
-  if (tenths < NormalizeTenthsLowest || tenths > 0) return false;
-  normalizeTenths_ = tenths;
-  platform_.settings().setList(NormalizeKey, {std::to_string(normalizeTenths_)});
-  return true;
+void MainForm::fade(bool in) {
+  const FadeShape shape = choices_.fadeShape();
+  applyRangeEdit(in ? MARIVEL_TEXT("フェードインの適用") : MARIVEL_TEXT("フェードアウトの適用"),
+                 [in, shape](const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd) {
+                   return in ? fadeInEdit(current, selStart, selEnd, shape)
+                             : fadeOutEdit(current, selStart, selEnd, shape);
+                 });
 }
 
 void MainForm::normalize() {
-  const int tenths = normalizeTenths_;
+  const int tenths = choices_.normalizeLevel();
   applyRangeEdit(MARIVEL_TEXT("正規化の適用"),
                  [tenths](const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd) {
                    return normalizeEdit(current, selStart, selEnd, tenths);
@@ -338,9 +321,6 @@ StatusTexts MainForm::statusTexts() const {
   // Where the markers stand now, also in the middle of a drag.
   texts.selection = selectionReadout(markers_.markedSamples(current.sampleCount()),
                                      current.format().nSamplesPerSec);
-  texts.period = periodReadout(curve_.period());
-  texts.selection = selectionReadout(markers_.markedSamples(current.sampleCount()),
-                                     current.format().nSamplesPerSec);
   texts.period = curve_.once() ? onceReadout(markers_.markedSamples(current.sampleCount()),
                                              current.format().nSamplesPerSec)
                                : periodReadout(curve_.period());
@@ -349,6 +329,7 @@ StatusTexts MainForm::statusTexts() const {
   if (pointUnderPointer_ && *pointUnderPointer_ < curve.PointCount)
     texts.pointer = curve_.pointText(*pointUnderPointer_);
   texts.playing = playingReadout(cursor_.seconds());
+  texts.clipped = clippedReadout(preview_.clippedSamples());
   texts.history = historyReadout(history.undoName(), history.redoName());
   return texts;
 }

@@ -15,6 +15,7 @@
 #include "app/CurveEditor.h"
 #include "app/DetailView.h"
 #include "app/DocumentCommands.h"
+#include "app/EditChoices.h"
 #include "app/EditModes.h"
 #include "app/HelpCommands.h"
 #include "app/ImportExport.h"
@@ -110,9 +111,14 @@ class MainForm {
   void paste();
   // Normalise: the selection's peak to the kept level (tenths of a dB below full scale,
   // NormalizeTenthsLowest..0), as one such edit. A level out of range is refused.
-  int normalizeLevel() const { return normalizeTenths_; }
-  bool setNormalizeLevel(int tenths);
+  int normalizeLevel() const { return choices_.normalizeLevel(); }
+  bool setNormalizeLevel(int tenths) { return choices_.setNormalizeLevel(tenths); }
   void normalize();
+  // The fade in (or out) of the kept shape, as one such edit; the shape is kept for the
+  // next run.
+  FadeShape fadeShape() const { return choices_.fadeShape(); }
+  void setFadeShape(FadeShape shape) { choices_.setFadeShape(shape); }
+  void fade(bool in);
 
   // ---- State shown by the window ----
   const ControlTable& controls() const { return controls_; }
@@ -201,7 +207,7 @@ class MainForm {
   PlayCursor cursor_;
   DetailView detail_;
   PlayOnChange playOnChange_;
-  int normalizeTenths_;
+  EditChoices choices_;
   bool statusBarShown_;
   std::optional<int> pointUnderPointer_;  // in the edit window
   std::string focused_;

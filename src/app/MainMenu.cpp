@@ -40,6 +40,17 @@ struct MenuCommands {
             .group = Curve};
   }
 
+  // The item of the fades' submenu that chooses Shape, checked while it is chosen.
+  template <FadeShape Shape>
+  static constexpr MenuItem fadeShape(std::string_view name, std::string_view caption) {
+    return {.name = name,
+            .parent = "FadeShape1",
+            .caption = caption,
+            .helpContext = 56,
+            .run = [](MainForm& f) { f.setFadeShape(Shape); },
+            .checked = [](const MainForm& f) { return f.fadeShape() == Shape; }};
+  }
+
   // The item of the submenu of silence that puts Milliseconds before the selection.
   template <int Milliseconds>
   static constexpr MenuItem insertSilence(std::string_view name, std::string_view caption) {
@@ -235,13 +246,19 @@ constinit const MenuItem MenuCommands::items[] = {
      .parent = "Edit1",
      .caption = MARIVEL_TEXT("フェードイン(&F)"),
      .helpContext = 56,
-     .run = [](MainForm& f) { f.applyRangeEdit(MARIVEL_TEXT("フェードインの適用"), fadeInEdit); }},
+     .run = [](MainForm& f) { f.fade(true); }},
     {.name = "FadeOut1",
      .parent = "Edit1",
      .caption = MARIVEL_TEXT("フェードアウト(&O)"),
      .helpContext = 56,
-     .run =
-         [](MainForm& f) { f.applyRangeEdit(MARIVEL_TEXT("フェードアウトの適用"), fadeOutEdit); }},
+     .run = [](MainForm& f) { f.fade(false); }},
+    {.name = "FadeShape1",
+     .parent = "Edit1",
+     .caption = MARIVEL_TEXT("フェードの形(&H)"),
+     .helpContext = 56},
+    fadeShape<FadeShape::Linear>("FadeLinear1", MARIVEL_TEXT("直線(&L)")),
+    fadeShape<FadeShape::Exponential>("FadeExponential1", MARIVEL_TEXT("指数(&E)")),
+    fadeShape<FadeShape::SCurve>("FadeSCurve1", MARIVEL_TEXT("S字(&S)")),
     {.name = "DcOffset1",
      .parent = "Edit1",
      .caption = MARIVEL_TEXT("直流成分の除去(&G)"),

@@ -3,6 +3,7 @@
 #include "app/StatusReadout.h"
 
 #include <charconv>
+#include <string>
 
 #include "curve/PeriodControl.h"
 #include "text/UiText.h"
@@ -41,6 +42,11 @@ std::string onceReadout(SampleRange selection, std::uint32_t rate) {
 std::string playingReadout(std::optional<double> seconds) {
   if (!seconds) return {};
   return uiFormat("再生 %1秒", {fixedDecimals(*seconds, 2)});
+}
+
+std::string clippedReadout(std::int64_t samples) {
+  if (samples <= 0) return {};
+  return uiFormat("クリップ %1個", {std::to_string(samples)});
 }
 
 std::string historyReadout(const std::string& undoName, const std::string& redoName) {

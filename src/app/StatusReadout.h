@@ -16,6 +16,7 @@ struct StatusTexts {
   std::string period;     // the curve's period in seconds and in hertz
   std::string pointer;    // the curve's point under the pointer in the edit window
   std::string playing;    // the position of what plays
+  std::string clipped;    // how many samples the last Test or Apply clipped
   std::string history;    // what undo and redo would do
 };
 
@@ -29,6 +30,8 @@ std::string periodReadout(float period);
 std::string onceReadout(SampleRange selection, std::uint32_t rate);
 // "再生 0.53秒"; empty when nothing plays.
 std::string playingReadout(std::optional<double> seconds);
+// "クリップ 962個"; empty for none.
+std::string clippedReadout(std::int64_t samples);
 // "元に戻す: 長さの適用", else "やり直し: 長さの適用", for what there is.
 std::string historyReadout(const std::string& undoName, const std::string& redoName);
 

@@ -73,7 +73,7 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"silence", 1, 1, "silence", &BatchSession::rangeEdit},
     {"reverse", 1, 1, "reverse", &BatchSession::rangeEdit},
     {"invert", 1, 1, "invert", &BatchSession::rangeEdit},
-    {"fade", 2, 2, "fade in|out", &BatchSession::rangeEdit},
+    {"fade", 2, 3, "fade in|out [linear|exp|s]", &BatchSession::fade},
     {"dc", 1, 1, "dc", &BatchSession::rangeEdit},
     {"insert-silence", 2, 2, "insert-silence MS", &BatchSession::insertSilence},
     {"cut", 1, 1, "cut", &BatchSession::rangeEdit},

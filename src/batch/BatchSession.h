@@ -99,6 +99,7 @@ class BatchSession {
   // The edits of the selection and the clipboard: delete, select all, trim, ..., cut, copy,
   // paste, by their menu items.
   void rangeEdit(const Words& words);
+  void fade(const Words& words);
   void insertSilence(const Words& words);
   // clipboard PATH, clipboard-to PATH.
   void clipboardFrom(const Words& words);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-// The verbs that edit the curve and the sound: curve, the edits of the selection, once and
-// normalize.
+// The verbs that edit the curve and the sound: curve, the edits of the selection, fade, once
+// and normalize.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -31,13 +31,16 @@ struct RangeEditVerb {
   std::string_view menuItem;
 };
 constexpr RangeEditVerb RangeEditVerbs[] = {
-    {"delete", "Delete1"},    {"select all", "SelectAll1"},
-    {"trim", "Trim1"},        {"silence", "Silence1"},
-    {"reverse", "Reverse1"},  {"invert", "Invert1"},
-    {"cut", "Cut1"},          {"copy", "Copy1"},
-    {"paste", "Paste1"},      {"fade in", "FadeIn1"},
-    {"fade out", "FadeOut1"}, {"dc", "DcOffset1"},
+    {"delete", "Delete1"},   {"select all", "SelectAll1"},
+    {"trim", "Trim1"},       {"silence", "Silence1"},
+    {"reverse", "Reverse1"}, {"invert", "Invert1"},
+    {"cut", "Cut1"},         {"copy", "Copy1"},
+    {"paste", "Paste1"},     {"dc", "DcOffset1"},
 };
+
+// The fades' shapes, by their words and the menu items that choose them.
+constexpr CurveVerbShape FadeVerbShapes[] = {
+    {"linear", "FadeLinear1"}, {"exp", "FadeExponential1"}, {"s", "FadeSCurve1"}};
 
 }  // namespace
 
@@ -65,6 +68,18 @@ void BatchSession::rangeEdit(const Words& words) {
     throw ScriptError("usage: " + std::string(usageOf(words[0])));
   }
   form_.menu(edit->menuItem);
+}
+
+void BatchSession::fade(const Words& words) {
+  const auto shape = std::find_if(
+      std::begin(FadeVerbShapes), std::end(FadeVerbShapes),
+      [&words](const CurveVerbShape& s) { return words.size() == 3 && s.word == words[2]; });
+  if ((words[1] != "in" && words[1] != "out") ||
+      (words.size() == 3 && shape == std::end(FadeVerbShapes)))
+    throw ScriptError("usage: " + std::string(usageOf("fade")));
+  // The shape is chosen as in the menu, and kept for the fades after.
+  if (shape != std::end(FadeVerbShapes)) form_.menu(shape->menuItem);
+  form_.menu(words[1] == "in" ? "FadeIn1" : "FadeOut1");
 }
 
 void BatchSession::insertSilence(const Words& words) {

@@ -259,6 +259,7 @@ std::string statusLine(const MainForm& form) {
       .text("period", texts.period)
       .text("pointer", texts.pointer)
       .text("playing", texts.playing)
+      .text("clipped", texts.clipped)
       .text("history", texts.history);
   if (const std::optional<int> column = form.playCursor().column())
     status.integer("PlayCursor", *column);

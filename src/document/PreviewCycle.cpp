@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #include "document/PreviewCycle.h"
 
+#include <algorithm>
 #include <new>
 
 #include "wavefile/FileReplace.h"
@@ -27,8 +28,14 @@ void PreviewCycle::takeScratchFile(const std::string& programDir) {
 
 PreviewOutcome PreviewCycle::build(BuiltResult result, const Build& build) {
   document_.discardBuilt();
+  if (result != BuiltResult::PlayCopy) clipped_ = 0;
   try {
-    document_.setBuilt(BuiltResult::None, build());
+    SoundSlot made = build();
+    // PLAY's copy changes nothing, and leaves the count of the edit before it.
+    if (result != BuiltResult::PlayCopy)
+      clipped_ =
+          std::max<std::int64_t>(0, fullScaleSamples(made) - fullScaleSamples(document_.current()));
+    document_.setBuilt(BuiltResult::None, std::move(made));
     // A build that leaves the program no room to go on is one that had no memory.
     if (spareBytes_ > 0 && !addressSpaceFor(spareBytes_)) throw std::bad_alloc();
     writeScratch(document_.built());
@@ -96,10 +103,12 @@ PreviewOutcome PreviewCycle::stepHistory(bool (EditHistory::*step)(SoundSlot&)) 
   }
   document_.discardBuilt();
   document_.setSaved(false);
+  clipped_ = 0;
   return PreviewOutcome::Done;
 }
 
 void PreviewCycle::openHeld() {
+  clipped_ = 0;
   document_.commitBuilt(true);
   document_.discardBuilt();
   document_.setSaved(true);

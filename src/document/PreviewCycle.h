@@ -75,13 +75,20 @@ class PreviewCycle {
   std::uint64_t inputChanges() const { return inputChanges_; }
   // The history's steps that Applies have dropped for want of memory, in the whole run.
   std::uint64_t stepsDroppedForMemory() const { return stepsDroppedForMemory_; }
+  // The samples that the last Test or Apply (not PLAY) clipped: how many more of the built
+  // sound than of the sound it was built from are at full scale. 0 again after an undo, a
+  // redo, a new or an opened sound.
+  std::int64_t clippedSamples() const { return clipped_; }
   // The current sound and a step of the history change places.
   PreviewOutcome undo();
   PreviewOutcome redo();
 
   // A new document: no sound, nothing built, no history; its first sound comes from an
   // Apply of the length to emptyCurrent().
-  void startNewSound() { document_.startNewSound(); }
+  void startNewSound() {
+    clipped_ = 0;
+    document_.startNewSound();
+  }
   void emptyCurrent() { document_.emptyCurrent(); }
   void freeCurrent() { document_.freeCurrent(); }
   void clearHistory() { history_.clear(); }
@@ -115,6 +122,7 @@ class PreviewCycle {
   FileResult scratchFailure_;
   std::uint64_t inputChanges_ = 0;
   std::uint64_t stepsDroppedForMemory_ = 0;
+  std::int64_t clipped_ = 0;
 };
 
 }  // namespace marivel

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "wavefile/FreshBlock.h"
+#include "wavefile/SampleCodec.h"
 
 namespace marivel {
 
@@ -66,6 +67,21 @@ SoundSlot copyOfSound(const SoundSlot& sound) {
     bytes.assign(sound.bytes()->begin(), sound.bytes()->end());
   }
   return SoundSlot(sound.format(), std::move(bytes));
+}
+
+std::int64_t fullScaleSamples(const SoundSlot& sound) {
+  const std::uint8_t* at = sound.data();
+  const std::int32_t n = sound.sampleCount();
+  // One comparison a sample, of the lowest and the highest moved next to each other (as
+  // -1 and 0, wrapped): a loop the compiler vectorises. No more than n, which an int holds.
+  std::uint32_t count = 0;
+  if (sound.format().nBlockAlign == 1) {
+    for (std::int32_t i = 0; i < n; ++i) count += std::uint8_t(at[i] + 1) <= 1;
+  } else if (sound.format().nBlockAlign == 2) {
+    for (std::int32_t i = 0; i < n; ++i)
+      count += std::uint16_t(readSigned16(at + 2 * std::size_t(i)) + 32769) <= 1;
+  }
+  return count;
 }
 
 }  // namespace marivel

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -75,5 +76,9 @@ class SoundDocument {
 
 // A copy of a sound: new bytes with the same content, counts, duration and format.
 SoundSlot copyOfSound(const SoundSlot& sound);
+
+// The samples of an 8- or 16-bit sound at full scale: the bytes 0 and 255, or -32768 and
+// 32767. None for other widths.
+std::int64_t fullScaleSamples(const SoundSlot& sound);
 
 }  // namespace marivel

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 #include "gui/Language.h"
 #include "gui/Pictures.h"
@@ -58,6 +61,13 @@ void setUpApplication(Language language) {
   // By name: the proxy then owns a style of its own, and QApplication the proxy.
   QApplication::setStyle(new StyleWithDrawnArrow(QApplication::style()->name()));
   installTranslations(language);
+}
+
+void endProcess(int status) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 }  // namespace marivel

@@ -28,6 +28,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QStatusBar(parent) {
   auto* rows = new QWidget(this);
   selection_ = field("StatusSelection", rows);
   playing_ = field("StatusPlaying", rows);
+  clipped_ = field("StatusClipped", rows);
   period_ = field("StatusPeriod", rows);
   pointer_ = field("StatusPointer", rows);
   history_ = field("StatusHistory", rows);
@@ -42,6 +43,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QStatusBar(parent) {
   auto* first = new QHBoxLayout;
   first->setSpacing(8);
   first->addWidget(selection_, 1);
+  first->addWidget(clipped_);
   first->addWidget(playing_);
   auto* second = new QHBoxLayout;
   second->setSpacing(8);
@@ -59,6 +61,7 @@ void StatusPanel::showTexts(const StatusTexts& texts) {
   setText(period_, texts.period);
   setText(pointer_, texts.pointer);
   setText(playing_, texts.playing);
+  setText(clipped_, texts.clipped);
 }
 
 }  // namespace marivel

@@ -63,12 +63,8 @@ std::optional<std::string> takeFiles(std::vector<std::string>& arguments) {
   return std::nullopt;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  // A write beyond the file size limit is reported like a full disk, with the work kept.
-  marivel::ignoreSignalsOfFailedWrites();
-  if (const std::optional<int> status = answeredWithoutTheWindow(argc, argv)) return *status;
+// The window's run: everything it made, the player included, is gone when it returns.
+int runWindow(int argc, char* argv[]) {
   QApplication app(argc, argv);
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
@@ -82,4 +78,13 @@ int main(int argc, char* argv[]) {
   marivel::QuitAfterFirstPaint::installIfAsked(app);
   window.show();
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // A write beyond the file size limit is reported like a full disk, with the work kept.
+  marivel::ignoreSignalsOfFailedWrites();
+  if (const std::optional<int> status = answeredWithoutTheWindow(argc, argv)) return *status;
+  marivel::endProcess(runWindow(argc, argv));
 }

@@ -24,10 +24,15 @@ SoundSlot silenceEdit(const SoundSlot& current, std::int32_t selStart, std::int3
 SoundSlot reverseEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd);
 // Each selected sample mirrored around silence, clamped.
 SoundSlot invertEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd);
-// A linear ramp over the selection: from silence up to the sample after it (in), or from the
-// sample before it down to silence (out).
-SoundSlot fadeInEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd);
-SoundSlot fadeOutEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd);
+// The shape of a fade's gain: a straight line, a constant ratio (60 dB over the selection,
+// reaching silence), or smoothstep's S.
+enum class FadeShape { Linear, Exponential, SCurve };
+// A ramp of gain over the selection: from silence up to the level of the sample after it
+// (in), or from the level of the sample before it down to silence (out).
+SoundSlot fadeInEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd,
+                     FadeShape shape);
+SoundSlot fadeOutEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd,
+                      FadeShape shape);
 // The selection's mean, rounded to a whole sample, taken from each selected sample.
 SoundSlot dcOffsetEdit(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd);
 // milliseconds of silence put before sample selStart, no more than the 10 seconds a sound

@@ -35,8 +35,14 @@ TEST_F(RangeEditMenuTest, EachEditIsOneNamedApplyThatUndoAndRedoBringBackExactly
       {"Silence1", "無音化の適用を元に戻す(&U)", silenceEdit},
       {"Reverse1", "反転の適用を元に戻す(&U)", reverseEdit},
       {"Invert1", "上下反転の適用を元に戻す(&U)", invertEdit},
-      {"FadeIn1", "フェードインの適用を元に戻す(&U)", fadeInEdit},
-      {"FadeOut1", "フェードアウトの適用を元に戻す(&U)", fadeOutEdit},
+      {"FadeIn1", "フェードインの適用を元に戻す(&U)",
+       [](const SoundSlot& sound, std::int32_t selStart, std::int32_t selEnd) {
+         return fadeInEdit(sound, selStart, selEnd, FadeShape::Linear);
+       }},
+      {"FadeOut1", "フェードアウトの適用を元に戻す(&U)",
+       [](const SoundSlot& sound, std::int32_t selStart, std::int32_t selEnd) {
+         return fadeOutEdit(sound, selStart, selEnd, FadeShape::Linear);
+       }},
       {"DcOffset1", "直流成分除去の適用を元に戻す(&U)", dcOffsetEdit},
       {"InsertSilence100ms1", "無音挿入の適用を元に戻す(&U)",
        [](const SoundSlot& sound, std::int32_t selStart, std::int32_t) {
@@ -61,6 +67,41 @@ TEST_F(RangeEditMenuTest, EachEditIsOneNamedApplyThatUndoAndRedoBringBackExactly
     form->menu("Redo1");
     EXPECT_EQ(*current().bytes(), *expected.bytes());
   }
+}
+
+// The shape chosen in the fades' submenu is the one both fades take, under their own undo
+// names; the choice is checked and kept for the next run, and a spoilt setting gives linear.
+TEST_F(RangeEditMenuTest, TheChosenFadeShapeIsTheFadesShapeAndIsKept) {
+  const struct {
+    std::string item;
+    FadeShape shape;
+  } shapes[] = {{"FadeExponential1", FadeShape::Exponential},
+                {"FadeSCurve1", FadeShape::SCurve},
+                {"FadeLinear1", FadeShape::Linear}};
+  openSoundAndSelect();
+  EXPECT_EQ(form->menuChecked("FadeLinear1"), true) << "linear at first";
+  for (const auto& s : shapes) {
+    SCOPED_TRACE(s.item);
+    form->menu(s.item);
+    for (const auto& other : shapes)
+      EXPECT_EQ(form->menuChecked(other.item), other.item == s.item) << other.item;
+    EXPECT_EQ(MainForm(*platform, {}).fadeShape(), s.shape) << "kept for the next run";
+    const SoundSlot before = copyOfSound(current());
+    const SampleRange selected = markedSamples();
+    form->menu("FadeIn1");
+    EXPECT_EQ(*current().bytes(),
+              *fadeInEdit(before, selected.first, selected.last, s.shape).bytes());
+    EXPECT_EQ(form->menuCaption("Undo1"), "フェードインの適用を元に戻す(&U)");
+    const SoundSlot faded = copyOfSound(current());
+    form->menu("FadeOut1");
+    EXPECT_EQ(*current().bytes(),
+              *fadeOutEdit(faded, selected.first, selected.last, s.shape).bytes());
+    form->menu("Undo1");
+    form->menu("Undo1");
+    EXPECT_EQ(*current().bytes(), *before.bytes());
+  }
+  platform->storedSettings.setList("fadeShape", {"cubic"});
+  EXPECT_EQ(MainForm(*platform, {}).fadeShape(), FadeShape::Linear) << "a spoilt setting";
 }
 
 TEST_F(RangeEditMenuTest, InsertSilenceOfTheMenuPutsTheRoundedSamplesAtTheSelectionsStart) {

@@ -162,6 +162,51 @@ TEST_F(StatusBarTest, UndoAndRedoNameEachKindOfApply) {
   }
 }
 
+// The count: the samples at full scale after the edit less those before, when more.
+TEST(StatusReadout, SaysHowManySamplesClipped) {
+  EXPECT_EQ(clippedReadout(962), "クリップ 962個");
+  EXPECT_EQ(clippedReadout(0), "");
+}
+
+TEST_F(StatusBarTest, SaysHowManySamplesTheLastTestOrApplyClipped) {
+  const WaveFormat mono16{1, 1, 22050, 44100, 2, 16, 0};
+  const auto open = [&](const std::vector<std::int16_t>& samples) {
+    std::vector<std::uint8_t> bytes;
+    for (const std::int16_t v : samples) {
+      bytes.push_back(std::uint8_t(v & 0xFF));
+      bytes.push_back(std::uint8_t((v >> 8) & 0xFF));
+    }
+    writeFile(dir.file("s.wav"), encodeWave(mono16, bytes.data(), std::uint32_t(bytes.size())));
+    start({dir.file("s.wav")});
+    form->menu("SelectAll1");
+  };
+  // Twice the volume: 20000 and -20000 clip; 32767 and -32768 were at full scale already.
+  const std::vector<std::int16_t> loud = {20000, -20000, 32767, -32768, 100, 0};
+  open(loud);
+  fillCurve(99);
+  form->click("H2");
+  form->click("Button4");
+  EXPECT_EQ(form->statusTexts().clipped, "クリップ 2個") << "after the Test";
+  form->menu("PlaySound1");
+  EXPECT_EQ(form->statusTexts().clipped, "クリップ 2個") << "PLAY clips nothing and keeps it";
+  form->click("Button5");
+  EXPECT_EQ(form->statusTexts().clipped, "クリップ 2個") << "the Apply of the same sound";
+  form->menu("Undo1");
+  EXPECT_EQ(form->statusTexts().clipped, "") << "after an undo";
+  // Inverted, -32768 clips to 32767 and 32767 leaves full scale: no more at full scale.
+  form->menu("Invert1");
+  EXPECT_EQ(form->statusTexts().clipped, "");
+  // The mean, -15000, taken away: 30000 clips at 32767.
+  open({-30000, -30000, -30000, 30000});
+  form->menu("DcOffset1");
+  EXPECT_EQ(form->statusTexts().clipped, "クリップ 1個") << "an edit of the selection";
+  form->menu("Undo1");
+  form->menu("Redo1");
+  EXPECT_EQ(form->statusTexts().clipped, "") << "after a redo";
+  form->click("Button7");
+  EXPECT_EQ(form->statusTexts().clipped, "") << "a length that clips nothing";
+}
+
 TEST_F(StatusBarTest, ThePlayCursorFollowsThePlayersProcessedTime) {
   const struct {
     const char* rate;

@@ -138,6 +138,23 @@ TEST_F(BatchRun, PrintStatusNamesTheUndoAndTheSelection) {
   EXPECT_THAT(output.lines.back(), HasSubstr("\"StatusBar\":true,\"PlayOnChange\":false"));
 }
 
+// 131 + 124 at the waveform's top reaches 255: one sample newly at full scale, on the Test
+// and on its Apply; the Test of a length that only cuts the sound clips none.
+TEST_F(BatchRun, PrintStatusSaysHowManySamplesTheLastTestOrApplyClipped) {
+  const std::vector<std::uint8_t> samples = {131, 100, 3, 255};
+  writeFile(dir.file("in.wav"), encodeWave(NewSoundFormat, samples.data(), 4));
+  const Output output =
+      run("mouse down Image2 0 0 right\nclick Button4\nprint status\nclick Button5\nprint status\n"
+          "click Button1\nprint status\n",
+          {dir.file("in.wav")});
+  ASSERT_EQ(output.status, 0) << output.err;
+  const std::vector<std::string> status = linesWith(output, "\"status\"");
+  ASSERT_EQ(status.size(), 3u);
+  EXPECT_THAT(status[0], HasSubstr("\"clipped\":\"クリップ 1個\"")) << "the Test";
+  EXPECT_THAT(status[1], HasSubstr("\"clipped\":\"クリップ 1個\"")) << "its Apply";
+  EXPECT_THAT(status[2], HasSubstr("\"clipped\":\"\"")) << "a Test that clips none";
+}
+
 TEST_F(BatchRun, TheNewVerbsSayHowTheyAreUsed) {
   const struct {
     const char* script;
@@ -148,7 +165,8 @@ TEST_F(BatchRun, TheNewVerbsSayHowTheyAreUsed) {
       {"curve\n", "line 1: usage: curve saw-up|"},
       {"wait -5\n", "line 1: usage: wait MS"},
       {"wait soon\n", "line 1: bad number \"soon\""},
-      {"fade sideways\n", "line 1: usage: fade in|out"},
+      {"fade sideways\n", "line 1: usage: fade in|out [linear|exp|s]"},
+      {"fade in cubic\n", "line 1: usage: fade in|out [linear|exp|s]"},
       {"select none\n", "line 1: usage: select all"},
       {"trim now\n", "line 1: usage: trim"},
       {"insert-silence -1\n", "line 1: usage: insert-silence MS"},

@@ -98,6 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
                "mouse down Image2 0 0 right\nclick Button5",
                11025,
                {{0, 252}, {11024, 252}}},
+        // 100 x the gains 0.282885, 0.065748, 0 of n = 3 from the end (docs/batch.md).
+        Recipe{"FadeOutExponential",
+               {228, 228, 228},
+               "select all\nfade out exp",
+               3,
+               {{0, 156}, {1, 134}, {2, 128}}},
+        // The shape stays chosen: 100 x 20/27 and 7/27 of smoothstep.
+        Recipe{"FadeOutTakesTheShapeChosenBefore",
+               {228, 228, 228},
+               "select all\nfade in s\nmenu Undo1\nfade out",
+               3,
+               {{0, 202}, {1, 153}, {2, 128}}},
         Recipe{"WaveformAt99ClampsLoudSamples",
                {131, 100, 3},
                "mouse down Image2 0 0 right\nclick Button5",

@@ -60,6 +60,18 @@ TEST(SoundDocumentTest, ANewSoundHasTheNewFormatAndNothingBuilt) {
   EXPECT_EQ(doc.builtResult(), BuiltResult::None);
 }
 
+// The extremes only: 8-bit 0 and 255, 16-bit -32768 (00 80) and 32767 (ff 7f), not their
+// neighbours; a width of 3 bytes has none.
+TEST(SoundDocumentTest, FullScaleSamplesAreTheExtremesOfTheWidth) {
+  EXPECT_EQ(fullScaleSamples(SoundSlot(NewSoundFormat, ByteBlock{0, 1, 128, 254, 255, 0})), 3);
+  EXPECT_EQ(fullScaleSamples(SoundSlot(Mono16, ByteBlock{0x00, 0x80, 0x01, 0x80, 0xff, 0x7f, 0xfe,
+                                                         0x7f, 0x00, 0x00, 0xff, 0xff})),
+            2);
+  const WaveFormat wide{1, 1, 11025, 33075, 3, 24, 0};
+  EXPECT_EQ(fullScaleSamples(SoundSlot(wide, ByteBlock{0xff, 0xff, 0x7f})), 0);
+  EXPECT_EQ(fullScaleSamples(SoundSlot(Mono16)), 0);
+}
+
 TEST(SoundSlotTest, CountsFollowTheFormatAndTheBytes) {
   struct Case {
     std::uint16_t align;

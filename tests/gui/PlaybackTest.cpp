@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,6 +177,33 @@ TEST(PlaybackTest, AFileInADirectoryWhoseNameIsNoUtf8Plays) {
   ASSERT_TRUE(writeWaveFile(path, NewSoundFormat, silence.data(), 4000).ok);
   Player player;
   EXPECT_TRUE(player.play(path));
+}
+
+// Programs that end right after a PLAY end cleanly, many at once on one sound server: Qt
+// Multimedia's own teardown at exit used to crash about one in a hundred of them so.
+TEST(PlaybackTest, ProgramsEndCleanlyRightAfterAPlay) {
+  MARIVEL_NEEDS_SERVER(missingSoundServer());
+  constexpr int Runs = 360, AtOnce = 6;
+  int crashed = 0, failed = 0;
+  for (int run = 0; run < Runs; run += AtOnce) {
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 0; i < AtOnce; ++i) {
+      programs.push_back(std::make_unique<QProcess>());
+      // This program, with the test above alone: it plays and ends at once.
+      programs.back()->start(
+          QCoreApplication::applicationFilePath(),
+          {"--gtest_filter=PlaybackTest.AFileInADirectoryWhoseNameIsNoUtf8Plays"});
+    }
+    for (const auto& program : programs) {
+      ASSERT_TRUE(program->waitForFinished(30000));
+      if (program->exitStatus() == QProcess::CrashExit)
+        ++crashed;
+      else if (program->exitCode() != 0)
+        ++failed;
+    }
+  }
+  EXPECT_EQ(crashed, 0) << "of " << Runs;
+  EXPECT_EQ(failed, 0) << "of " << Runs;
 }
 
 TEST(PlaybackTest, AFileThatIsNoSoundIsRefused) {

@@ -9,7 +9,10 @@
 #include "gui/Application.h"
 #include "support/TempDir.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The tests' run: the settings' directory and the QApplication are gone when it returns.
+int runTests(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Window tests need no display (test discovery runs without the tests' environment).
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -33,3 +36,9 @@ int main(int argc, char** argv) {
   marivel::setUpApplication(language);
   return RUN_ALL_TESTS();
 }
+
+}  // namespace
+
+// As the window program ends: after a PLAY, the sound server's client must not be torn down
+// by a static destructor.
+int main(int argc, char** argv) { marivel::endProcess(runTests(argc, argv)); }

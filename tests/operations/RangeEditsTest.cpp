@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,19 @@ struct RangeCase {
   std::int32_t selStart, selEnd;
   std::vector<int> expected;
 };
+
+// The fades of one shape as edits of the selection.
+template <SoundSlot (*Fade)(const SoundSlot&, std::int32_t, std::int32_t, FadeShape),
+          FadeShape Shape>
+SoundSlot fadeOf(const SoundSlot& current, std::int32_t selStart, std::int32_t selEnd) {
+  return Fade(current, selStart, selEnd, Shape);
+}
+constexpr RangeEditFunction linearIn = fadeOf<fadeInEdit, FadeShape::Linear>;
+constexpr RangeEditFunction linearOut = fadeOf<fadeOutEdit, FadeShape::Linear>;
+constexpr RangeEditFunction expIn = fadeOf<fadeInEdit, FadeShape::Exponential>;
+constexpr RangeEditFunction expOut = fadeOf<fadeOutEdit, FadeShape::Exponential>;
+constexpr RangeEditFunction sIn = fadeOf<fadeInEdit, FadeShape::SCurve>;
+constexpr RangeEditFunction sOut = fadeOf<fadeOutEdit, FadeShape::SCurve>;
 
 // Worked by hand from the definitions in docs/batch.md: 8-bit samples are bytes around
 // 128, 16-bit ones signed.
@@ -60,7 +74,7 @@ const RangeCase RangeCases[] = {
      {32767, 32767, 1, 0, -1, -32767}},
     {"invert one sample", invertEdit, 2, 22050, {100, 200, 300}, 2, 2, {100, -200, 300}},
     {"fade in 16-bit",
-     fadeInEdit,
+     linearIn,
      2,
      44100,
      {1000, 1000, 1000, 1000, 9},
@@ -68,32 +82,96 @@ const RangeCase RangeCases[] = {
      4,
      {0, 250, 500, 750, 9}},
     {"fade in truncates toward 0",
-     fadeInEdit,
+     linearIn,
      2,
      11111,
      {-1001, -1001, -1001, -1001},
      1,
      4,
      {0, -250, -500, -750}},
-    {"fade in 8-bit to the end",
-     fadeInEdit,
-     1,
-     11025,
-     {228, 228, 28, 28},
-     2,
-     4,
-     {228, 128, 95, 62}},
-    {"fade in one sample", fadeInEdit, 1, 22050, {200, 200}, 2, 2, {200, 128}},
-    {"fade out 8-bit", fadeOutEdit, 1, 11025, {228, 228, 228}, 1, 3, {194, 161, 128}},
+    {"fade in 8-bit to the end", linearIn, 1, 11025, {228, 228, 28, 28}, 2, 4, {228, 128, 95, 62}},
+    {"fade in one sample", linearIn, 1, 22050, {200, 200}, 2, 2, {200, 128}},
+    {"fade out 8-bit", linearOut, 1, 11025, {228, 228, 228}, 1, 3, {194, 161, 128}},
     {"fade out 16-bit to the end",
-     fadeOutEdit,
+     linearOut,
      2,
      44100,
      {7, -1001, -1001, -1001, -1001},
      2,
      5,
      {7, -750, -500, -250, 0}},
-    {"fade out one sample", fadeOutEdit, 2, 11111, {-32768}, 1, 1, {0}},
+    {"fade out one sample", linearOut, 2, 11111, {-32768}, 1, 1, {0}},
+    // n = 4: r = 1 + ln 1000 / 4 = 2.7269388..., r^4 = 55.2977..., gains (r^j - 1) / (r^4 - 1)
+    // = 0, 0.031805, 0.118537, 0.355048.
+    {"exp fade in 16-bit",
+     expIn,
+     2,
+     44100,
+     {1000, 1000, 1000, 1000, 9},
+     1,
+     4,
+     {0, 31, 118, 355, 9}},
+    {"exp fade in truncates toward 0",
+     expIn,
+     2,
+     22050,
+     {-1001, -1001, -1001, -1001},
+     1,
+     4,
+     {0, -31, -118, -355}},
+    // From the end: -100 x the gains of n = 4.
+    {"exp fade in 8-bit to the end",
+     expIn,
+     1,
+     22050,
+     {28, 28, 28, 28, 28},
+     2,
+     5,
+     {28, 128, 125, 117, 93}},
+    // n = 3: gains 0, 0.065748, 0.282885 from the last sample back.
+    {"exp fade out 8-bit", expOut, 1, 11025, {228, 228, 228}, 1, 3, {156, 134, 128}},
+    // n = 5: gains 0, 0.018271, 0.061786, 0.165418, 0.412222 from the last sample back.
+    {"exp fade out whole 16-bit",
+     expOut,
+     2,
+     11111,
+     {-32768, -32768, -32768, -32768, -32768},
+     1,
+     5,
+     {-13507, -5420, -2024, -598, 0}},
+    {"exp fade in one sample", expIn, 2, 11111, {5, -32768}, 2, 2, {5, 0}},
+    {"exp fade out one sample", expOut, 1, 44100, {0}, 1, 1, {128}},
+    // n = 4: t = j / 4, 3t^2 - 2t^3 = 0, 0.15625, 0.5, 0.84375.
+    {"s fade in 16-bit", sIn, 2, 44100, {1000, 1000, 1000, 1000, 9}, 1, 4, {0, 156, 500, 843, 9}},
+    {"s fade in truncates toward 0",
+     sIn,
+     2,
+     11025,
+     {-1001, -1001, -1001, -1001},
+     1,
+     4,
+     {0, -156, -500, -844}},
+    {"s fade in 8-bit to the end",
+     sIn,
+     1,
+     22050,
+     {28, 28, 28, 28, 28},
+     2,
+     5,
+     {28, 128, 113, 78, 44}},
+    // n = 3: 20/27 and 7/27 of 100.
+    {"s fade out 8-bit", sOut, 1, 11025, {228, 228, 228}, 1, 3, {202, 153, 128}},
+    // n = 5: 0.896, 0.648, 0.352, 0.104 of -32768.
+    {"s fade out whole 16-bit",
+     sOut,
+     2,
+     11111,
+     {-32768, -32768, -32768, -32768, -32768},
+     1,
+     5,
+     {-29360, -21233, -11534, -3407, 0}},
+    {"s fade in one sample", sIn, 1, 22050, {200, 200}, 2, 2, {200, 128}},
+    {"s fade out one sample", sOut, 2, 11111, {32767}, 1, 1, {0}},
     {"dc rounds the mean down", dcOffsetEdit, 2, 44100, {10, 20, 31}, 1, 3, {-10, 0, 11}},
     {"dc rounds half away from 0", dcOffsetEdit, 2, 22050, {9, 1, 2}, 2, 3, {9, -1, 0}},
     {"dc rounds half away from 0 below", dcOffsetEdit, 2, 11111, {-1, -2}, 1, 2, {1, 0}},
@@ -178,13 +256,44 @@ TEST(FadeEdit, MatchesExactIntegerArithmeticOverALongSelection) {
   const std::int32_t n = 441000;
   for (const int sample : {-32768, -32767, 32767, 12345}) {
     SCOPED_TRACE(sample);
-    const SoundSlot after =
-        fadeInEdit(soundOf(std::vector<int>(std::size_t(n), sample), 2, 44100), 1, n);
+    const SoundSlot after = fadeInEdit(soundOf(std::vector<int>(std::size_t(n), sample), 2, 44100),
+                                       1, n, FadeShape::Linear);
     const std::vector<int> got = samplesOf(after);
     for (std::int32_t k = 0; k < n; ++k) {
       const std::int64_t exact = std::int64_t(sample) * k / n;  // C++ truncates toward 0
       if (got[std::size_t(k)] != exact) {
         ADD_FAILURE() << "step " << k << ": " << got[std::size_t(k)] << " != " << exact;
+        break;
+      }
+    }
+  }
+}
+
+// Over a long selection the shapes follow their formulas in exact arithmetic to within the
+// last step of truncation: exponential (e^(Kt) - 1) / (e^K - 1) with K = n ln(1 + ln 1000 / n),
+// which the products of the ratio make, and smoothstep. No gain passes 1, and fade out is
+// fade in read backwards.
+TEST(FadeEdit, ShapesFollowTheirFormulasOverALongSelection) {
+  const std::int32_t n = 441000;
+  const SoundSlot full = soundOf(std::vector<int>(std::size_t(n), -32768), 2, 44100);
+  const long double k = n * std::log1p(6.907755278982137L / n);
+  const struct {
+    FadeShape shape;
+    long double (*gain)(long double t, long double k);
+  } shapes[] = {
+      {FadeShape::Exponential,
+       [](long double t, long double k) { return std::expm1(k * t) / std::expm1(k); }},
+      {FadeShape::SCurve, [](long double t, long double) { return t * t * (3 - 2 * t); }},
+  };
+  for (const auto& s : shapes) {
+    SCOPED_TRACE(int(s.shape));
+    const std::vector<int> in = samplesOf(fadeInEdit(full, 1, n, s.shape));
+    const std::vector<int> out = samplesOf(fadeOutEdit(full, 1, n, s.shape));
+    for (std::int32_t j = 0; j < n; ++j) {
+      const long double ideal = -32768 * s.gain((long double)j / n, k);
+      const int got = in[std::size_t(j)];
+      if (std::abs(got - ideal) > 1 || got < -32767 || out[std::size_t(n - 1 - j)] != got) {
+        ADD_FAILURE() << "sample " << j << ": " << got << " for " << double(ideal);
         break;
       }
     }
