@@ -3,6 +3,8 @@
 // Run once for each style and scale (see CMakeLists.txt): what fits at one may not at another.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -20,7 +22,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "audioio/ExportFormats.h"
+#include "gui/ExportDialog.h"
 #include "gui/HelpViewer.h"
+#include "gui/ToneDialog.h"
 #include "gui/Widgets.h"
 #include "gui/WindowFixture.h"
 #include "text/UiText.h"
@@ -102,7 +107,7 @@ TextRoom textRoomOf(QWidget* w) {
     return {button->text(),
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)};
   }
-  if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
     QWidget* field = spin->findChild<QWidget*>(QStringLiteral("qt_spinbox_lineedit"));
     return {spin->text(), field != nullptr ? field->geometry() : QRect()};
   }
@@ -335,6 +340,55 @@ TEST_F(TextFitTest, TheEmptyMixingPanelShowsItsPlaceholderWholeAndGreyed) {
   EXPECT_LT(darkest, qGray(label->palette().color(QPalette::Window).rgb())) << "nothing shown";
   EXPECT_GT(darkest, qGray(label->palette().color(QPalette::WindowText).rgb()) + 48)
       << "not greyed";
+}
+
+// Every label, button and number field of a dialog shows its text whole, every choice of a
+// list fits its field, with each number field at its widest value; the dialog stays on the
+// screen.
+void expectDialogTextsFit(QDialog& dialog) {
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (auto* box : dialog.findChildren<QSpinBox*>()) box->setValue(box->maximum());
+  for (auto* box : dialog.findChildren<QDoubleSpinBox*>()) box->setValue(box->maximum());
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QFontMetrics metrics(w->font());
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      const QString shown = QString(label->text()).remove(QLatin1Char('&'));
+      EXPECT_LE(metrics.horizontalAdvance(shown), label->contentsRect().width())
+          << shown.toStdString();
+      continue;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+      QStyleOptionComboBox option;
+      option.initFrom(list);
+      const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, list);
+      for (int i = 0; i < list->count(); ++i)
+        EXPECT_LE(metrics.horizontalAdvance(list->itemText(i)), field.width())
+            << list->itemText(i).toStdString();
+      continue;
+    }
+    const TextRoom room = textRoomOf(w);
+    if (room.text.isEmpty()) continue;
+    EXPECT_LE(metrics.horizontalAdvance(QString(room.text).remove(QLatin1Char('&'))),
+              room.room.width())
+        << room.text.toStdString();
+  }
+  EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+  dialog.close();
+}
+
+TEST_F(TextFitTest, EveryTextOfTheExportAndToneDialogsFits) {
+  ExportDialog exporting({uiString("書き出し"), writableExportFormats(), {}, ""}, window.get());
+  {
+    SCOPED_TRACE("export");
+    expectDialogTextsFit(exporting);
+  }
+  ToneDialog toning({uiString("音を作る"), {}}, window.get());
+  SCOPED_TRACE("tone");
+  expectDialogTextsFit(toning);
 }
 
 TEST_F(TextFitTest, TheHelpWindowStaysWhollyOnTheScreen) {
