@@ -26,7 +26,8 @@ bool within(double value, double low, double high) { return value >= low && valu
 long double waveValue(ToneWave wave, long double p) {
   switch (wave) {
     case ToneWave::Sine:
-      return std::sin(2 * 3.14159265358979323846264338327950288L * p);
+      // In double: far finer than a sample's step, and some twenty times quicker than sinl.
+      return std::sin(double(2 * 3.14159265358979323846264338327950288L * p));
     case ToneWave::Square:
       return p < 0.5L ? 1 : -1;
     case ToneWave::Saw:
@@ -84,8 +85,11 @@ SoundSlot makeTone(const ToneRequest& r) {
   const std::int32_t full = align == 2 ? 32767 : 127;
   // -1 dBFS: no wave times a gain of at most 1 reaches full scale.
   const long double peak = normalizedPeak(full, NormalizeTenthsDefault);
-  const long double f0 = r.startHz, f1 = r.endHz, ratio = f1 / f0;
+  const long double f0 = r.startHz, f1 = r.endHz;
   const long double last = n > 1 ? n - 1 : 1;
+  // The exponential glide's factor from one sample to the next.
+  const long double factor = std::pow(f1 / f0, 1 / last);
+  long double gliding = f0;  // f0 x factor^i, one product a sample
   // Its own generator from the fixed start, so that a tone of noise is the same every time.
   NoiseGenerator noise;
   long double held = 0;  // the noise's value, drawn anew at each half cycle of the phase
@@ -95,9 +99,8 @@ SoundSlot makeTone(const ToneRequest& r) {
   reserveForWriting(bytes, std::size_t(n) * align);
   bytes.resize(std::size_t(n) * align);
   for (std::int32_t i = 0; i < n; ++i) {
-    const long double t = i / last;
-    const long double hz =
-        r.glide == ToneGlide::Linear ? f0 + (f1 - f0) * t : f0 * std::pow(ratio, t);
+    const long double hz = r.glide == ToneGlide::Linear ? f0 + (f1 - f0) * (i / last) : gliding;
+    gliding *= factor;
     long double w = waveValue(r.wave, phase);
     if (r.wave == ToneWave::Noise) {
       // A step of at most half a cycle passes at most one half's start.
@@ -107,9 +110,11 @@ SoundSlot makeTone(const ToneRequest& r) {
       }
       w = held;
     }
-    const long double rising = i < attack ? (long double)i / attack : 1;
-    const long double falling = n - 1 - i < decay ? (long double)(n - 1 - i) / decay : 1;
-    const long double value = std::nearbyint(peak * std::min(rising, falling) * w);
+    const long double up = i < attack ? (long double)i / attack : 1;
+    const long double down = n - 1 - i < decay ? (long double)(n - 1 - i) / decay : 1;
+    // rint rounds as nearbyint does in the default mode, without its cost of keeping the
+    // inexact flag.
+    const long double value = std::rint(peak * std::min(up, down) * w);
     const auto sample = std::int32_t(std::clamp<long double>(value, -full - 1, full));
     writeSample(bytes.data() + std::size_t(i) * align, align, align == 1 ? sample + 128 : sample);
     phase += hz / r.rate;
