@@ -82,15 +82,14 @@ ToneDialog::ToneDialog(const ToneDialogRequest& request, QWidget* parent) : QDia
                  initial.bits);
   form->addRow(QCoreApplication::translate("ToneDialog", "ビット数(&B)"), bits_);
 
-  // The bounds first, so that no initial value is cut to the wide ones.
+  // The widest bounds: the logic tells a value out of those of this tone and asks again,
+  // rather than the fields cutting one while another is typed.
+  for (QSpinBox* box : {attack_, decay_}) box->setRange(0, ToneLongestMilliseconds);
   length_->setValue(initial.milliseconds);
-  boundsChanged();
   startHz_->setValue(initial.startHz);
   endHz_->setValue(initial.endHz);
   attack_->setValue(initial.attackMilliseconds);
   decay_->setValue(initial.decayMilliseconds);
-  connect(rate_, &QComboBox::currentIndexChanged, this, [this] { boundsChanged(); });
-  connect(length_, &QSpinBox::valueChanged, this, [this] { boundsChanged(); });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)
@@ -101,12 +100,6 @@ ToneDialog::ToneDialog(const ToneDialogRequest& request, QWidget* parent) : QDia
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
   setLayout(form);
-}
-
-void ToneDialog::boundsChanged() {
-  const double highest = toneHighestHz(std::uint32_t(rate_->currentData().toInt()));
-  for (QDoubleSpinBox* box : {startHz_, endHz_}) box->setMaximum(highest);
-  for (QSpinBox* box : {attack_, decay_}) box->setRange(0, length_->value());
 }
 
 ToneRequest ToneDialog::request() const {

@@ -21,9 +21,6 @@ class ToneDialog final : public QDialog {
   ToneRequest request() const;
 
  private:
-  // The frequencies go up to half the rate, the ramps up to the length.
-  void boundsChanged();
-
   QComboBox* wave_;
   QDoubleSpinBox* startHz_;
   QDoubleSpinBox* endHz_;
