@@ -100,6 +100,7 @@ ToneDialog::ToneDialog(const ToneDialogRequest& request, QWidget* parent) : QDia
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
   setLayout(form);
+  wave_->setFocus();
 }
 
 ToneRequest ToneDialog::request() const {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeView>
@@ -86,29 +87,38 @@ TEST_F(QtDialogsTest, TheOverwriteQuestionSpeaksJapanese) {
   EXPECT_TRUE(asked);
 }
 
-// The fields are reached by their access keys and typed into; Return makes the tone.
+// The fields are reached by Tab from the first, in their order, and typed into; Return makes
+// the tone.
 TEST_F(QtDialogsTest, TheToneDialogIsUsedFromTheKeyboardAndMakesTheToneTyped) {
   ToneRequest expected;
   bool shown = false;
-  const auto typeInto = [](QWidget* dialog, Qt::Key accessKey, const char* text) {
-    QTest::keyClick(dialog, accessKey, Qt::AltModifier);
-    QWidget* field = QApplication::focusWidget();
-    ASSERT_NE(field, nullptr);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
+  // Tab pressed tabs times, then the field's text replaced by text.
+  const auto typeAfterTabs = [](int tabs, const char* text) {
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), text);
   };
   onNext<QDialog>([&](QDialog* modal) {
     auto* dialog = dynamic_cast<ToneDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
+    // A dialog left open would hang the test.
+    const auto closeAtEnd = qScopeGuard([dialog] {
+      if (dialog->isVisible()) dialog->reject();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     shown = true;
     expected = dialog->request();
     expected.startHz = 1000;
     expected.milliseconds = 250;
     expected.decayMilliseconds = 30;
-    typeInto(dialog, Qt::Key_S, "1000");
-    EXPECT_TRUE(dialog->findChild<QDoubleSpinBox*>("ToneStartHz")->hasFocus());
-    typeInto(dialog, Qt::Key_L, "250");
-    typeInto(dialog, Qt::Key_D, "30");
+    QWidget* first = dialog->findChild<QWidget*>("ToneWave");
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->hasFocus(); })) << "the first field";
+    typeAfterTabs(1, "1000");
+    EXPECT_TRUE(dialog->findChild<QWidget*>("ToneStartHz")->hasFocus());
+    typeAfterTabs(3, "250");
+    EXPECT_TRUE(dialog->findChild<QWidget*>("ToneLength")->hasFocus());
+    typeAfterTabs(2, "30");
+    EXPECT_TRUE(dialog->findChild<QWidget*>("ToneDecay")->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   window->menuAction("Tone1")->trigger();

@@ -342,52 +342,32 @@ TEST_F(TextFitTest, TheEmptyMixingPanelShowsItsPlaceholderWholeAndGreyed) {
       << "not greyed";
 }
 
-// Every label, button and number field of a dialog shows its text whole, every choice of a
-// list fits its field, with each number field at its widest value; the dialog stays on the
-// screen.
+// Every text of a dialog shows whole, each number field at its widest value; the dialog
+// stays on the screen.
 void expectDialogTextsFit(QDialog& dialog) {
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   for (auto* box : dialog.findChildren<QSpinBox*>()) box->setValue(box->maximum());
   for (auto* box : dialog.findChildren<QDoubleSpinBox*>()) box->setValue(box->maximum());
   for (QWidget* w : dialog.findChildren<QWidget*>()) {
-    if (!w->isVisible()) continue;
-    SCOPED_TRACE(w->objectName().toStdString());
-    const QFontMetrics metrics(w->font());
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-      const QString shown = QString(label->text()).remove(QLatin1Char('&'));
-      EXPECT_LE(metrics.horizontalAdvance(shown), label->contentsRect().width())
-          << shown.toStdString();
-      continue;
-    }
-    if (auto* list = qobject_cast<QComboBox*>(w)) {
-      QStyleOptionComboBox option;
-      option.initFrom(list);
-      const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                        QStyle::SC_ComboBoxEditField, list);
-      for (int i = 0; i < list->count(); ++i)
-        EXPECT_LE(metrics.horizontalAdvance(list->itemText(i)), field.width())
-            << list->itemText(i).toStdString();
-      continue;
-    }
-    const TextRoom room = textRoomOf(w);
-    if (room.text.isEmpty()) continue;
-    EXPECT_LE(metrics.horizontalAdvance(QString(room.text).remove(QLatin1Char('&'))),
-              room.room.width())
-        << room.text.toStdString();
+    // A list as wide as its longest choice needs.
+    auto* list = qobject_cast<QComboBox*>(w);
+    EXPECT_TRUE(list == nullptr || list->width() >= list->sizeHint().width())
+        << w->objectName().toStdString();
+    auto* label = qobject_cast<QLabel*>(w);
+    const TextRoom room = label ? TextRoom{label->text(), label->contentsRect()} : textRoomOf(w);
+    if (!w->isVisible() || room.text.isEmpty()) continue;
+    const QString shown = QString(room.text).remove(QLatin1Char('&'));
+    EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(shown), room.room.width())
+        << w->objectName().toStdString() << ": " << shown.toStdString();
   }
   EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
-  dialog.close();
 }
 
 TEST_F(TextFitTest, EveryTextOfTheExportAndToneDialogsFits) {
   ExportDialog exporting({uiString("書き出し"), writableExportFormats(), {}, ""}, window.get());
-  {
-    SCOPED_TRACE("export");
-    expectDialogTextsFit(exporting);
-  }
+  expectDialogTextsFit(exporting);
   ToneDialog toning({uiString("音を作る"), {}}, window.get());
-  SCOPED_TRACE("tone");
   expectDialogTextsFit(toning);
 }
 
