@@ -94,6 +94,89 @@
     </message>
 </context>
 <context>
+    <name>ToneDialog</name>
+    <message>
+        <source>サイン波</source>
+        <translation>Sine</translation>
+    </message>
+    <message>
+        <source>矩形波</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>のこぎり波</source>
+        <translation>Saw</translation>
+    </message>
+    <message>
+        <source>三角波</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>雑音</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>波形(&amp;W)</source>
+        <translation>&amp;Wave</translation>
+    </message>
+    <message>
+        <source>始めの周波数(&amp;S)</source>
+        <translation>&amp;Start frequency</translation>
+    </message>
+    <message>
+        <source>終わりの周波数(&amp;F)</source>
+        <translation>&amp;End frequency</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>指数</source>
+        <translation>Exponential</translation>
+    </message>
+    <message>
+        <source>変わり方(&amp;G)</source>
+        <translation>&amp;Glide</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;L)</source>
+        <translation>&amp;Length</translation>
+    </message>
+    <message>
+        <source>立ち上がり(&amp;A)</source>
+        <translation>&amp;Attack</translation>
+    </message>
+    <message>
+        <source>減衰(&amp;D)</source>
+        <translation>&amp;Decay</translation>
+    </message>
+    <message>
+        <source>サンプリング周波数(&amp;R)</source>
+        <translation>Sampling &amp;rate</translation>
+    </message>
+    <message>
+        <source>8 ビット</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 ビット</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>ビット数(&amp;B)</source>
+        <translation>&amp;Bits</translation>
+    </message>
+    <message>
+        <source>作る(&amp;M)</source>
+        <translation>&amp;Make</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>marivel</name>
     <message>
         <source>右のマーカーを終わりへ</source>
@@ -443,6 +526,38 @@
         <source>表示 %1 – %2、選択 %3 – %4</source>
         <translation>Showing %1 – %2, selection %3 – %4</translation>
     </message>
+    <message>
+        <source>サンプリング周波数は 11025、22050、44100 Hz のどれかです。</source>
+        <translation>The sampling rate is 11025, 22050 or 44100 Hz.</translation>
+    </message>
+    <message>
+        <source>ビット数は 8 か 16 です。</source>
+        <translation>The bits are 8 or 16.</translation>
+    </message>
+    <message>
+        <source>長さは 1〜10000 ミリ秒です。</source>
+        <translation>The length is 1 to 10000 ms.</translation>
+    </message>
+    <message>
+        <source>始めの周波数は 1〜%1 Hz です（サンプリング周波数の半分まで）。</source>
+        <translation>The start frequency is 1 to %1 Hz (up to half the sampling rate).</translation>
+    </message>
+    <message>
+        <source>終わりの周波数は 1〜%1 Hz です（サンプリング周波数の半分まで）。</source>
+        <translation>The end frequency is 1 to %1 Hz (up to half the sampling rate).</translation>
+    </message>
+    <message>
+        <source>立ち上がりは 0〜%1 ミリ秒です（音の長さまで）。</source>
+        <translation>The attack is 0 to %1 ms (up to the length).</translation>
+    </message>
+    <message>
+        <source>減衰は 0〜%1 ミリ秒です（音の長さまで）。</source>
+        <translation>The decay is 0 to %1 ms (up to the length).</translation>
+    </message>
+    <message>
+        <source>この音は作れません。<byte value="xd"/></source>
+        <translation>This sound cannot be made.<byte value="xd"/></translation>
+    </message>
 </context>
 <context>
     <name>marivel::CurveEditor</name>
@@ -579,6 +694,14 @@
     <message>
         <source>フェードアウトの適用</source>
         <translation>Apply Fade Out</translation>
+    </message>
+    <message>
+        <source>音を作る</source>
+        <translation>Make a Tone</translation>
+    </message>
+    <message>
+        <source>音の作成</source>
+        <translation>Make Tone</translation>
     </message>
 </context>
 <context>
@@ -818,6 +941,10 @@
     <message>
         <source>S字(&amp;S)</source>
         <translation>&amp;S-Curve</translation>
+    </message>
+    <message>
+        <source>音を作る(&amp;T)…</source>
+        <translation>Make a &amp;Tone…</translation>
     </message>
 </context>
 <context>

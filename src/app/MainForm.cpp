@@ -35,6 +35,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       detail_(preview_, markers_, cursor_),
       playOnChange_(platform.settings()),
       choices_(platform.settings()),
+      lastTone_(keptTone(platform.settings())),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {
   // Every change that tells the next sound (an Apply, an opened file) is followed at once by

@@ -29,6 +29,7 @@
 #include "app/SoundView.h"
 #include "app/StatusReadout.h"
 #include "document/PreviewCycle.h"
+#include "operations/Tone.h"
 #include "text/UiText.h"
 
 namespace marivel {
@@ -119,6 +120,14 @@ class MainForm {
   FadeShape fadeShape() const { return choices_.fadeShape(); }
   void setFadeShape(FadeShape shape) { choices_.setFadeShape(shape); }
   void fade(bool in);
+  // 音を作る: the tone dialog offers the last tone made, and the tone typed is made; a tone
+  // out of its bounds is told and offered again.
+  void askForTone();
+  // The tone replaces the current sound, with its format and length, as one Apply named
+  // 音の作成, and is kept for the next time. Refused with a message when a value is out of
+  // its bounds (checkTone): false then, and nothing changed.
+  bool createTone(const ToneRequest& request);
+  const ToneRequest& lastTone() const { return lastTone_; }
 
   // ---- State shown by the window ----
   const ControlTable& controls() const { return controls_; }
@@ -181,6 +190,8 @@ class MainForm {
   void toggleStatusBar();
   // outOfMemory: the Japanese message for a step the memory did not allow.
   void showHistoryStep(PreviewOutcome outcome, std::string_view outOfMemory);
+  // The tone kept in the settings, or the default one for none or a bad one.
+  static ToneRequest keptTone(const Settings& settings);
   // The language for the next start, remembered by the platform.
   void chooseLanguage(Language wanted);
 
@@ -208,6 +219,7 @@ class MainForm {
   DetailView detail_;
   PlayOnChange playOnChange_;
   EditChoices choices_;
+  ToneRequest lastTone_;
   bool statusBarShown_;
   std::optional<int> pointUnderPointer_;  // in the edit window
   std::string focused_;

@@ -29,6 +29,44 @@ void reportPasteFailure(Platform& platform, bool overCap) {
               overCap ? MessageIcon::Exclamation : MessageIcon::Error);
 }
 
+void reportToneRefusal(Platform& platform, ToneProblem problem, const ToneRequest& request) {
+  // Half of an odd rate ends in .5.
+  const std::string half = std::to_string(request.rate / 2) + (request.rate % 2 != 0 ? ".5" : "");
+  const std::string length = std::to_string(request.milliseconds);
+  std::string why;
+  switch (problem) {
+    case ToneProblem::None:
+      return;
+    case ToneProblem::Rate:
+      why = uiString("サンプリング周波数は 11025、22050、44100 Hz のどれかです。");
+      break;
+    case ToneProblem::Bits:
+      why = uiString("ビット数は 8 か 16 です。");
+      break;
+    case ToneProblem::Length:
+      why = uiString("長さは 1〜10000 ミリ秒です。");
+      break;
+    case ToneProblem::StartHz:
+      why = uiFormat("始めの周波数は 1〜%1 Hz です（サンプリング周波数の半分まで）。", {half});
+      break;
+    case ToneProblem::EndHz:
+      why = uiFormat("終わりの周波数は 1〜%1 Hz です（サンプリング周波数の半分まで）。", {half});
+      break;
+    case ToneProblem::Attack:
+      why = uiFormat("立ち上がりは 0〜%1 ミリ秒です（音の長さまで）。", {length});
+      break;
+    case ToneProblem::Decay:
+      why = uiFormat("減衰は 0〜%1 ミリ秒です（音の長さまで）。", {length});
+      break;
+  }
+  // Only informs: the dialog comes again, and a script stops with its own words.
+  platform.beep();
+  platform.showNotice({"Marivel",
+                       uiString("この音は作れません。\r") + why,
+                       {MessageAnswer::Ok},
+                       MessageIcon::Exclamation});
+}
+
 void reportPreviewOutcome(Platform& platform, PreviewOutcome outcome, const PreviewCycle& preview) {
   switch (outcome) {
     case PreviewOutcome::Done:

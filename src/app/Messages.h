@@ -8,6 +8,7 @@
 #include "app/PlayerLibrary.h"
 #include "curve/CurveFile.h"
 #include "document/PreviewCycle.h"
+#include "operations/Tone.h"
 #include "wavefile/WaveReader.h"
 
 namespace marivel {
@@ -26,6 +27,9 @@ void reportReadFailure(Platform& platform, WaveReadStatus status, const std::str
 // Tells the user why the clipboard's audio cannot be pasted: it holds no WAV audio that can
 // be read (overCap false), or the sound would pass 10 seconds.
 void reportPasteFailure(Platform& platform, bool overCap);
+
+// Tells the user which value of a typed tone is out of its bounds, and what they are.
+void reportToneRefusal(Platform& platform, ToneProblem problem, const ToneRequest& request);
 
 // Tells the user why path holds no curve that can be read.
 void reportCurveFileFailure(Platform& platform, const std::string& path, const CurveFileRead& read);

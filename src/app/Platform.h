@@ -11,6 +11,7 @@
 #include "app/Settings.h"
 #include "audioio/SoundExport.h"
 #include "document/PreviewCycle.h"
+#include "operations/Tone.h"
 #include "text/UiText.h"
 
 namespace marivel {
@@ -30,7 +31,8 @@ struct MessageRequest {
   std::optional<MessageAnswer> defaultButton = std::nullopt;
 };
 
-enum class FileDialogKind { Open, Save, Export };
+// Tone: the tone dialog, which asks for no file (scripts see it among the dialogs).
+enum class FileDialogKind { Open, Save, Export, Tone };
 // What an open or save dialog lists: WAV files, every audio file (Import), or curve files
 // (.mvcurve).
 enum class FileType { Wave, AnyAudio, Curve };
@@ -56,6 +58,12 @@ struct ExportChoice {
   ExportSettings settings;
 };
 
+// The tone dialog (音を作る): the tone's values, offered as initial.
+struct ToneDialogRequest {
+  std::string title;
+  ToneRequest initial;
+};
+
 struct ScreenPoint {
   int x = 0;
   int y = 0;
@@ -76,6 +84,8 @@ class Platform : public Playback {
   virtual std::optional<std::string> runFileDialog(const FileDialogRequest& request) = 0;
   // The chosen file and settings, or none when cancelled.
   virtual std::optional<ExportChoice> runExportDialog(const ExportDialogRequest& request) = 0;
+  // The tone the user typed, or none when cancelled; the logic checks its bounds.
+  virtual std::optional<ToneRequest> runToneDialog(const ToneDialogRequest& request) = 0;
   // The top-left corner of the main window's outer frame on the screen.
   virtual ScreenPoint windowFrameOrigin() = 0;
   virtual void setCursorPos(ScreenPoint point) = 0;

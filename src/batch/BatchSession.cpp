@@ -37,6 +37,9 @@ constexpr std::string_view MouseUsage =
     "mouse down|move|up Image1|Image2|GroupBox1 X Y [left|right|middle]";
 constexpr std::string_view CurveUsage =
     "curve saw-up|saw-down|triangle|square|attack|decay|random | curve save|load PATH";
+constexpr std::string_view ToneUsage =
+    "tone sine|square|saw|triangle|noise START_HZ END_HZ MS [linear|exp] [attack MS] [decay MS] "
+    "[rate 11025|22050|44100] [bits 8|16]";
 
 }  // namespace
 
@@ -66,6 +69,7 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"curve", 2, 3, CurveUsage, &BatchSession::curve},
     {"once", 2, 2, "once on|off", &BatchSession::once},
     {"normalize", 1, 2, "normalize [DBFS]", &BatchSession::normalize},
+    {"tone", 5, 14, ToneUsage, &BatchSession::tone},
     {"wait", 2, 2, "wait MS", &BatchSession::wait},
     {"delete", 1, 1, "delete", &BatchSession::rangeEdit},
     {"select", 2, 2, "select all", &BatchSession::rangeEdit},

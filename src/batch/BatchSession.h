@@ -95,6 +95,7 @@ class BatchSession {
   void curve(const Words& words);
   void once(const Words& words);
   void normalize(const Words& words);
+  void tone(const Words& words);
   void wait(const Words& words);
   // The edits of the selection and the clipboard: delete, select all, trim, ..., cut, copy,
   // paste, by their menu items.

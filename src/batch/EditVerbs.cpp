@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-// The verbs that edit the curve and the sound: curve, the edits of the selection, fade, once
-// and normalize.
+// The verbs that edit the curve and the sound: curve, the edits of the selection, fade, once,
+// normalize and tone.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "batch/BatchSession.h"
@@ -42,7 +43,69 @@ constexpr RangeEditVerb RangeEditVerbs[] = {
 constexpr CurveVerbShape FadeVerbShapes[] = {
     {"linear", "FadeLinear1"}, {"exp", "FadeExponential1"}, {"s", "FadeSCurve1"}};
 
+// What is wrong with a tone that the program refused, in the verb's words.
+std::string toneRefusal(const ToneRequest& r) {
+  const std::string length = std::to_string(r.milliseconds);
+  switch (checkTone(r)) {
+    case ToneProblem::None:
+      break;
+    case ToneProblem::Rate:
+      return "the rate is 11025, 22050 or 44100";
+    case ToneProblem::Bits:
+      return "the bits are 8 or 16";
+    case ToneProblem::Length:
+      return "MS is 1 to 10000";
+    case ToneProblem::StartHz:
+    case ToneProblem::EndHz:
+      return "START_HZ and END_HZ are 1 to half the rate";
+    case ToneProblem::Attack:
+      return "the attack is 0 to the tone's " + length + " ms";
+    case ToneProblem::Decay:
+      return "the decay is 0 to the tone's " + length + " ms";
+  }
+  return "the tone was not made";
+}
+
+bool readHz(const std::string& word, double& hz) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), hz);
+  return !word.empty() && error == std::errc() && end == word.data() + word.size();
+}
+
 }  // namespace
+
+void BatchSession::tone(const Words& words) {
+  static const std::string usage = "usage: " + std::string(usageOf("tone"));
+  ToneRequest r;
+  const std::optional<ToneWave> wave = toneWaveNamed(words[1]);
+  if (!wave || !readHz(words[2], r.startHz) || !readHz(words[3], r.endHz)) throw ScriptError(usage);
+  r.wave = *wave;
+  r.milliseconds = number(words[4]);
+  std::size_t at = 5;
+  if (at < words.size()) {
+    if (const std::optional<ToneGlide> glide = toneGlideNamed(words[at])) {
+      r.glide = *glide;
+      ++at;
+    }
+  }
+  // The ramps' defaults, no longer than the tone.
+  r.attackMilliseconds = std::min(r.attackMilliseconds, r.milliseconds);
+  r.decayMilliseconds = std::min(r.decayMilliseconds, r.milliseconds);
+  for (; at < words.size(); at += 2) {
+    if (at + 1 == words.size()) throw ScriptError(usage);
+    const int value = number(words[at + 1]);
+    if (words[at] == "attack")
+      r.attackMilliseconds = value;
+    else if (words[at] == "decay")
+      r.decayMilliseconds = value;
+    else if (words[at] == "rate")
+      r.rate = std::uint32_t(std::max(value, 0));
+    else if (words[at] == "bits")
+      r.bits = value;
+    else
+      throw ScriptError(usage);
+  }
+  if (!form_.createTone(r)) throw ScriptError("tone: " + toneRefusal(r));
+}
 
 void BatchSession::curve(const Words& words) {
   static const std::string usage = "usage: " + std::string(usageOf("curve"));

@@ -53,6 +53,8 @@ const char* dialogKindName(FileDialogKind kind) {
       return "save";
     case FileDialogKind::Export:
       return "export";
+    case FileDialogKind::Tone:
+      return "tone";
   }
   return "open";
 }

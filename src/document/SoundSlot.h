@@ -85,8 +85,8 @@ class SoundSlot {
   SoundCounts counts_;
 };
 
-// What the built sound and the scratch file hold. RangeEdit is a menu command's edit of the
-// selection, built only by its Apply, which commits it at once.
+// What the built sound and the scratch file hold. RangeEdit is a menu command's edit (of the
+// selection, or a typed tone), built only by its Apply, which commits it at once.
 enum class BuiltResult : std::uint8_t { None, Length, CurveEdit, Conversion, PlayCopy, RangeEdit };
 
 // The name scripts read in the printed state: "ssNone", "ssLength", ...

@@ -24,6 +24,7 @@
 #include "gui/Language.h"
 #include "gui/MainWindow.h"
 #include "gui/StatusPanel.h"
+#include "gui/ToneDialog.h"
 
 namespace marivel {
 
@@ -165,6 +166,13 @@ std::optional<ExportChoice> QtPlatform::runExportDialog(const ExportDialogReques
     dialog.selectFile(QString::fromStdString(request.fileName) + "." + extension);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return ExportChoice{dialog.selectedFiles().front().toStdString(), settings};
+}
+
+std::optional<ToneRequest> QtPlatform::runToneDialog(const ToneDialogRequest& request) {
+  const MemoryReserve::Lent room(reserve_);
+  ToneDialog dialog(request, &window_);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.request();
 }
 
 ScreenPoint QtPlatform::windowFrameOrigin() {

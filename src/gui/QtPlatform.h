@@ -28,6 +28,7 @@ class QtPlatform final : public Platform {
   void showNotice(const MessageRequest& request) override;
   std::optional<std::string> runFileDialog(const FileDialogRequest& request) override;
   std::optional<ExportChoice> runExportDialog(const ExportDialogRequest& request) override;
+  std::optional<ToneRequest> runToneDialog(const ToneDialogRequest& request) override;
   ScreenPoint windowFrameOrigin() override;
   void setCursorPos(ScreenPoint point) override;
   void setFocus(const std::string& controlName) override;

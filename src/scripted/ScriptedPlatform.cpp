@@ -112,6 +112,24 @@ std::optional<ExportChoice> ScriptedPlatform::runExportDialog(const ExportDialog
   return choice;
 }
 
+std::optional<ToneRequest> ScriptedPlatform::runToneDialog(const ToneDialogRequest& request) {
+  const bool answered = !answers_.empty() && (answers_.front() == MessageAnswer::Ok ||
+                                              answers_.front() == MessageAnswer::Cancel ||
+                                              answers_.front() == MessageAnswer::Closed);
+  if (!answered) {
+    throw UnansweredDialog("the dialog \"" + request.title +
+                           "\" appeared with no answer ok, cancel or close queued");
+  }
+  const MessageAnswer answer = answers_.front();
+  answers_.pop_front();
+  PlatformEvent event(PlatformEvent::Kind::Dialog);
+  event.dialog = {FileDialogKind::Tone, request.title, ""};
+  if (answer == MessageAnswer::Ok) event.choice = "ok";
+  record(std::move(event));
+  if (answer != MessageAnswer::Ok) return std::nullopt;
+  return request.initial;
+}
+
 std::optional<std::string> ScriptedPlatform::runFileDialog(const FileDialogRequest& request) {
   if (choices_.empty()) {
     throw UnansweredDialog("a file dialog \"" + request.title +

@@ -80,6 +80,9 @@ class ScriptedPlatform final : public Platform {
   // Answered by the next queued choice: the file, whose extension names the format; the
   // format's options stay as the dialog offered them.
   std::optional<ExportChoice> runExportDialog(const ExportDialogRequest& request) override;
+  // Answered by the next queued answer: ok takes the values offered, cancel or close
+  // cancels. Recorded as a dialog whose choice is "ok" or none.
+  std::optional<ToneRequest> runToneDialog(const ToneDialogRequest& request) override;
   ScreenPoint windowFrameOrigin() override { return frameOrigin; }
   void setCursorPos(ScreenPoint point) override;
   void setFocus(const std::string& controlName) override { focus_ = controlName; }

@@ -6,6 +6,7 @@
 #include "DocumentFixture.h"
 #include "operations/CurveEdits.h"
 #include "operations/RangeEdits.h"
+#include "operations/Tone.h"
 
 namespace marivel::testing {
 namespace {
@@ -196,6 +197,86 @@ TEST_F(RangeEditMenuTest, PasteIsRefusedWithAMessageWithoutAudioOrPastTenSeconds
     EXPECT_EQ(*current().bytes(), before);
     EXPECT_FALSE(form->menuEnabled("Undo1"));
   }
+}
+
+// A tone unlike the default one, at another format than the opened sound's.
+ToneRequest laser() {
+  ToneRequest r;
+  r.wave = ToneWave::Square;
+  r.startHz = 2000;
+  r.endHz = 500;
+  r.glide = ToneGlide::Exponential;
+  r.milliseconds = 300;
+  r.attackMilliseconds = 2;
+  r.decayMilliseconds = 40;
+  r.rate = 11025;
+  r.bits = 8;
+  return r;
+}
+
+TEST_F(RangeEditMenuTest, ATypedToneReplacesTheSoundWithItsFormatAsOneNamedApply) {
+  openSoundAndSelect();
+  const SoundSlot before = copyOfSound(current());
+  const SoundSlot expected = makeTone(laser());
+  ASSERT_NE(expected.format(), before.format()) << "the case shows the format";
+  ASSERT_TRUE(form->createTone(laser()));
+  EXPECT_EQ(current().format(), expected.format());
+  EXPECT_EQ(*current().bytes(), *expected.bytes());
+  EXPECT_FALSE(form->document().saved());
+  EXPECT_EQ(control("Label6").caption, "3308Byte") << "the overview shows the tone";
+  EXPECT_EQ(form->menuCaption("Undo1"), "音の作成を元に戻す(&U)");
+  form->menu("Undo1");
+  EXPECT_EQ(current().format(), before.format());
+  EXPECT_EQ(*current().bytes(), *before.bytes());
+  EXPECT_FALSE(form->preview().history().canUndo()) << "the tone is a single step";
+  form->menu("Redo1");
+  EXPECT_EQ(current().format(), expected.format());
+  EXPECT_EQ(*current().bytes(), *expected.bytes());
+}
+
+TEST_F(RangeEditMenuTest, TheToneDialogOffersTheLastToneKeptAndCancelChangesNothing) {
+  ASSERT_TRUE(form->createTone(laser()));
+  // Kept for the next run; a kept value that cannot be read gives the default tone.
+  ScriptedPlatform nextRun;
+  nextRun.storedSettings = platform->storedSettings;
+  EXPECT_EQ(MainForm(nextRun, {}).lastTone(), laser());
+  nextRun.storedSettings.setList("tone", {"sine", "440", "x"});
+  EXPECT_EQ(MainForm(nextRun, {}).lastTone(), ToneRequest{});
+
+  const SoundSlot made = copyOfSound(current());
+  platform->clearEvents();
+  platform->queueAnswer(MessageAnswer::Cancel);
+  form->menu("Tone1");
+  const auto dialogs = platform->eventsOf(Kind::Dialog);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].dialog.kind, FileDialogKind::Tone);
+  EXPECT_EQ(dialogs[0].dialog.title, "音を作る");
+  EXPECT_FALSE(dialogs[0].choice);
+  EXPECT_EQ(*current().bytes(), *made.bytes());
+  // OK makes the tone offered: the same bytes as the first time, one more step.
+  form->menu("Undo1");
+  platform->queueAnswer(MessageAnswer::Ok);
+  form->menu("Tone1");
+  EXPECT_EQ(*current().bytes(), *made.bytes());
+  EXPECT_EQ(form->menuCaption("Undo1"), "音の作成を元に戻す(&U)");
+}
+
+TEST_F(RangeEditMenuTest, AToneOutOfItsBoundsIsToldAndChangesNothing) {
+  openSoundAndSelect();
+  const SoundSlot before = copyOfSound(current());
+  ToneRequest r = laser();
+  r.endHz = 6000;  // above half of 11025
+  platform->clearEvents();
+  EXPECT_FALSE(form->createTone(r));
+  EXPECT_EQ(*current().bytes(), *before.bytes());
+  EXPECT_FALSE(form->preview().history().canUndo());
+  EXPECT_EQ(count(Kind::Beep), 1u);
+  const auto messages = platform->eventsOf(Kind::Message);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(
+      messages[0].message.text,
+      "この音は作れません。\r終わりの周波数は 1〜5512.5 Hz です（サンプリング周波数の半分まで）。");
+  EXPECT_NE(form->lastTone(), r) << "a refused tone is not kept";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 // The curve and wait verbs, print status, and the window's comforts as scripts reach them.
 #include "BatchRunFixture.h"
+#include "operations/Tone.h"
 
 namespace marivel::batch {
 namespace {
@@ -175,6 +176,16 @@ TEST_F(BatchRun, TheNewVerbsSayHowTheyAreUsed) {
       {"normalize -1.25\n", "line 1: usage: normalize [DBFS]"},
       {"normalize -60.1\n", "line 1: usage: normalize [DBFS]"},
       {"normalize -x\n", "line 1: usage: normalize [DBFS]"},
+      {"tone organ 440 440 100\n", "line 1: usage: tone sine|square|"},
+      {"tone sine x 440 100\n", "line 1: usage: tone sine|square|"},
+      {"tone sine 440 440 100 linear volume 3\n", "line 1: usage: tone sine|square|"},
+      {"tone sine 440 440 100 decay\n", "line 1: usage: tone sine|square|"},
+      {"tone sine 440 440 0\n", "line 1: tone: MS is 1 to 10000"},
+      {"tone sine 440 22051 100\n", "line 1: tone: START_HZ and END_HZ are 1 to half the rate"},
+      {"tone sine 3000 440 100 rate 4000\n", "line 1: tone: the rate is 11025, 22050 or 44100"},
+      {"tone sine 440 440 100 bits 24\n", "line 1: tone: the bits are 8 or 16"},
+      {"tone saw 440 440 100 exp attack 101\n", "line 1: tone: the attack is 0 to the tone's 100"},
+      {"tone saw 440 440 100 decay -1\n", "line 1: tone: the decay is 0 to the tone's 100"},
   };
   for (const auto& c : cases) {
     const Output output = run(c.script);
@@ -230,6 +241,27 @@ TEST_F(BatchRun, TheClipboardVerbsCarryAWaveFileInAndOut) {
   EXPECT_EQ(readFile(dir.file("out.wav")), file);
   EXPECT_EQ(readFile(dir.file("copied.wav")), file);
   EXPECT_NE(run("clipboard-to {dir}none.wav\n").status, 0);
+}
+
+// The verb makes the tone it names, as one Apply; what it leaves out is the default.
+TEST_F(BatchRun, TheToneVerbMakesTheToneItNamesAsOneNamedApply) {
+  const Output output =
+      run("tone square 2000 500 300 exp attack 2 decay 40 rate 11025 bits 8\nprint status\n"
+          "dump current {dir}laser.wav\ntone sine 261.63 261.63 10\ndump current {dir}c.wav\n"
+          "answer ok\nmenu Tone1\n");
+  ASSERT_EQ(output.status, 0) << output.err;
+  EXPECT_THAT(lineWith(output, "\"status\""), HasSubstr("\"Undo1\":\"音の作成を元に戻す(&U)\""));
+  const auto fileOf = [](const ToneRequest& r) {
+    const SoundSlot sound = makeTone(r);
+    return encodeWave(sound.format(), sound.data(), std::uint32_t(sound.byteCount()));
+  };
+  ToneRequest laser{ToneWave::Square, 2000, 500, ToneGlide::Exponential, 300, 2, 40, 11025, 8};
+  EXPECT_EQ(readFile(dir.file("laser.wav")), fileOf(laser));
+  // Linear, 5 ms of attack, the decay no longer than the tone, 44100 per second, 16 bits.
+  ToneRequest c{ToneWave::Sine, 261.63, 261.63, ToneGlide::Linear, 10, 5, 10, 44100, 16};
+  EXPECT_EQ(readFile(dir.file("c.wav")), fileOf(c));
+  EXPECT_EQ(lineWith(output, "\"dialog\""),
+            "{\"event\":\"dialog\",\"kind\":\"tone\",\"title\":\"音を作る\",\"answer\":\"ok\"}");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "gui/ExportDialog.h"
 #include "gui/HelpViewer.h"
 #include "gui/Language.h"
+#include "gui/ToneDialog.h"
 #include "gui/WindowFixture.h"
 
 namespace marivel::testing {
@@ -99,6 +100,9 @@ TEST_F(EnglishWindow, DialogsAboutBoxAndHelpViewerAreInEnglish) {
   ExportDialog exporting({uiString("書き出し"), writableExportFormats(), {}, ""}, window.get());
   expectEnglish(&exporting);
   EXPECT_EQ(exporting.windowTitle(), "Export");
+  ToneDialog toning({uiString("音を作る"), {}}, window.get());
+  expectEnglish(&toning);
+  EXPECT_EQ(toning.windowTitle(), "Make a Tone");
   // The viewer is made once; made again here, in English.
   delete &HelpViewer::instance();
   expectEnglish(&HelpViewer::instance());

@@ -3,6 +3,8 @@
 // Run once for each style and scale (see CMakeLists.txt): what fits at one may not at another.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -20,7 +22,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "audioio/ExportFormats.h"
+#include "gui/ExportDialog.h"
 #include "gui/HelpViewer.h"
+#include "gui/ToneDialog.h"
 #include "gui/Widgets.h"
 #include "gui/WindowFixture.h"
 #include "text/UiText.h"
@@ -102,7 +107,7 @@ TextRoom textRoomOf(QWidget* w) {
     return {button->text(),
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)};
   }
-  if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+  if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
     QWidget* field = spin->findChild<QWidget*>(QStringLiteral("qt_spinbox_lineedit"));
     return {spin->text(), field != nullptr ? field->geometry() : QRect()};
   }
@@ -335,6 +340,35 @@ TEST_F(TextFitTest, TheEmptyMixingPanelShowsItsPlaceholderWholeAndGreyed) {
   EXPECT_LT(darkest, qGray(label->palette().color(QPalette::Window).rgb())) << "nothing shown";
   EXPECT_GT(darkest, qGray(label->palette().color(QPalette::WindowText).rgb()) + 48)
       << "not greyed";
+}
+
+// Every text of a dialog shows whole, each number field at its widest value; the dialog
+// stays on the screen.
+void expectDialogTextsFit(QDialog& dialog) {
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (auto* box : dialog.findChildren<QSpinBox*>()) box->setValue(box->maximum());
+  for (auto* box : dialog.findChildren<QDoubleSpinBox*>()) box->setValue(box->maximum());
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    // A list as wide as its longest choice needs.
+    auto* list = qobject_cast<QComboBox*>(w);
+    EXPECT_TRUE(list == nullptr || list->width() >= list->sizeHint().width())
+        << w->objectName().toStdString();
+    auto* label = qobject_cast<QLabel*>(w);
+    const TextRoom room = label ? TextRoom{label->text(), label->contentsRect()} : textRoomOf(w);
+    if (!w->isVisible() || room.text.isEmpty()) continue;
+    const QString shown = QString(room.text).remove(QLatin1Char('&'));
+    EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(shown), room.room.width())
+        << w->objectName().toStdString() << ": " << shown.toStdString();
+  }
+  EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+}
+
+TEST_F(TextFitTest, EveryTextOfTheExportAndToneDialogsFits) {
+  ExportDialog exporting({uiString("書き出し"), writableExportFormats(), {}, ""}, window.get());
+  expectDialogTextsFit(exporting);
+  ToneDialog toning({uiString("音を作る"), {}}, window.get());
+  expectDialogTextsFit(toning);
 }
 
 TEST_F(TextFitTest, TheHelpWindowStaysWhollyOnTheScreen) {
