@@ -54,6 +54,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       detail_(preview_, markers_, cursor_),
       playOnChange_(platform.settings()),
       normalizeTenths_(keptNormalizeLevel(platform.settings())),
+      playOnGenerate_(platform.settings().flag("playOnGenerate").value_or(true)),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {
   // Every change that tells the next sound (an Apply, an opened file) is followed at once by
@@ -338,9 +339,6 @@ StatusTexts MainForm::statusTexts() const {
   // Where the markers stand now, also in the middle of a drag.
   texts.selection = selectionReadout(markers_.markedSamples(current.sampleCount()),
                                      current.format().nSamplesPerSec);
-  texts.period = periodReadout(curve_.period());
-  texts.selection = selectionReadout(markers_.markedSamples(current.sampleCount()),
-                                     current.format().nSamplesPerSec);
   texts.period = curve_.once() ? onceReadout(markers_.markedSamples(current.sampleCount()),
                                              current.format().nSamplesPerSec)
                                : periodReadout(curve_.period());
@@ -350,6 +348,10 @@ StatusTexts MainForm::statusTexts() const {
     texts.pointer = curve_.pointText(*pointUnderPointer_);
   texts.playing = playingReadout(cursor_.seconds());
   texts.history = historyReadout(history.undoName(), history.redoName());
+  if (generation_)
+    texts.generated = uiFormat(generation_->variation ? "%1の変化 シード %2" : "%1 シード %2",
+                               {uiString(categoryNames(generation_->params.category).name),
+                                std::to_string(generation_->seed)});
   return texts;
 }
 

@@ -40,6 +40,25 @@ struct MenuCommands {
             .group = Curve};
   }
 
+  static bool generated(const MainForm& f) { return f.generation_.has_value(); }
+  // An item of the generate menu; all but a category's need a generation before them.
+  static constexpr MenuItem generateItem(std::string_view name, std::string_view caption,
+                                         std::string_view shortcut, int helpContext,
+                                         void (*run)(MainForm&), bool afterGeneration = true) {
+    return {.name = name,
+            .parent = "Generate1",
+            .caption = caption,
+            .shortcut = shortcut,
+            .helpContext = helpContext,
+            .run = run,
+            .enabled = afterGeneration ? generated : nullptr};
+  }
+  template <SoundCategory Category>
+  static constexpr MenuItem generate(std::string_view name, std::string_view caption) {
+    return generateItem(
+        name, caption, "", 72, [](MainForm& f) { f.generate(Category); }, false);
+  }
+
   // The item of the submenu of silence that puts Milliseconds before the selection.
   template <int Milliseconds>
   static constexpr MenuItem insertSilence(std::string_view name, std::string_view caption) {
@@ -330,6 +349,28 @@ constinit const MenuItem MenuCommands::items[] = {
      .shortcut = "Esc",
      .helpContext = 50,
      .run = [](MainForm& f) { f.stopPlayback(); }},
+    {.name = "Generate1", .parent = "MainMenu1", .caption = MARIVEL_TEXT("生成(&G)")},
+    generate<SoundCategory::Coin>("GenerateCoin1", MARIVEL_TEXT("コイン(&C)")),
+    generate<SoundCategory::Laser>("GenerateLaser1", MARIVEL_TEXT("レーザー(&L)")),
+    generate<SoundCategory::Explosion>("GenerateExplosion1", MARIVEL_TEXT("爆発(&E)")),
+    generate<SoundCategory::PowerUp>("GeneratePowerUp1", MARIVEL_TEXT("パワーアップ(&P)")),
+    generate<SoundCategory::Hit>("GenerateHit1", MARIVEL_TEXT("ヒット(&H)")),
+    generate<SoundCategory::Jump>("GenerateJump1", MARIVEL_TEXT("ジャンプ(&J)")),
+    generate<SoundCategory::Blip>("GenerateBlip1", MARIVEL_TEXT("ブリップ(&B)")),
+    generate<SoundCategory::Random>("GenerateRandom1", MARIVEL_TEXT("ランダム(&R)")),
+    {.name = "N8", .parent = "Generate1", .caption = "-"},
+    generateItem("Mutate1", MARIVEL_TEXT("変化(&M)"), "Ctrl+M", 73,
+                 [](MainForm& f) { f.mutate(); }),
+    generateItem("GenerateAgain1", MARIVEL_TEXT("もう一度(&A)"), "Ctrl+G", 72,
+                 [](MainForm& f) { f.generateAgain(); }),
+    generateItem("SaveSteps1", MARIVEL_TEXT("手順を保存(&S)…"), "", 74,
+                 [](MainForm& f) { f.saveGenerationSteps(); }),
+    {.name = "PlayOnGenerate1",
+     .parent = "Generate1",
+     .caption = MARIVEL_TEXT("生成したら再生(&Y)"),
+     .helpContext = 72,
+     .run = [](MainForm& f) { f.togglePlayOnGenerate(); },
+     .checked = [](const MainForm& f) { return f.playOnGenerate_; }},
     {.name = "Help1", .parent = "MainMenu1", .caption = MARIVEL_TEXT("ﾍﾙﾌﾟ(&H)")},
     {.name = "Contents1",
      .parent = "Help1",

@@ -17,6 +17,7 @@ struct StatusTexts {
   std::string pointer;    // the curve's point under the pointer in the edit window
   std::string playing;    // the position of what plays
   std::string history;    // what undo and redo would do
+  std::string generated;  // the category and the seed of the last generation
 };
 
 // "選択 1–11025 (11025) 0.00000–1.00000秒 (1.00000秒)": the first and last sample, their

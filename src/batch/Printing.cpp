@@ -259,7 +259,8 @@ std::string statusLine(const MainForm& form) {
       .text("period", texts.period)
       .text("pointer", texts.pointer)
       .text("playing", texts.playing)
-      .text("history", texts.history);
+      .text("history", texts.history)
+      .text("generated", texts.generated);
   if (const std::optional<int> column = form.playCursor().column())
     status.integer("PlayCursor", *column);
   else

@@ -31,6 +31,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QStatusBar(parent) {
   period_ = field("StatusPeriod", rows);
   pointer_ = field("StatusPointer", rows);
   history_ = field("StatusHistory", rows);
+  generated_ = field("StatusGenerated", rows);
   // The selection and the undo name take the room the others leave; a text longer than that
   // is cut at the window's fixed width rather than widening it.
   for (QLabel* wide : {selection_, history_})
@@ -42,6 +43,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QStatusBar(parent) {
   auto* first = new QHBoxLayout;
   first->setSpacing(8);
   first->addWidget(selection_, 1);
+  first->addWidget(generated_);
   first->addWidget(playing_);
   auto* second = new QHBoxLayout;
   second->setSpacing(8);
@@ -59,6 +61,7 @@ void StatusPanel::showTexts(const StatusTexts& texts) {
   setText(period_, texts.period);
   setText(pointer_, texts.pointer);
   setText(playing_, texts.playing);
+  setText(generated_, texts.generated);
 }
 
 }  // namespace marivel

@@ -9,8 +9,9 @@
 
 namespace marivel {
 
-// The status bar below the designed client area: the selection and the playing position on
-// the first row, the period, the point under the pointer and the undo history on the second.
+// The status bar below the designed client area: the selection, the last generation and the
+// playing position on the first row, the period, the point under the pointer and the undo history
+// on the second.
 class StatusPanel final : public QStatusBar {
  public:
   explicit StatusPanel(QWidget* parent);
@@ -22,6 +23,7 @@ class StatusPanel final : public QStatusBar {
   QLabel* period_;
   QLabel* pointer_;
   QLabel* playing_;
+  QLabel* generated_;
 };
 
 }  // namespace marivel
