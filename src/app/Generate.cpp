@@ -23,6 +23,11 @@ constexpr std::array<CategoryNames, SoundCategoryCount> Names{{
     {SoundCategory::Random, "random", MARIVEL_TEXT("ランダム"), MARIVEL_TEXT("ランダムを生成")},
 }};
 
+// The conversion's rate button.
+std::string rateClick(std::uint32_t rate) {
+  return rate == 11025 ? "click s1\n" : rate == 22050 ? "click s2\n" : "click s4\n";
+}
+
 std::string pointsLine(const EditCurve& curve) {
   std::string line = "curve points";
   for (int j = 0; j < curve.PointCount; ++j) line += " " + std::to_string(curve.Points[j]);
@@ -52,13 +57,12 @@ std::string generationScript(const LastGeneration& generation) {
       (generation.variation ? " variation" : "") + ", seed " + std::to_string(generation.seed) +
       "; run it from a fresh start\n";
   // The new sound is 11025 Hz and 8 bits: the format first, then the length.
-  script += steps.rate == 11025 ? "click s1\n" : steps.rate == 22050 ? "click s2\n" : "click s4\n";
-  if (steps.sixteenBit) script += "click bit\n";
-  script += "click Button2\n";
+  script += rateClick(steps.workRate) + (steps.sixteenBit ? "click bit\n" : "") + "click Button2\n";
   script += "scroll SBlong " + std::to_string(steps.lengthPosition) + "\nclick Button7\n";
   script += "period " + std::to_string(steps.periodScale) + " " +
             std::to_string(steps.periodPosition) + "\n";
   for (const GenerationEditStep& step : steps.edits) {
+    if (convertsBefore(steps, step)) script += rateClick(steps.rate) + "click Button2\n";
     script += "click " + std::string(modeIdOf(step.edit)) + "\n";
     if (step.edit == GenerationEdit::Waveform)
       script += "scroll SB1 " + std::to_string(step.volumePercent) + "\n";

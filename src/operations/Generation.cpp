@@ -32,8 +32,8 @@ constexpr int PitchPoints = 50;
 // a + (b - a) x num / den, rounded to the nearest (halves away from a), den > 0.
 int blend(int a, int b, std::int64_t num, std::int64_t den) {
   const std::int64_t change = std::int64_t(b - a) * num;
-  const std::int64_t rounded = change >= 0 ? (2 * change + den) / (2 * den)
-                                           : -((-2 * change + den) / (2 * den));
+  const std::int64_t rounded =
+      change >= 0 ? (2 * change + den) / (2 * den) : -((-2 * change + den) / (2 * den));
   return a + int(rounded);
 }
 
@@ -117,9 +117,29 @@ SoundSlot editedBy(const GenerationEditStep& step, const SoundSlot& sound, float
 
 }  // namespace
 
+bool convertsBefore(const GenerationSteps& steps, const GenerationEditStep& step) {
+  const auto firstPitch =
+      std::find_if(steps.edits.begin(), steps.edits.end(),
+                   [](const GenerationEditStep& s) { return s.edit == GenerationEdit::Pitch; });
+  return steps.workRate != steps.rate && firstPitch != steps.edits.end() && &*firstPitch == &step;
+}
+
+namespace {
+
+// A step's edit, after the conversion to the final rate where it comes first.
+SoundSlot stepped(const GenerationSteps& steps, const GenerationEditStep& step,
+                  const SoundSlot& sound, float period) {
+  if (!convertsBefore(steps, step)) return editedBy(step, sound, period);
+  const SoundSlot converted = convertFormat(sound, steps.rate, steps.sixteenBit);
+  return editedBy(step, converted, period);
+}
+
+}  // namespace
+
 GenerationSteps generationSteps(const GenerationParams& p, std::uint32_t rate, bool sixteenBit) {
   GenerationSteps steps;
   steps.rate = rate;
+  steps.workRate = p[S::LowRate] != 0 ? 11025 : rate;
   steps.sixteenBit = sixteenBit;
   steps.lengthPosition = p[S::Length];
   steps.periodScale = std::int32_t(power(10, p[S::Decade]));
@@ -130,7 +150,6 @@ GenerationSteps generationSteps(const GenerationParams& p, std::uint32_t rate, b
     const int share = p[S::NoiseShare];
     steps.edits.push_back({E::Noise, curveOf({share, share}), true, 100, p.noiseSeed});
   }
-  if (p[S::SlowDown] != 0) steps.edits.push_back({E::Pitch, curveOf({0, 0}), true});
   steps.edits.push_back({E::Pitch, pitchCurve(p), true});
   steps.edits.push_back({E::Volume, volumeCurve(p), true});
   return steps;
@@ -139,11 +158,11 @@ GenerationSteps generationSteps(const GenerationParams& p, std::uint32_t rate, b
 SoundSlot runGeneration(const GenerationSteps& steps) {
   // As by hand from a new sound: its format converted, then the length.
   SoundSlot sound = resizeSound(
-      convertFormat(resizeSound(SoundSlot(NewSoundFormat), 10), steps.rate, steps.sixteenBit),
+      convertFormat(resizeSound(SoundSlot(NewSoundFormat), 10), steps.workRate, steps.sixteenBit),
       steps.lengthPosition);
   const float period = periodFromPosition(steps.periodPosition, steps.periodScale);
   for (const GenerationEditStep& step : steps.edits) {
-    SoundSlot next = editedBy(step, sound, period);
+    SoundSlot next = stepped(steps, step, sound, period);
     std::swap(sound, next);
   }
   return normalizeEdit(sound, 1, sound.sampleCount(), steps.normalizeTenths);

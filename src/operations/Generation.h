@@ -12,7 +12,16 @@
 namespace marivel {
 
 // The kinds of sound a generation makes, in the order of the generate menu.
-enum class SoundCategory : std::uint8_t { Coin, Laser, Explosion, PowerUp, Hit, Jump, Blip, Random };
+enum class SoundCategory : std::uint8_t {
+  Coin,
+  Laser,
+  Explosion,
+  PowerUp,
+  Hit,
+  Jump,
+  Blip,
+  Random
+};
 inline constexpr int SoundCategoryCount = 8;
 
 // The generation's own random numbers: splitmix64 from a 32-bit seed, with a mapping of our
@@ -39,21 +48,21 @@ class GenerationRandom {
 // What a generated sound is made of: one whole number a setting, each drawn within its
 // category's range (GenerationCategories.cpp).
 enum class GenerationSetting : std::uint8_t {
-  Length,        // the length bar's position, tenths of a second before the pitch edits
-  Wave,          // 0 sine, 1 square, 2 triangle, 3 saw
-  Duty,          // the square's high points of 32
-  Decade,        // the period's decade: scale 10^Decade
-  Position,      // the period bar's position
-  NoiseShare,    // the noise edit's curve value; 0: no noise step
-  SlowDown,      // 1: a half-speed pitch edit first, which lowers and dulls the sound
-  PitchStart,    // the pitch curve's first and last value
+  Length,      // the length bar's position, tenths of a second before the pitch edits
+  Wave,        // 0 sine, 1 square, 2 triangle, 3 saw
+  Duty,        // the square's high points of 32
+  Decade,      // the period's decade: scale 10^Decade
+  Position,    // the period bar's position
+  NoiseShare,  // the noise edit's curve value; 0: no noise step
+  LowRate,     // 1: the tone and noise made at 11025 per second, then converted
+  PitchStart,  // the pitch curve's first and last value
   PitchEnd,
-  PitchSteps,    // 0: a glide; 1 or 2: the pitch changes in that many steps
-  GlideBend,     // the glide's power: 1 a straight line, higher bends it early
-  Vibrato,       // the depth of a wobble on the pitch curve
-  Attack,        // the volume curve's points (of 100) that rise from silence
-  Hold,          // its points at full volume after the rise
-  DecayBend,     // the fall's power after the hold
+  PitchSteps,  // 0: a glide; 1 or 2: the pitch changes in that many steps
+  GlideBend,   // the glide's power: 1 a straight line, higher bends it early
+  Vibrato,     // the depth of a wobble on the pitch curve
+  Attack,      // the volume curve's points (of 100) that rise from silence
+  Hold,        // its points at full volume after the rise
+  DecayBend,   // the fall's power after the hold
   SettingCount,
 };
 inline constexpr int GenerationSettingCount = int(GenerationSetting::SettingCount);
@@ -79,14 +88,17 @@ struct GenerationEditStep {
   GenerationEdit edit = GenerationEdit::Waveform;
   EditCurve curve;
   bool once = false;
-  int volumePercent = 100;     // the waveform's volume bar
+  int volumePercent = 100;      // the waveform's volume bar
   std::uint32_t noiseSeed = 0;  // the noise edit's generator starts here
 };
 
-// The steps of a generation, in their order: the format's conversion of the new sound, the
-// length, the period, the curve edits over the whole sound, the normalisation.
+// The steps of a generation, in their order: the format's conversion of the new sound (at
+// workRate), the length, the period, the curve edits over the whole sound, the normalisation;
+// when workRate is another than rate, the sound is converted to rate before the first pitch
+// edit (convertsBefore), so that the pitch runs over the sound at its final rate.
 struct GenerationSteps {
   std::uint32_t rate = 44100;
+  std::uint32_t workRate = 44100;
   bool sixteenBit = true;
   int lengthPosition = 1;
   std::int32_t periodScale = 10;
@@ -95,6 +107,8 @@ struct GenerationSteps {
   int normalizeTenths = -10;
 };
 
+// True when the sound is converted to the steps' rate just before step, one of steps.edits.
+bool convertsBefore(const GenerationSteps& steps, const GenerationEditStep& step);
 // The steps params give at rate and width.
 GenerationSteps generationSteps(const GenerationParams& params, std::uint32_t rate,
                                 bool sixteenBit);

@@ -16,7 +16,7 @@ struct SettingRange {
 using CategoryRanges = std::array<SettingRange, GenerationSettingCount>;
 
 // clang-format off
-// Length, Wave, Duty, Decade, Position, NoiseShare, SlowDown, PitchStart, PitchEnd,
+// Length, Wave, Duty, Decade, Position, NoiseShare, LowRate, PitchStart, PitchEnd,
 // PitchSteps, GlideBend, Vibrato, Attack, Hold, DecayBend; in the order of SoundCategory.
 // Wave 4 is no tone: the noise alone.
 constexpr std::array<CategoryRanges, SoundCategoryCount> Categories{{
@@ -26,14 +26,14 @@ constexpr std::array<CategoryRanges, SoundCategoryCount> Categories{{
     // laser: a high tone falling fast
     {{{1, 4}, {1, 3}, {6, 16}, {0, 0}, {50, 99}, {0, 0}, {0, 0}, {85, 99}, {0, 20},
       {0, 0}, {1, 3}, {0, 0}, {0, 1}, {0, 30}, {1, 2}}},
-    // explosion: slowed noise, falling, with a long fall of the volume
-    {{{3, 6}, {4, 4}, {16, 16}, {1, 1}, {10, 10}, {99, 99}, {1, 1}, {60, 80}, {0, 10},
+    // explosion: noise made at a low rate, falling, with a long fall of the volume
+    {{{3, 6}, {4, 4}, {16, 16}, {1, 1}, {10, 10}, {99, 99}, {1, 1}, {75, 95}, {0, 5},
       {0, 0}, {1, 2}, {0, 0}, {0, 2}, {0, 10}, {2, 3}}},
     // power-up: a low tone rising with a wobble
     {{{3, 6}, {1, 3}, {8, 16}, {1, 1}, {15, 40}, {0, 0}, {0, 0}, {15, 35}, {80, 99},
       {0, 0}, {1, 1}, {3, 8}, {0, 3}, {40, 70}, {1, 2}}},
-    // hit: a short burst of slowed noise over a tone, falling
-    {{{1, 1}, {1, 3}, {8, 16}, {1, 1}, {15, 40}, {60, 85}, {1, 1}, {85, 99}, {0, 15},
+    // hit: a short burst of noise over a tone made at a low rate, falling
+    {{{1, 2}, {1, 3}, {8, 16}, {1, 1}, {15, 40}, {60, 85}, {1, 1}, {90, 99}, {0, 8},
       {0, 0}, {1, 2}, {0, 0}, {0, 1}, {0, 10}, {2, 3}}},
     // jump: a low tone rising
     {{{2, 4}, {1, 2}, {8, 16}, {1, 1}, {20, 50}, {0, 0}, {0, 0}, {15, 35}, {75, 95},
@@ -50,9 +50,7 @@ constexpr std::array<int, GenerationSettingCount> VariationSteps{
     1, 0, 2, 0, 5, 6, 0, 5, 5, 0, 0, 1, 1, 5, 0};
 // clang-format on
 
-const CategoryRanges& rangesOf(SoundCategory category) {
-  return Categories[std::size_t(category)];
-}
+const CategoryRanges& rangesOf(SoundCategory category) { return Categories[std::size_t(category)]; }
 
 }  // namespace
 
@@ -73,8 +71,8 @@ GenerationParams mutateGeneration(const GenerationParams& params, std::uint32_t 
   const CategoryRanges& ranges = rangesOf(params.category);
   for (std::size_t s = 0; s < varied.settings.size(); ++s) {
     const int step = VariationSteps[s];
-    varied.settings[s] = std::clamp(params.settings[s] + random.between(-step, step),
-                                    ranges[s].low, ranges[s].high);
+    varied.settings[s] =
+        std::clamp(params.settings[s] + random.between(-step, step), ranges[s].low, ranges[s].high);
   }
   varied.noiseSeed = std::uint32_t(random.next() >> 32);
   return varied;

@@ -30,12 +30,12 @@ struct CategoryCase {
 constexpr CategoryCase Cases[] = {
     {SoundCategory::Coin, Character::RisesInSteps, 0.15, 0.36},
     {SoundCategory::Laser, Character::Falls, 0.09, 0.65},
-    {SoundCategory::Explosion, Character::FallingNoise, 0.65, 1.95},
+    {SoundCategory::Explosion, Character::FallingNoise, 0.33, 1.0},
     {SoundCategory::PowerUp, Character::Rises, 0.24, 0.65},
-    {SoundCategory::Hit, Character::FallingNoise, 0.19, 0.3},
+    {SoundCategory::Hit, Character::FallingNoise, 0.09, 0.3},
     {SoundCategory::Jump, Character::Rises, 0.14, 0.45},
     {SoundCategory::Blip, Character::Tonal, 0.085, 0.15},
-    {SoundCategory::Random, Character::Any, 0.05, 3.1},
+    {SoundCategory::Random, Character::Any, 0.05, 1.6},
 };
 
 SoundSlot generated(SoundCategory category, std::uint32_t seed, std::uint32_t rate = 44100,
@@ -49,7 +49,7 @@ void expectCharacter(const CategoryCase& c, const testing::Samples& s) {
   const testing::Span span = audibleSpan(v);
   const double firstFifth = crossingRate(v, span.part(0, 5), span.part(1, 5));
   const double lastFifth = crossingRate(v, span.part(4, 5), span.part(5, 5));
-  const auto flatness = [&] { return spectralFlatness(v, span); };
+  const auto flatness = [&] { return spectralFlatness(v, span, s.rate, 4000); };
   switch (c.character) {
     case Character::Falls:
       EXPECT_GE(firstFifth, 1.5 * lastFifth);
@@ -65,13 +65,13 @@ void expectCharacter(const CategoryCase& c, const testing::Samples& s) {
       break;
     }
     case Character::FallingNoise:
-      EXPECT_GE(flatness(), 0.1);
+      EXPECT_GE(flatness(), 0.3);
       EXPECT_GE(firstFifth, 1.5 * lastFifth);
       EXPECT_GE(rmsOf(v, span.part(0, 3), span.part(1, 3)),
                 2 * rmsOf(v, span.part(2, 3), span.part(3, 3)));
       break;
     case Character::Tonal:
-      EXPECT_LE(flatness(), 0.02);
+      EXPECT_LE(flatness(), 0.05);
       break;
     case Character::Any:
       break;

@@ -62,7 +62,9 @@ inline double crossingRate(const std::vector<double>& v, std::size_t from, std::
 // The span from the first to the last sample above 1 % of the peak.
 struct Span {
   std::size_t first = 0, end = 0;
-  std::size_t part(int k, int parts) const { return first + (end - first) * std::size_t(k) / parts; }
+  std::size_t part(int k, int parts) const {
+    return first + (end - first) * std::size_t(k) / parts;
+  }
 };
 inline Span audibleSpan(const std::vector<double>& v) {
   const double floor = 0.01 * peakOf(v, 0, v.size());
@@ -74,8 +76,10 @@ inline Span audibleSpan(const std::vector<double>& v) {
 }
 
 // The spectral flatness (geometric over arithmetic mean of the power, 1 for white noise, near
-// 0 for a tone) of the mean power spectrum of up to 16 Hann-windowed blocks of 512 samples.
-inline double spectralFlatness(const std::vector<double>& v, Span span) {
+// 0 for a tone) up to topHz of the mean power spectrum of up to 16 Hann-windowed blocks of 512
+// samples.
+inline double spectralFlatness(const std::vector<double>& v, Span span, std::size_t rate,
+                               double topHz) {
   constexpr std::size_t N = 512;
   std::vector<double> power(N / 2, 0.0);
   if (span.end - span.first < N) return 0;
@@ -99,12 +103,13 @@ inline double spectralFlatness(const std::vector<double>& v, Span span) {
       power[k] += re * re + im * im + 1e-20;
     }
   }
+  const std::size_t top = std::min(N / 2, std::size_t(topHz * N / double(rate)));
   double logSum = 0, sum = 0;
-  for (std::size_t k = 1; k < N / 2; ++k) {
+  for (std::size_t k = 1; k < top; ++k) {
     logSum += std::log(power[k]);
     sum += power[k];
   }
-  const double bins = N / 2 - 1;
+  const double bins = double(top - 1);
   return std::exp(logSum / bins) / (sum / bins);
 }
 
