@@ -30,9 +30,9 @@ struct CategoryCase {
 constexpr CategoryCase Cases[] = {
     {SoundCategory::Coin, Character::RisesInSteps, 0.15, 0.36},
     {SoundCategory::Laser, Character::Falls, 0.09, 0.65},
-    {SoundCategory::Explosion, Character::FallingNoise, 0.33, 1.0},
+    {SoundCategory::Explosion, Character::FallingNoise, 0.32, 1.0},
     {SoundCategory::PowerUp, Character::Rises, 0.24, 0.65},
-    {SoundCategory::Hit, Character::FallingNoise, 0.09, 0.3},
+    {SoundCategory::Hit, Character::FallingNoise, 0.1, 0.3},
     {SoundCategory::Jump, Character::Rises, 0.14, 0.45},
     {SoundCategory::Blip, Character::Tonal, 0.085, 0.15},
     {SoundCategory::Random, Character::Any, 0.05, 1.6},
