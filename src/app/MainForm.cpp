@@ -348,10 +348,12 @@ StatusTexts MainForm::statusTexts() const {
     texts.pointer = curve_.pointText(*pointUnderPointer_);
   texts.playing = playingReadout(cursor_.seconds());
   texts.history = historyReadout(history.undoName(), history.redoName());
-  if (generation_)
-    texts.generated = uiFormat(generation_->variation ? "%1の変化 シード %2" : "%1 シード %2",
-                               {uiString(categoryNames(generation_->params.category).name),
-                                std::to_string(generation_->seed)});
+  if (generation_) {
+    const std::string name = uiString(categoryNames(generation_->params.category).name);
+    const std::string seed = std::to_string(generation_->seed);
+    texts.generated = generation_->variation ? uiFormat("%1の変化 シード %2", {name, seed})
+                                             : uiFormat("%1 シード %2", {name, seed});
+  }
   return texts;
 }
 
