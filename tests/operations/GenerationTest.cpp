@@ -133,24 +133,35 @@ TEST(Generation, TheDrawsAreTheSameOnEveryMachine) {
 }
 
 TEST(Generation, AVariationStaysNearAndWithinItsCategory) {
+  using S = GenerationSetting;
   for (const CategoryCase& c : Cases) {
     SCOPED_TRACE(int(c.category));
-    const GenerationParams base = drawGeneration(c.category, 5);
-    int changed = 0;
-    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-      const GenerationParams varied = mutateGeneration(base, seed);
-      EXPECT_EQ(varied.category, base.category);
-      for (std::size_t s = 0; s < base.settings.size(); ++s) {
-        EXPECT_LE(std::abs(varied.settings[s] - base.settings[s]), 6) << s;
-        // Within the category: a variation of a variation is drawn from the same ranges.
-        const GenerationParams again = mutateGeneration(varied, seed + 100);
-        EXPECT_LE(std::abs(again.settings[s] - varied.settings[s]), 6) << s;
+    // What the category's draws reach, from many seeds.
+    std::array<int, GenerationSettingCount> low, high;
+    low.fill(1000);
+    high.fill(-1000);
+    for (std::uint32_t seed = 0; seed < 2000; ++seed) {
+      const GenerationParams drawn = drawGeneration(c.category, seed);
+      for (std::size_t s = 0; s < low.size(); ++s) {
+        low[s] = std::min(low[s], drawn.settings[s]);
+        high[s] = std::max(high[s], drawn.settings[s]);
       }
-      changed += varied.settings != base.settings || varied.noiseSeed != base.noiseSeed;
-      const SoundSlot sound = runGeneration(generationSteps(varied, 44100, true));
-      EXPECT_FALSE(testing::samplesAsFractions(sound).clipped);
     }
-    EXPECT_EQ(changed, 20);
+    GenerationParams varied = drawGeneration(c.category, 5);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      const GenerationParams next = mutateGeneration(varied, seed);
+      EXPECT_EQ(next.category, c.category);
+      EXPECT_NE(next.noiseSeed, varied.noiseSeed);
+      EXPECT_NE(*runGeneration(generationSteps(next, 44100, true)).bytes(),
+                *runGeneration(generationSteps(varied, 44100, true)).bytes());
+      for (std::size_t s = 0; s < low.size(); ++s) {
+        EXPECT_LE(std::abs(next.settings[s] - varied.settings[s]), 6) << s;
+        EXPECT_GE(next.settings[s], low[s]) << s;
+        EXPECT_LE(next.settings[s], high[s]) << s;
+      }
+      for (S kept : {S::Wave, S::Decade, S::PitchSteps}) EXPECT_EQ(next[kept], varied[kept]);
+      varied = next;  // a variation of a variation, and so on
+    }
   }
 }
 
