@@ -558,6 +558,70 @@
         <source>この音は作れません。<byte value="xd"/></source>
         <translation>This sound cannot be made.<byte value="xd"/></translation>
     </message>
+    <message>
+        <source>コイン</source>
+        <translation>Coin</translation>
+    </message>
+    <message>
+        <source>コインを生成</source>
+        <translation>Generate Coin</translation>
+    </message>
+    <message>
+        <source>レーザー</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>レーザーを生成</source>
+        <translation>Generate Laser</translation>
+    </message>
+    <message>
+        <source>爆発</source>
+        <translation>Explosion</translation>
+    </message>
+    <message>
+        <source>爆発を生成</source>
+        <translation>Generate Explosion</translation>
+    </message>
+    <message>
+        <source>パワーアップ</source>
+        <translation>Power-Up</translation>
+    </message>
+    <message>
+        <source>パワーアップを生成</source>
+        <translation>Generate Power-Up</translation>
+    </message>
+    <message>
+        <source>ヒット</source>
+        <translation>Hit</translation>
+    </message>
+    <message>
+        <source>ヒットを生成</source>
+        <translation>Generate Hit</translation>
+    </message>
+    <message>
+        <source>ジャンプ</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>ジャンプを生成</source>
+        <translation>Generate Jump</translation>
+    </message>
+    <message>
+        <source>ブリップ</source>
+        <translation>Blip</translation>
+    </message>
+    <message>
+        <source>ブリップを生成</source>
+        <translation>Generate Blip</translation>
+    </message>
+    <message>
+        <source>ランダム</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>ランダムを生成</source>
+        <translation>Generate Random</translation>
+    </message>
 </context>
 <context>
     <name>marivel::CurveEditor</name>
@@ -702,6 +766,22 @@
     <message>
         <source>音の作成</source>
         <translation>Make Tone</translation>
+    </message>
+    <message>
+        <source>変化を生成</source>
+        <translation>Generate Variation</translation>
+    </message>
+    <message>
+        <source>手順を保存</source>
+        <translation>Save Steps</translation>
+    </message>
+    <message>
+        <source>%1の変化 シード %2</source>
+        <translation>%1 variation, seed %2</translation>
+    </message>
+    <message>
+        <source>%1 シード %2</source>
+        <translation>%1 seed %2</translation>
     </message>
 </context>
 <context>
@@ -945,6 +1025,54 @@
     <message>
         <source>音を作る(&amp;T)…</source>
         <translation>Make a &amp;Tone…</translation>
+    </message>
+    <message>
+        <source>生成(&amp;G)</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>コイン(&amp;C)</source>
+        <translation>&amp;Coin</translation>
+    </message>
+    <message>
+        <source>レーザー(&amp;L)</source>
+        <translation>&amp;Laser</translation>
+    </message>
+    <message>
+        <source>爆発(&amp;E)</source>
+        <translation>&amp;Explosion</translation>
+    </message>
+    <message>
+        <source>パワーアップ(&amp;P)</source>
+        <translation>&amp;Power-Up</translation>
+    </message>
+    <message>
+        <source>ヒット(&amp;H)</source>
+        <translation>&amp;Hit</translation>
+    </message>
+    <message>
+        <source>ジャンプ(&amp;J)</source>
+        <translation>&amp;Jump</translation>
+    </message>
+    <message>
+        <source>ブリップ(&amp;B)</source>
+        <translation>&amp;Blip</translation>
+    </message>
+    <message>
+        <source>変化(&amp;M)</source>
+        <translation>&amp;Mutate</translation>
+    </message>
+    <message>
+        <source>もう一度(&amp;A)</source>
+        <translation>&amp;Again</translation>
+    </message>
+    <message>
+        <source>手順を保存(&amp;S)…</source>
+        <translation>&amp;Save Steps…</translation>
+    </message>
+    <message>
+        <source>生成したら再生(&amp;Y)</source>
+        <translation>Pla&amp;y on Generate</translation>
     </message>
 </context>
 <context>

@@ -291,11 +291,24 @@ bool CurveEditor::loadCurveFrom(const std::string& path) {
     return false;
   }
   curvePath_ = path;
-  reshape([&read](EditCurve& curve) { curve = read.curve; });
+  setCurve(read.curve);
+  return true;
+}
+
+void CurveEditor::setCurve(const EditCurve& curve) {
+  reshape([&curve](EditCurve& shown) { shown = curve; });
   // The field shows the number of points in use, as after a typed count.
   pointCountField_.position = curve_.PointCount;
   pointCountField_.text = std::to_string(curve_.PointCount);
-  return true;
+}
+
+void CurveEditor::setPeriod(std::int32_t scale, int position) {
+  periodScale_ = scale;
+  periodBar_.position = position;
+  period_ = periodFromPosition(position, scale);
+  showPeriod(6);
+  preview_.discardBuilt();
+  redraw();
 }
 
 void CurveEditor::reshape(const std::function<void(EditCurve&)>& change) {

@@ -98,6 +98,11 @@ class CurveEditor {
   // Read once over the selection rather than repeated every period; the choice is kept.
   bool once() const { return once_; }
   void setOnce(bool once);
+  // The curve takes curve's points and point count, as a curve file's reading gives them.
+  void setCurve(const EditCurve& curve);
+  // The period bar's decade multiplier (PeriodScaleMin..Max, a power of ten) and position
+  // (PeriodPositionMin..Max) set at once, without the decade step at the bar's ends.
+  void setPeriod(std::int32_t scale, int position);
   // A built-in shape over the current point count, within span; a shape meant to happen
   // once turns once on. Or random values.
   void fillShape(CurveShape shape, ShapeSpan span);

@@ -66,6 +66,16 @@ void EditModes::chooseMixFile() {
   mixPanel_.caption = std::filesystem::path(mixFile_).filename().string();
 }
 
+void EditModes::checkMode(std::string_view id) {
+  for (Control* button : modeButtons_) button->checked = button->name == id;
+  showCheckedMode();
+}
+
+void EditModes::restartNoise(std::uint64_t seed) {
+  *noise_ = NoiseGenerator(seed);
+  preview_.discardBuilt();
+}
+
 const EditMode* EditModes::checkedMode() const {
   const auto checked = std::find_if(modeButtons_.begin(), modeButtons_.end(),
                                     [](const Control* button) { return button->checked; });

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Controls.h"
@@ -39,6 +40,10 @@ class EditModes {
   SoundSlot build(const SoundSlot& current, const CurveEditInputs& inputs);
   // Where a built-in shape runs in the checked mode (the full height with none checked).
   ShapeSpan shapeSpan(CurveShape shape) const;
+  // The mode whose radio button is id becomes the checked one, as its click makes it.
+  void checkMode(std::string_view id);
+  // The noise mode's generator starts again at the state of seed.
+  void restartNoise(std::uint64_t seed);
   // The name of the checked mode's Apply in the undo history ("音量の適用", ...).
   std::string undoName() const;
 

@@ -36,6 +36,7 @@ MainForm::MainForm(Platform& platform, std::vector<std::string> arguments)
       playOnChange_(platform.settings()),
       choices_(platform.settings()),
       lastTone_(keptTone(platform.settings())),
+      playOnGenerate_(platform.settings().flag("playOnGenerate").value_or(true)),
       statusBarShown_(platform.settings().flag("statusBar").value_or(true)),
       chosenLanguage_(language()) {
   // Every change that tells the next sound (an Apply, an opened file) is followed at once by
@@ -332,6 +333,12 @@ StatusTexts MainForm::statusTexts() const {
   texts.playing = playingReadout(cursor_.seconds());
   texts.clipped = clippedReadout(preview_.clippedSamples());
   texts.history = historyReadout(history.undoName(), history.redoName());
+  if (generation_) {
+    const std::string name = uiString(categoryNames(generation_->params.category).name);
+    const std::string seed = std::to_string(generation_->seed);
+    texts.generated = generation_->variation ? uiFormat("%1の変化 シード %2", {name, seed})
+                                             : uiFormat("%1 シード %2", {name, seed});
+  }
   return texts;
 }
 

@@ -17,6 +17,7 @@
 #include "app/DocumentCommands.h"
 #include "app/EditChoices.h"
 #include "app/EditModes.h"
+#include "app/Generate.h"
 #include "app/HelpCommands.h"
 #include "app/ImportExport.h"
 #include "app/OverviewPane.h"
@@ -96,6 +97,11 @@ class MainForm {
   // The curve file verbs of scripts: as the curve menu's save and load after their dialog.
   bool saveCurveTo(const std::string& path) { return curve_.saveCurveTo(path); }
   void loadCurveFrom(const std::string& path);
+  // The verbs of scripts that set the curve's points and the period bar's decade and position
+  // (CurveEditor::setCurve, setPeriod), as a change of the curve's inputs; false for a
+  // scale that is no power of ten of the decades or a position out of the bar's range.
+  void setCurve(const EditCurve& curve);
+  bool setPeriod(std::int32_t scale, int position);
   // An edit of the selection that a menu command makes (reverse, fade, ...): built from the
   // current sound and the selected samples selStart..selEnd (1-based, inclusive), as
   // deleteEdit is, and applied as an Apply is, as one step of the history named undoName.
@@ -128,6 +134,24 @@ class MainForm {
   // its bounds (checkTone): false then, and nothing changed.
   bool createTone(const ToneRequest& request);
   const ToneRequest& lastTone() const { return lastTone_; }
+
+  // ---- Generation (MainFormGenerate.cpp) ----
+  // A new sound of category drawn from seed (a fresh seed when none), in the format the
+  // conversion shows, as one Apply named after it; the editor is left with its last edit.
+  void generate(SoundCategory category, std::optional<std::uint32_t> seed = std::nullopt);
+  // A small variation of the last generation's settings, drawn from seed; nothing before a
+  // generation.
+  void mutate(std::optional<std::uint32_t> seed = std::nullopt);
+  // The last generation's category again with a fresh seed.
+  void generateAgain();
+  const std::optional<LastGeneration>& lastGeneration() const { return generation_; }
+  // The save dialog, then the steps of the last generation written there as a script.
+  void saveGenerationSteps();
+  bool saveGenerationStepsTo(const std::string& path);
+  bool playsOnGenerate() const { return playOnGenerate_; }
+  void togglePlayOnGenerate();
+  // The noise mode's generator starts again at the state of seed.
+  void restartNoise(std::uint32_t seed) { modes_.restartNoise(seed); }
 
   // ---- State shown by the window ----
   const ControlTable& controls() const { return controls_; }
@@ -185,6 +209,7 @@ class MainForm {
   SoundSlot buildCurveEdit();
   // The samples the markers select, worked out for the current sound.
   SampleRange currentSelection();
+  void applyGeneration(LastGeneration generation, std::string_view undoName);
   void undo();
   void redo();
   void toggleStatusBar();
@@ -220,6 +245,8 @@ class MainForm {
   PlayOnChange playOnChange_;
   EditChoices choices_;
   ToneRequest lastTone_;
+  std::optional<LastGeneration> generation_;
+  bool playOnGenerate_;
   bool statusBarShown_;
   std::optional<int> pointUnderPointer_;  // in the edit window
   std::string focused_;

@@ -8,6 +8,7 @@
 #include "app/Menu.h"
 #include "app/Messages.h"
 #include "app/edits/EditMode.h"
+#include "curve/PeriodControl.h"
 #include "text/UiText.h"
 
 namespace marivel {
@@ -253,6 +254,18 @@ void MainForm::detailViewMouse(MouseAction action, int x, int, MouseButton butto
 AccessibleValue MainForm::overviewValue() const {
   const SoundSlot& sound = preview_.current();
   return marivel::overviewValue(markers_.markedSamples(sound.sampleCount()), sound);
+}
+
+void MainForm::setCurve(const EditCurve& curve) {
+  runHandler(TestGroup::CurveEdit, [&] { curve_.setCurve(curve); });
+}
+
+bool MainForm::setPeriod(std::int32_t scale, int position) {
+  bool decade = false;
+  for (std::int32_t s = PeriodScaleMin; s <= PeriodScaleMax; s *= 10) decade |= s == scale;
+  if (!decade || position < PeriodPositionMin || position > PeriodPositionMax) return false;
+  runHandler(TestGroup::CurveEdit, [&] { curve_.setPeriod(scale, position); });
+  return true;
 }
 
 void MainForm::loadCurveFrom(const std::string& path) {

@@ -2,107 +2,10 @@
 // SPDX-FileCopyrightText: Marivel developers
 // The main menu: one row a command, with what it runs.
 #include <algorithm>
-#include <filesystem>
 
-#include "app/MainForm.h"
-#include "app/Menu.h"
-#include "curve/CurvePresets.h"
-#include "operations/CurveEdits.h"
-#include "operations/RangeEdits.h"
-#include "text/UiText.h"
+#include "app/MenuCommands.h"
 
 namespace marivel {
-
-namespace {
-
-constexpr TestGroup Curve = TestGroup::CurveEdit;
-
-// "長さの適用を元に戻す(&U)": the menu item names the Apply it takes back or brings again.
-// pattern: the caption with %1 for the name.
-std::string historyCaption(const std::string& name, std::string_view pattern) {
-  return name.empty() ? std::string() : uiFormat(pattern, {uiString(name)});
-}
-
-}  // namespace
-
-// The rows reach the form's parts as its own handlers do.
-struct MenuCommands {
-  static const MenuItem items[];
-
-  // The curve menu's item of a built-in shape.
-  template <CurveShape Shape>
-  static constexpr MenuItem shape(std::string_view name, std::string_view caption) {
-    return {.name = name,
-            .parent = "Curve1",
-            .caption = caption,
-            .helpContext = 53,
-            .run = [](MainForm& f) { f.curve_.fillShape(Shape, f.modes_.shapeSpan(Shape)); },
-            .group = Curve};
-  }
-
-  // The item of the fades' submenu that chooses Shape, checked while it is chosen.
-  template <FadeShape Shape>
-  static constexpr MenuItem fadeShape(std::string_view name, std::string_view caption) {
-    return {.name = name,
-            .parent = "FadeShape1",
-            .caption = caption,
-            .helpContext = 56,
-            .run = [](MainForm& f) { f.setFadeShape(Shape); },
-            .checked = [](const MainForm& f) { return f.fadeShape() == Shape; }};
-  }
-
-  // The item of the submenu of silence that puts Milliseconds before the selection.
-  template <int Milliseconds>
-  static constexpr MenuItem insertSilence(std::string_view name, std::string_view caption) {
-    return {.name = name,
-            .parent = "InsertSilence1",
-            .caption = caption,
-            .helpContext = 56,
-            .run = [](MainForm& f) { f.insertSilence(Milliseconds); }};
-  }
-
-  // The item of the normalise level's submenu that keeps Tenths / 10 dBFS for 正規化.
-  template <int Tenths>
-  static constexpr MenuItem normalizeLevel(std::string_view name, std::string_view caption) {
-    return {.name = name,
-            .parent = "NormalizeLevel1",
-            .caption = caption,
-            .helpContext = 71,
-            .run = [](MainForm& f) { f.setNormalizeLevel(Tenths); },
-            .checked = [](const MainForm& f) { return f.normalizeLevel() == Tenths; }};
-  }
-
-  // The item of place Index (0-based) of the recent files.
-  template <std::size_t Index>
-  static constexpr MenuItem recentFile(std::string_view name) {
-    return {.name = name,
-            .parent = "Recent1",
-            .helpContext = 55,
-            .run =
-                [](MainForm& f) {
-                  // A copy: opening puts the file first in the list.
-                  if (Index >= f.recent_.paths().size()) return;
-                  const std::string path = f.recent_.paths()[Index];
-                  if (f.recent_.entry(Index) == RecentFiles::Entry::Imported)
-                    f.importExport_.importFile(path);
-                  else
-                    f.documents_.openFile(path);
-                },
-            .enabled =
-                [](const MainForm& f) {
-                  std::error_code error;
-                  return Index < f.recent_.paths().size() &&
-                         std::filesystem::exists(f.recent_.paths()[Index], error);
-                },
-            .shownCaption =
-                [](const MainForm& f) {
-                  return Index < f.recent_.paths().size()
-                             ? "&" + std::to_string(Index + 1) + " " + f.recent_.paths()[Index]
-                             : std::string();
-                },
-            .visible = [](const MainForm& f) { return Index < f.recent_.paths().size(); }};
-  }
-};
 
 constinit const MenuItem MenuCommands::items[] = {
     {.name = "File1", .parent = "MainMenu1", .caption = MARIVEL_TEXT("ﾌｧｲﾙ(&F)")},
@@ -112,12 +15,6 @@ constinit const MenuItem MenuCommands::items[] = {
      .shortcut = "Ctrl+N",
      .helpContext = 19,
      .run = [](MainForm& f) { f.documents_.newDocument(); }},
-    {.name = "Tone1",
-     .parent = "File1",
-     .caption = MARIVEL_TEXT("音を作る(&T)…"),
-     .shortcut = "Ctrl+T",
-     .helpContext = 80,
-     .run = [](MainForm& f) { f.askForTone(); }},
     {.name = "Open1",
      .parent = "File1",
      .caption = MARIVEL_TEXT("開く(&O)"),
@@ -339,7 +236,7 @@ constinit const MenuItem MenuCommands::items[] = {
      .caption = MARIVEL_TEXT("ランダム(&R)"),
      .helpContext = 53,
      .run = [](MainForm& f) { f.curve_.fillRandom(); },
-     .group = Curve},
+     .group = CurveGroup},
     {.name = "N6", .parent = "Curve1", .caption = "-"},
     {.name = "Once1",
      .parent = "Curve1",
@@ -347,7 +244,7 @@ constinit const MenuItem MenuCommands::items[] = {
      .helpContext = 70,
      .run = [](MainForm& f) { f.curve_.setOnce(!f.curve_.once()); },
      .checked = [](const MainForm& f) { return f.curve_.once(); },
-     .group = Curve},
+     .group = CurveGroup},
     {.name = "N4", .parent = "Curve1", .caption = "-"},
     {.name = "SaveCurve1",
      .parent = "Curve1",
@@ -359,7 +256,7 @@ constinit const MenuItem MenuCommands::items[] = {
      .caption = MARIVEL_TEXT("曲線を読み込む(&L)…"),
      .helpContext = 54,
      .run = [](MainForm& f) { f.curve_.loadCurve(); },
-     .group = Curve},
+     .group = CurveGroup},
     {.name = "Play1", .parent = "MainMenu1", .caption = MARIVEL_TEXT("再生(&P)")},
     {.name = "PlaySound1",
      .parent = "Play1",
@@ -373,6 +270,35 @@ constinit const MenuItem MenuCommands::items[] = {
      .shortcut = "Esc",
      .helpContext = 50,
      .run = [](MainForm& f) { f.stopPlayback(); }},
+    {.name = "Generate1", .parent = "MainMenu1", .caption = MARIVEL_TEXT("生成(&G)")},
+    {.name = "Tone1",
+     .parent = "Generate1",
+     .caption = MARIVEL_TEXT("音を作る(&T)…"),
+     .shortcut = "Ctrl+T",
+     .helpContext = 80,
+     .run = [](MainForm& f) { f.askForTone(); }},
+    {.name = "N9", .parent = "Generate1", .caption = "-"},
+    generate<SoundCategory::Coin>("GenerateCoin1", MARIVEL_TEXT("コイン(&C)")),
+    generate<SoundCategory::Laser>("GenerateLaser1", MARIVEL_TEXT("レーザー(&L)")),
+    generate<SoundCategory::Explosion>("GenerateExplosion1", MARIVEL_TEXT("爆発(&E)")),
+    generate<SoundCategory::PowerUp>("GeneratePowerUp1", MARIVEL_TEXT("パワーアップ(&P)")),
+    generate<SoundCategory::Hit>("GenerateHit1", MARIVEL_TEXT("ヒット(&H)")),
+    generate<SoundCategory::Jump>("GenerateJump1", MARIVEL_TEXT("ジャンプ(&J)")),
+    generate<SoundCategory::Blip>("GenerateBlip1", MARIVEL_TEXT("ブリップ(&B)")),
+    generate<SoundCategory::Random>("GenerateRandom1", MARIVEL_TEXT("ランダム(&R)")),
+    {.name = "N8", .parent = "Generate1", .caption = "-"},
+    generateItem("Mutate1", MARIVEL_TEXT("変化(&M)"), "Ctrl+M", 73,
+                 [](MainForm& f) { f.mutate(); }),
+    generateItem("GenerateAgain1", MARIVEL_TEXT("もう一度(&A)"), "Ctrl+G", 72,
+                 [](MainForm& f) { f.generateAgain(); }),
+    generateItem("SaveSteps1", MARIVEL_TEXT("手順を保存(&S)…"), "", 74,
+                 [](MainForm& f) { f.saveGenerationSteps(); }),
+    {.name = "PlayOnGenerate1",
+     .parent = "Generate1",
+     .caption = MARIVEL_TEXT("生成したら再生(&Y)"),
+     .helpContext = 72,
+     .run = [](MainForm& f) { f.togglePlayOnGenerate(); },
+     .checked = [](const MainForm& f) { return f.playOnGenerate_; }},
     {.name = "Help1", .parent = "MainMenu1", .caption = MARIVEL_TEXT("ﾍﾙﾌﾟ(&H)")},
     {.name = "Contents1",
      .parent = "Help1",

@@ -35,7 +35,7 @@ struct MessageRequest {
 enum class FileDialogKind { Open, Save, Export, Tone };
 // What an open or save dialog lists: WAV files, every audio file (Import), or curve files
 // (.mvcurve).
-enum class FileType { Wave, AnyAudio, Curve };
+enum class FileType { Wave, AnyAudio, Curve, Script };
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;

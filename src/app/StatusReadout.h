@@ -18,6 +18,7 @@ struct StatusTexts {
   std::string playing;    // the position of what plays
   std::string clipped;    // how many samples the last Test or Apply clipped
   std::string history;    // what undo and redo would do
+  std::string generated;  // the category and the seed of the last generation
 };
 
 // "選択 1–11025 (11025) 0.00000–1.00000秒 (1.00000秒)": the first and last sample, their

@@ -36,7 +36,8 @@ constexpr CursorKeyName cursorKeys[] = {
 constexpr std::string_view MouseUsage =
     "mouse down|move|up Image1|Image2|GroupBox1 X Y [left|right|middle]";
 constexpr std::string_view CurveUsage =
-    "curve saw-up|saw-down|triangle|square|attack|decay|random | curve save|load PATH";
+    "curve saw-up|saw-down|triangle|square|attack|decay|random | curve save|load PATH | "
+    "curve points V1 V2 ...";
 constexpr std::string_view ToneUsage =
     "tone sine|square|saw|triangle|noise START_HZ END_HZ MS [linear|exp] [attack MS] [decay MS] "
     "[rate 11025|22050|44100] [bits 8|16]";
@@ -66,7 +67,12 @@ const BatchSession::Verb BatchSession::verbs[] = {
     {"dump", 3, 3, "dump current|work|Image1|Image2|OverviewBitmap PATH", &BatchSession::dump},
     {"import", 2, 2, "import PATH", &BatchSession::importFile},
     {"export", 3, exportWordsAtMost(), exportUsage(), &BatchSession::exportFile},
-    {"curve", 2, 3, CurveUsage, &BatchSession::curve},
+    {"curve", 2, 2 + MaxPointCount, CurveUsage, &BatchSession::curve},
+    {"period", 3, 3, "period SCALE POSITION", &BatchSession::period},
+    {"noise-seed", 2, 2, "noise-seed N", &BatchSession::noiseSeed},
+    {"generate", 2, 3, "generate coin|laser|explosion|powerup|hit|jump|blip|random [SEED]",
+     &BatchSession::generate},
+    {"mutate", 1, 2, "mutate [SEED]", &BatchSession::mutate},
     {"once", 2, 2, "once on|off", &BatchSession::once},
     {"normalize", 1, 2, "normalize [DBFS]", &BatchSession::normalize},
     {"tone", 5, 14, ToneUsage, &BatchSession::tone},

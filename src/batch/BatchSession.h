@@ -93,7 +93,14 @@ class BatchSession {
   void importFile(const Words& words);
   void exportFile(const Words& words);
   void curve(const Words& words);
+  void curvePoints(const Words& words);
   void once(const Words& words);
+  // The verbs of generation and the steps its scripts take (GenerateVerbs.cpp).
+  void period(const Words& words);
+  void noiseSeed(const Words& words);
+  void generate(const Words& words);
+  void mutate(const Words& words);
+  static std::uint32_t seedOf(const std::string& word);
   void normalize(const Words& words);
   void tone(const Words& words);
   void wait(const Words& words);

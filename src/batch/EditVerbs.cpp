@@ -117,6 +117,7 @@ void BatchSession::curve(const Words& words) {
     form_.loadCurveFrom(words[2]);
     return;
   }
+  if (words[1] == "points") return curvePoints(words);
   const auto shape = std::find_if(std::begin(CurveVerbShapes), std::end(CurveVerbShapes),
                                   [&words](const CurveVerbShape& s) { return s.word == words[1]; });
   if (words.size() != 2 || shape == std::end(CurveVerbShapes)) throw ScriptError(usage);

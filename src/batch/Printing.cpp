@@ -262,7 +262,8 @@ std::string statusLine(const MainForm& form) {
       .text("pointer", texts.pointer)
       .text("playing", texts.playing)
       .text("clipped", texts.clipped)
-      .text("history", texts.history);
+      .text("history", texts.history)
+      .text("generated", texts.generated);
   if (const std::optional<int> column = form.playCursor().column())
     status.integer("PlayCursor", *column);
   else

@@ -119,6 +119,9 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& re
   } else if (request.type == FileType::Curve) {
     dialog.setNameFilter(QStringLiteral("Curve File (*.mvcurve)"));
     dialog.setDefaultSuffix(QStringLiteral("mvcurve"));
+  } else if (request.type == FileType::Script) {
+    dialog.setNameFilter(QStringLiteral("marivel-batch Script (*.txt)"));
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
   } else {
     dialog.setNameFilter(QStringLiteral("Wave File (*.wav)"));
     dialog.setDefaultSuffix(QStringLiteral("wav"));

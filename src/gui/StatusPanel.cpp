@@ -32,6 +32,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QStatusBar(parent) {
   period_ = field("StatusPeriod", rows);
   pointer_ = field("StatusPointer", rows);
   history_ = field("StatusHistory", rows);
+  generated_ = field("StatusGenerated", rows);
   // The selection and the undo name take the room the others leave; a text longer than that
   // is cut at the window's fixed width rather than widening it.
   for (QLabel* wide : {selection_, history_})
@@ -44,6 +45,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QStatusBar(parent) {
   first->setSpacing(8);
   first->addWidget(selection_, 1);
   first->addWidget(clipped_);
+  first->addWidget(generated_);
   first->addWidget(playing_);
   auto* second = new QHBoxLayout;
   second->setSpacing(8);
@@ -62,6 +64,7 @@ void StatusPanel::showTexts(const StatusTexts& texts) {
   setText(pointer_, texts.pointer);
   setText(playing_, texts.playing);
   setText(clipped_, texts.clipped);
+  setText(generated_, texts.generated);
 }
 
 }  // namespace marivel

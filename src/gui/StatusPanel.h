@@ -9,9 +9,9 @@
 
 namespace marivel {
 
-// The status bar below the designed client area: the selection, the clipped samples and the
-// playing position on the first row, the period, the point under the pointer and the undo history
-// on the second.
+// The status bar below the designed client area: the selection, the clipped samples, the last
+// generation and the playing position on the first row, the period, the point under the pointer
+// and the undo history on the second.
 class StatusPanel final : public QStatusBar {
  public:
   explicit StatusPanel(QWidget* parent);
@@ -24,6 +24,7 @@ class StatusPanel final : public QStatusBar {
   QLabel* pointer_;
   QLabel* playing_;
   QLabel* clipped_;
+  QLabel* generated_;
 };
 
 }  // namespace marivel

@@ -4,11 +4,11 @@
 
 namespace marivel {
 
-NoiseGenerator::NoiseGenerator() {
-  // The seeding of the reference generator with (42, 54), so that its published outputs
+NoiseGenerator::NoiseGenerator(std::uint64_t seed) {
+  // The seeding of the reference generator with (seed, 54): with 42, its published outputs
   // check ours.
   next();
-  state_ += 42;
+  state_ += seed;
   next();
 }
 

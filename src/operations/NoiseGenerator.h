@@ -13,7 +13,10 @@ namespace marivel {
 // PCG32 (XSH RR) on one fixed stream; defined here so that a draw per sample costs no call.
 class NoiseGenerator {
  public:
-  NoiseGenerator();
+  // The state the noise mode starts from: the reference generator's seed 42.
+  NoiseGenerator() : NoiseGenerator(42) {}
+  // The state of the seed on the same stream: a generation's noise, or a script's noise-seed.
+  explicit NoiseGenerator(std::uint64_t seed);
   // A uniform integer r with 0 <= r < bound; 0 when bound is 0. One call is one draw.
   std::uint32_t below(std::uint32_t bound) {
     // Multiply-shift with rejection of the few low products that would bias the result.

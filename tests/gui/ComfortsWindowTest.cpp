@@ -62,6 +62,31 @@ TEST_F(ComfortsWindowTest, TheStatusBarShowsTheReadoutAndUndoNamesItsApply) {
   EXPECT_EQ(history->text(), QString::fromUtf8("元に戻す: 長さの適用"));
 }
 
+TEST_F(ComfortsWindowTest, TheGenerateMenuMakesASoundNamesItsStepAndShowsTheSeed) {
+  MainForm& form = window->form();
+  QAction* mutate = window->menuAction("Mutate1");
+  EXPECT_FALSE(mutate->isEnabled());
+  window->menuAction("PlayOnGenerate1")->trigger();  // no sound server needed
+  EXPECT_FALSE(window->menuAction("PlayOnGenerate1")->isChecked());
+  window->menuAction("GenerateLaser1")->trigger();
+  window->sync();
+  ASSERT_TRUE(form.lastGeneration());
+  const LastGeneration& made = *form.lastGeneration();
+  EXPECT_EQ(made.params.category, SoundCategory::Laser);
+  EXPECT_EQ(*form.document().current().bytes(), *runGeneration(made.steps).bytes());
+  EXPECT_EQ(window->menuAction("Undo1")->text(), QString::fromUtf8("レーザーを生成を元に戻す(&U)"));
+  auto* generated = window->statusPanel()->findChild<QLabel*>("StatusGenerated");
+  ASSERT_NE(generated, nullptr);
+  EXPECT_EQ(generated->text().toStdString(), "レーザー シード " + std::to_string(made.seed));
+  // The editor holds the last step: the volume mode, once over the selection.
+  EXPECT_TRUE(form.controls().find("H2")->checked);
+  EXPECT_TRUE(form.curveEditor().once());
+  EXPECT_TRUE(mutate->isEnabled());
+  mutate->trigger();
+  window->sync();
+  EXPECT_EQ(window->menuAction("Undo1")->text(), QString::fromUtf8("変化を生成を元に戻す(&U)"));
+}
+
 TEST_F(ComfortsWindowTest, TheLongestReadoutsFitTheStatusBar) {
   MainForm& form = window->form();
   // Ten seconds at 44100 per second, the shortest period (the most digits in hertz), a point
