@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>もう一度(&amp;A)</source>
-        <translation>Generate <translation>&amp;Again</translation>amp;Again</translation>
+        <translation>Generate &amp;Again</translation>
     </message>
     <message>
         <source>手順を保存(&amp;S)…</source>

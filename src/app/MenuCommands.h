@@ -40,15 +40,24 @@ struct MenuCommands {
             .group = CurveGroup};
   }
 
-  // The item of the fades' submenu that chooses Shape, checked while it is chosen.
+  // An item of a submenu of kept choices: it chooses Value through the form's Choose, and is
+  // checked while Chosen gives Value.
+  template <auto Value, auto Chosen, auto Choose>
+  static constexpr MenuItem choice(std::string_view name, std::string_view parent,
+                                   std::string_view caption, int helpContext) {
+    return {.name = name,
+            .parent = parent,
+            .caption = caption,
+            .helpContext = helpContext,
+            .run = [](MainForm& f) { (f.*Choose)(Value); },
+            .checked = [](const MainForm& f) { return (f.*Chosen)() == Value; }};
+  }
+
+  // The item of the fades' submenu that chooses Shape.
   template <FadeShape Shape>
   static constexpr MenuItem fadeShape(std::string_view name, std::string_view caption) {
-    return {.name = name,
-            .parent = "FadeShape1",
-            .caption = caption,
-            .helpContext = 56,
-            .run = [](MainForm& f) { f.setFadeShape(Shape); },
-            .checked = [](const MainForm& f) { return f.fadeShape() == Shape; }};
+    return choice<Shape, &MainForm::fadeShape, &MainForm::setFadeShape>(name, "FadeShape1", caption,
+                                                                        56);
   }
 
   static bool generated(const MainForm& f) { return f.generation_.has_value(); }
@@ -83,12 +92,8 @@ struct MenuCommands {
   // The item of the normalise level's submenu that keeps Tenths / 10 dBFS for 正規化.
   template <int Tenths>
   static constexpr MenuItem normalizeLevel(std::string_view name, std::string_view caption) {
-    return {.name = name,
-            .parent = "NormalizeLevel1",
-            .caption = caption,
-            .helpContext = 71,
-            .run = [](MainForm& f) { f.setNormalizeLevel(Tenths); },
-            .checked = [](const MainForm& f) { return f.normalizeLevel() == Tenths; }};
+    return choice<Tenths, &MainForm::normalizeLevel, &MainForm::setNormalizeLevel>(
+        name, "NormalizeLevel1", caption, 71);
   }
 
   // The item of place Index (0-based) of the recent files.
