@@ -45,12 +45,13 @@ StatusPanel::StatusPanel(QWidget* parent) : QStatusBar(parent) {
   first->setSpacing(8);
   first->addWidget(selection_, 1);
   first->addWidget(clipped_);
-  first->addWidget(generated_);
   first->addWidget(playing_);
   auto* second = new QHBoxLayout;
   second->setSpacing(8);
   second->addWidget(period_);
   second->addWidget(pointer_);
+  // Beside the undo name, which says the same step: the selection keeps its room above.
+  second->addWidget(generated_);
   second->addWidget(history_, 1);
   column->addLayout(first);
   column->addLayout(second);

@@ -9,9 +9,9 @@
 
 namespace marivel {
 
-// The status bar below the designed client area: the selection, the clipped samples, the last
-// generation and the playing position on the first row, the period, the point under the pointer
-// and the undo history on the second.
+// The status bar below the designed client area: the selection, the clipped samples and the
+// playing position on the first row, the period, the point under the pointer, the last
+// generation and the undo history on the second.
 class StatusPanel final : public QStatusBar {
  public:
   explicit StatusPanel(QWidget* parent);
