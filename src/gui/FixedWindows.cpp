@@ -64,7 +64,9 @@ bool qtWouldDrawTitleBars() {
 void addOwnTitleBar(QWidget& window, bool minimise) {
   if (!qtWouldDrawTitleBars()) return;
   const QSize client = window.size();
-  window.setWindowFlag(Qt::FramelessWindowHint);
+  // The hints for the title bar's buttons would undo frameless (Qt keeps them consistent);
+  // the bar of its own now shows them.
+  window.setWindowFlags(window.windowType() | Qt::FramelessWindowHint);
   const QObjectList children = window.children();
   auto* bar = new TitleBar(window, minimise);
   // A layout places its widgets within the contents; the others move down by hand.
