@@ -44,11 +44,13 @@ TitleBar::TitleBar(QWidget& window, bool minimise)
   title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   row->addWidget(title_, 1);
   if (minimise) {
-    QToolButton* button = titleButton(QStyle::SP_TitleBarMinButton, "最小化", this);
+    QToolButton* button =
+        titleButton(QStyle::SP_TitleBarMinButton, QT_TRANSLATE_NOOP("TitleBar", "最小化"), this);
     button->setObjectName(QStringLiteral("WaylandMinimise"));
     connect(button, &QToolButton::clicked, this, [this] { window_.showMinimized(); });
   }
-  QToolButton* close = titleButton(QStyle::SP_TitleBarCloseButton, "閉じる", this);
+  QToolButton* close =
+      titleButton(QStyle::SP_TitleBarCloseButton, QT_TRANSLATE_NOOP("TitleBar", "閉じる"), this);
   close->setObjectName(QStringLiteral("WaylandClose"));
   // As the desktop's close box does: the window's close question still runs.
   connect(close, &QToolButton::clicked, this, [this] { window_.close(); });
