@@ -39,6 +39,16 @@ bool compositorDrawsTitleBars() {
   return answered && offered;
 }
 
+// Whether Qt would draw the title bars itself: on Wayland, unless told not to, when the
+// compositor offers no title bars of its own.
+bool qtWouldDrawTitleBars() {
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+      qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION") != 0)
+    return false;
+  static const bool compositorDraws = compositorDrawsTitleBars();
+  return !compositorDraws;
+}
+
 QWidget* ownTitleBar(const QWidget& window) {
   return window.findChild<QWidget*>(TitleBar::Name, Qt::FindDirectChildrenOnly);
 }
@@ -51,14 +61,6 @@ void undoMaximiseLeftOut(QWidget& window, const QEvent& event) {
     return;
   if (window.windowState() & Qt::WindowMaximized)
     window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
-}
-
-bool qtWouldDrawTitleBars() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-      qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION") != 0)
-    return false;
-  static const bool compositorDraws = compositorDrawsTitleBars();
-  return !compositorDraws;
 }
 
 void addOwnTitleBar(QWidget& window, bool minimise) {

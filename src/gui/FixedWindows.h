@@ -18,10 +18,6 @@ namespace marivel {
 // whose flags leave it out.
 void undoMaximiseLeftOut(QWidget& window, const QEvent& event);
 
-// Whether Qt would draw the title bars itself: on Wayland, unless told not to, when the
-// compositor offers no title bars of its own.
-bool qtWouldDrawTitleBars();
-
 // Where Qt would draw the title bar, makes the window (already at its fixed client size)
 // frameless with a title bar of its own above its client area; else leaves it. Called once,
 // before the window is first shown.

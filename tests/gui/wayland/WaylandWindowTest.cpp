@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-// The windows on a Wayland compositor, whose title bar Qt draws itself when the compositor
-// draws none.
+// The windows on a Wayland compositor that draws no title bars (the fixed windows draw
+// their own).
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -103,8 +103,8 @@ TEST_F(WaylandWindowTest, TheFirstPaintReachesTheScreenAtTheFixedSize) {
   EXPECT_GE(place.x(), 0) << "the window's picture is not on the screen";
 }
 
-// Qt's own title bar, drawn when the compositor draws none, shows a maximise button on every
-// window, and it asks the compositor for that state: the fixed windows go back at once.
+// A maximise asked for all the same (as a compositor's key asks): the fixed windows go back
+// at once.
 TEST_F(WaylandWindowTest, TheFixedWindowsGoBackFromMaximised) {
   AboutBox about(window.get());
   about.show();
