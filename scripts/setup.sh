@@ -8,7 +8,8 @@ export MARIVEL_ROOT
 
 # Debian 12 packages: the tool chain, Qt 6 with its Japanese translations, the Japanese fonts
 # (Ume P Gothic has the designed face's widths, IPA P Gothic serves the rest), resampling for
-# playback, the FFT of the detail view's spectrogram, zlib for the PNG pictures, tests (an X
+# playback, the FFT of the detail view's spectrogram, zlib for the PNG pictures, the Wayland
+# client library (asking the compositor whether it draws title bars), tests (an X
 # server of their own with a window manager, a Wayland compositor and Qt's platform for it,
 # the locale data for a decimal-comma locale), benchmarks, sound, the icons
 # drawn from their SVG, the checks of the desktop files, of the Flatpak manifest and of the
@@ -21,7 +22,7 @@ MARIVEL_PACKAGES=(
   libsndfile1-dev libsoxr-dev libkissfft-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev hyperfine sox
   pulseaudio pulseaudio-utils
-  xvfb openbox libxcb1-dev weston qt6-wayland locales
+  xvfb openbox libxcb1-dev weston qt6-wayland libwayland-dev locales
   clang-format desktop-file-utils appstream appstream-compose librsvg2-bin lintian python3-yaml
 )
 

@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>TitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ToneDialog</name>
     <message>
         <source>サイン波</source>

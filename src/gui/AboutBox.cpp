@@ -96,6 +96,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   const AboutRect& image = AboutLayout::Image1;
   icon->setGeometry(image.left, image.top, image.width, image.height);
 
+  addOwnTitleBar(*this, false);
   move(AboutLayout::Left, AboutLayout::Top);
 }
 

@@ -136,6 +136,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
     act([this] { form_->changeSettled(); });
   });
   fitToClientArea();
+  addOwnTitleBar(*this, true);
   keepOnScreen();
   // Shift+F1 asks for help on the control clicked next.
   auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
@@ -148,7 +149,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments)
 
 void MainWindow::fitToClientArea() {
   const int status = status_->isVisibleTo(this) ? status_->sizeHint().height() : 0;
-  setFixedSize(464, 321 + menuBar()->sizeHint().height() + status);
+  setFixedClientSize(*this, QSize(464, 321 + menuBar()->sizeHint().height() + status));
 }
 
 MainWindow::~MainWindow() { platform_->stop(); }

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-// The windows on a Wayland compositor, whose title bar Qt draws itself when the compositor
-// draws none.
+// The windows on a Wayland compositor that draws no title bars (the fixed windows draw
+// their own).
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <cstdlib>
 #include <functional>
@@ -71,12 +74,23 @@ class WaylandWindowTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
 };
 
+// The title bar the window draws itself, where the compositor draws none.
+QWidget* titleBarOf(const QWidget& window) {
+  return window.findChild<QWidget*>("WaylandTitleBar", Qt::FindDirectChildrenOnly);
+}
+
 // The first paint reaches the screen: what the compositor shows holds the window's own
-// picture, at its fixed size.
+// picture below its title bar, at its fixed size.
 TEST_F(WaylandWindowTest, TheFirstPaintReachesTheScreenAtTheFixedSize) {
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_EQ(window->size(), window->minimumSize());
-  const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QWidget* bar = titleBarOf(*window);
+  ASSERT_NE(bar, nullptr);
+  // The menu bar comes right below it, and the client area keeps its designed width.
+  EXPECT_EQ(window->menuBar()->geometry().top(), bar->height());
+  EXPECT_EQ(window->width(), 464);
+  const QRect client(0, bar->height(), window->width(), window->height() - bar->height());
+  const QImage picture = window->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
   QPoint place(-1, -1);
   std::string why;
   // The compositor shows a frame once it has been committed and repainted.
@@ -89,8 +103,8 @@ TEST_F(WaylandWindowTest, TheFirstPaintReachesTheScreenAtTheFixedSize) {
   EXPECT_GE(place.x(), 0) << "the window's picture is not on the screen";
 }
 
-// Qt's own title bar, drawn when the compositor draws none, shows a maximise button on every
-// window, and it asks the compositor for that state: the fixed windows go back at once.
+// A maximise asked for all the same (as a compositor's key asks): the fixed windows go back
+// at once.
 TEST_F(WaylandWindowTest, TheFixedWindowsGoBackFromMaximised) {
   AboutBox about(window.get());
   about.show();
@@ -105,6 +119,48 @@ TEST_F(WaylandWindowTest, TheFixedWindowsGoBackFromMaximised) {
         << "still " << widget->windowHandle()->windowStates();
     EXPECT_EQ(widget->size(), size);
     EXPECT_TRUE(widget->windowHandle()->isExposed());
+  }
+}
+
+// Weston draws no title bars: the fixed windows, frameless, draw their own with the window's
+// title, no maximise, minimise on the main window alone, and a close that runs the window's
+// close.
+TEST_F(WaylandWindowTest, TheFixedWindowsDrawTheirOwnTitleBarWithoutMaximise) {
+  auto about = std::make_unique<AboutBox>(window.get());
+  about->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
+  struct Case {
+    QWidget* window;
+    QStringList buttons;
+  };
+  for (const Case& c : {Case{window.get(), {"WaylandMinimise", "WaylandClose"}},
+                        Case{about.get(), {"WaylandClose"}}}) {
+    SCOPED_TRACE(c.window->objectName().toStdString());
+    EXPECT_TRUE(c.window->windowFlags() & Qt::FramelessWindowHint);
+    // Qt draws no title bar of its own around it.
+    EXPECT_EQ(c.window->windowHandle()->frameMargins(), QMargins());
+    QWidget* bar = titleBarOf(*c.window);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, c.window->width(), bar->height()));
+    EXPECT_GT(bar->height(), 0);
+    QStringList buttons;
+    for (const QToolButton* button : bar->findChildren<QToolButton*>())
+      buttons << button->objectName();
+    EXPECT_EQ(buttons, c.buttons);
+    QStringList texts;
+    for (const QLabel* label : bar->findChildren<QLabel*>())
+      if (!label->text().isEmpty()) texts << label->text();
+    EXPECT_EQ(texts, QStringList{c.window->windowTitle()});
+  }
+  // The About box's designed client area lies whole below its bar.
+  const int barHeight = titleBarOf(*about)->height();
+  EXPECT_EQ(about->size(), QSize(314, 97 + barHeight));
+  EXPECT_EQ(about->findChild<QWidget*>("Panel1")->geometry(), QRect(8, 8 + barHeight, 37, 37));
+  for (QWidget* closed :
+       {static_cast<QWidget*>(about.get()), static_cast<QWidget*>(window.get())}) {
+    SCOPED_TRACE(closed->objectName().toStdString());
+    QTest::mouseClick(titleBarOf(*closed)->findChild<QToolButton*>("WaylandClose"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closed->isVisible(); }, 5000));
   }
 }
 
