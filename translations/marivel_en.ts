@@ -53,6 +53,13 @@
     </message>
 </context>
 <context>
+    <name>DialogButtons</name>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialog</name>
     <message>
         <source>形式</source>
@@ -61,10 +68,6 @@
     <message>
         <source>書き出す(&amp;E)…</source>
         <translation>&amp;Export…</translation>
-    </message>
-    <message>
-        <source>ｷｬﾝｾﾙ</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -181,10 +184,6 @@
     <message>
         <source>作る(&amp;M)</source>
         <translation>&amp;Make</translation>
-    </message>
-    <message>
-        <source>ｷｬﾝｾﾙ</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>

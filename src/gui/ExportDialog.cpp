@@ -4,14 +4,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
 #include <string>
 
+#include "gui/DialogButtons.h"
 #include "gui/Language.h"
 
 namespace marivel {
@@ -45,14 +44,8 @@ ExportDialog::ExportDialog(const ExportDialogRequest& request, QWidget* parent)
   const auto at = std::find(formats_.begin(), formats_.end(), initial.format);
   format_->setCurrentIndex(at == formats_.end() ? 0 : int(at - formats_.begin()));
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)
-      ->setText(QCoreApplication::translate("ExportDialog", "書き出す(&E)…"));
-  buttons->button(QDialogButtonBox::Cancel)
-      ->setText(QCoreApplication::translate("ExportDialog", "ｷｬﾝｾﾙ"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  form->addRow(buttons);
+  form->addRow(
+      okCancelButtons(*this, QCoreApplication::translate("ExportDialog", "書き出す(&E)…")));
   setLayout(form);
 
   connect(format_, &QComboBox::currentIndexChanged, this, [this] { formatChanged(); });

@@ -4,12 +4,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
+
+#include "gui/DialogButtons.h"
 
 namespace marivel {
 
@@ -91,14 +91,7 @@ ToneDialog::ToneDialog(const ToneDialogRequest& request, QWidget* parent) : QDia
   attack_->setValue(initial.attackMilliseconds);
   decay_->setValue(initial.decayMilliseconds);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)
-      ->setText(QCoreApplication::translate("ToneDialog", "作る(&M)"));
-  buttons->button(QDialogButtonBox::Cancel)
-      ->setText(QCoreApplication::translate("ToneDialog", "ｷｬﾝｾﾙ"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  form->addRow(buttons);
+  form->addRow(okCancelButtons(*this, QCoreApplication::translate("ToneDialog", "作る(&M)")));
   setLayout(form);
   wave_->setFocus();
 }
