@@ -96,8 +96,7 @@ TEST(PlaybackTest, PlayingASquareWaveOutputsItOnTheSoundServer) {
 std::vector<std::string> streamsOfThisProcess() {
   std::vector<std::string> formats;
   for (const ServerEntry& stream : entriesOfThisProcess("sink-inputs"))
-    formats.push_back(stream.contains("Sample Specification") ? stream.at("Sample Specification")
-                                                              : "");
+    formats.push_back(sampleFormatOf(stream));
   return formats;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@
 namespace marivel::testing {
 
 // One entry of what the sound server lists (a stream, a client): its fields by name
-// ("Sample Specification": "s16le 1ch 8000Hz") and its properties ("application.name":
-// "Marivel"), in one map.
+// ("Driver": "protocol-native.c") and its properties ("application.name": "Marivel"), in one
+// map.
 using ServerEntry = std::map<std::string, std::string>;
 
 // The entries of `pactl list KIND` (sink-inputs, clients) that belong to this process.
@@ -43,6 +44,15 @@ inline std::vector<ServerEntry> entriesOfThisProcess(const QString& kind) {
     return owner == e.end() || owner->second != pid;
   });
   return entries;
+}
+
+// A stream's sample format ("s16le 1ch 8000Hz"), found by the shape of its value rather than
+// by its field's name; empty when the entry has none.
+inline std::string sampleFormatOf(const ServerEntry& stream) {
+  static const QRegularExpression format(QStringLiteral("^[a-z0-9]+ [0-9]+ch [0-9]+Hz$"));
+  for (const auto& [field, value] : stream)
+    if (format.match(QString::fromStdString(value)).hasMatch()) return value;
+  return {};
 }
 
 }  // namespace marivel::testing
