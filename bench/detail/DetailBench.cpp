@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Marivel developers
 // The detail view on the longest sound (10 s at 44100 per second, 16 bits): its summary,
 // made once per sound; the drawing data (each column's lowest and highest sample) and the
-// whole picture of an 800-pixel view at every zoom; the spectrogram and its picture.
+// whole picture of an 800-pixel view at every zoom; the sonogram and its picture.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,7 +11,7 @@
 #include <random>
 
 #include "detail/SampleSummary.h"
-#include "detail/Spectrogram.h"
+#include "detail/Sonogram.h"
 #include "detail/WaveformView.h"
 #include "wavefile/SampleCodec.h"
 
@@ -62,17 +62,17 @@ void BM_WaveformPicture(benchmark::State& state) {
   }
 }
 
-void BM_Spectrogram(benchmark::State& state) {
+void BM_Sonogram(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(Spectrogram(summary(), int(state.range(0))).frames());
+    benchmark::DoNotOptimize(Sonogram(summary(), int(state.range(0))).frames());
 }
 
-void BM_SpectrogramPicture(benchmark::State& state) {
-  static const Spectrogram spectrogram(summary(), 1024);
+void BM_SonogramPicture(benchmark::State& state) {
+  static const Sonogram sonogram(summary(), 1024);
   const ViewSpan span = spanOf(state.range(0));
   RgbImage picture(Columns, 240);
   for (auto _ : state) {
-    drawSpectrogram(spectrogram, 44100, span, picture);
+    drawSonogram(sonogram, 44100, span, picture);
     benchmark::DoNotOptimize(picture.pixels());
   }
 }
@@ -90,8 +90,8 @@ BENCHMARK(BM_WaveformPicture)
     ->Arg(441)
     ->Arg(16)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Spectrogram)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpectrogramPicture)->Arg(Samples)->Arg(441)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Sonogram)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SonogramPicture)->Arg(Samples)->Arg(441)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace marivel

@@ -45,7 +45,7 @@ void DetailView::follow() const {
   if (!soundStale_) return;
   const bool whole = span_.first == 0 && span_.count >= summary_.size();
   summary_ = SampleSummary(preview_.current());
-  spectrogram_.reset();
+  sonogram_.reset();
   soundStale_ = false;
   pictureStale_ = true;
   // A view of the whole sound shows the whole of the next one; a closer view keeps its place.
@@ -120,11 +120,11 @@ const SampleSummary& DetailView::summary() const {
   return summary_;
 }
 
-const Spectrogram& DetailView::spectrogram() const {
+const Sonogram& DetailView::sonogram() const {
   follow();
-  if (!spectrogram_ || spectrogram_->fftSize() != fftSize_)
-    spectrogram_.emplace(summary_, fftSize_);
-  return *spectrogram_;
+  if (!sonogram_ || sonogram_->fftSize() != fftSize_)
+    sonogram_.emplace(summary_, fftSize_);
+  return *sonogram_;
 }
 
 const RgbImage& DetailView::picture() const {
@@ -132,8 +132,8 @@ const RgbImage& DetailView::picture() const {
   if (!pictureStale_) return picture_;
   if (picture_.width() != width_ || picture_.height() != height_)
     picture_ = RgbImage(width_, height_, DetailBackground);
-  if (mode_ == Mode::Spectrogram)
-    drawSpectrogram(spectrogram(), preview_.current().format().nSamplesPerSec, span_, picture_);
+  if (mode_ == Mode::Sonogram)
+    drawSonogram(sonogram(), preview_.current().format().nSamplesPerSec, span_, picture_);
   else
     drawWaveform(summary_, span_, picture_);
   pictureStale_ = false;

@@ -12,7 +12,7 @@
 #include "app/SelectionMarkers.h"
 #include "canvas/RgbImage.h"
 #include "detail/SampleSummary.h"
-#include "detail/Spectrogram.h"
+#include "detail/Sonogram.h"
 #include "detail/WaveformView.h"
 #include "document/PreviewCycle.h"
 
@@ -25,13 +25,13 @@ struct AxisTick {
 };
 
 // The detail view: the current sound at any zoom, from the whole sound down to single
-// samples, as a waveform or as a spectrogram, in a window of its own. It follows the
-// current sound: its summary, spectrogram and picture are made again when they are next
+// samples, as a waveform or as a sonogram, in a window of its own. It follows the
+// current sound: its summary, sonogram and picture are made again when they are next
 // read after the sound changed. The selection stays the markers'; a press or a drag in the
 // view moves a marker to the overview's column for the sample under the pointer.
 class DetailView {
  public:
-  enum class Mode { Waveform, Spectrogram };
+  enum class Mode { Waveform, Sonogram };
   static constexpr int FftSizes[] = {256, 512, 1024, 2048, 4096};
   // The fewest samples the view spreads over its width, at the closest zoom.
   static constexpr std::int64_t FewestSamples = 8;
@@ -72,7 +72,7 @@ class DetailView {
 
   const RgbImage& picture() const;
   const SampleSummary& summary() const;
-  const Spectrogram& spectrogram() const;
+  const Sonogram& sonogram() const;
 
   // The view's columns of the markers' selection, and of the play cursor while the current
   // sound plays; none where they lie outside the view.
@@ -85,7 +85,7 @@ class DetailView {
   const std::string& notice() const { return notice_; }
 
   // Marks at least minSpacing pixels apart: seconds along the bottom; hertz up the side in
-  // the spectrogram.
+  // the sonogram.
   std::vector<AxisTick> timeTicks(int minSpacing) const;
   std::vector<AxisTick> frequencyTicks(int minSpacing) const;
   // What assistive technology reads: the time the view shows and the selection.
@@ -112,7 +112,7 @@ class DetailView {
   mutable bool pictureStale_ = true;
   mutable ViewSpan span_;
   mutable SampleSummary summary_;
-  mutable std::optional<Spectrogram> spectrogram_;
+  mutable std::optional<Sonogram> sonogram_;
   mutable RgbImage picture_;
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
-#include "detail/Spectrogram.h"
+#include "detail/Sonogram.h"
 
 #include <kiss_fftr.h>
 
@@ -24,8 +24,8 @@ struct Range {
   std::int64_t last = 0;  // inclusive
 };
 
-Range framesOf(const Spectrogram& spectrogram, SampleStretch stretch) {
-  const std::int64_t hop = spectrogram.hop(), last = spectrogram.frames() - 1;
+Range framesOf(const Sonogram& sonogram, SampleStretch stretch) {
+  const std::int64_t hop = sonogram.hop(), last = sonogram.frames() - 1;
   const std::int64_t first = (stretch.begin + hop - 1) / hop;
   const std::int64_t end = (stretch.end + hop - 1) / hop;
   if (first < end) return {std::min(first, last), std::min(end - 1, last)};
@@ -48,7 +48,7 @@ Range binsOf(const FrequencyAxis& axis, double binWidth, int bins, int row) {
 
 }  // namespace
 
-Spectrogram::Spectrogram(const SampleSummary& sound, int fftSize) : fftSize_(fftSize) {
+Sonogram::Sonogram(const SampleSummary& sound, int fftSize) : fftSize_(fftSize) {
   const std::unique_ptr<kiss_fftr_state, FftFree> fft(
       kiss_fftr_alloc(fftSize, 0, nullptr, nullptr));
   if (!fft) throw std::bad_alloc();
@@ -71,7 +71,7 @@ Spectrogram::Spectrogram(const SampleSummary& sound, int fftSize) : fftSize_(fft
   std::vector<kiss_fft_cpx> spectrum(size / 2 + 1);
   const std::int16_t* samples = sound.samples().data();
   const auto silence = float(sound.silence());
-  const float floorPower = std::pow(10.0f, SpectrogramFloor / 10);
+  const float floorPower = std::pow(10.0f, SonogramFloor / 10);
   for (std::int64_t frame = 0; frame < frames_; ++frame) {
     const std::int64_t start = frame * step - fftSize_ / 2;
     for (int i = 0; i < fftSize_; ++i) {
@@ -104,7 +104,7 @@ double FrequencyAxis::rowOf(double hertz) const {
   return rows_ - 1 - std::log(hertz / lowest_) / std::log(highest_ / lowest_) * height;
 }
 
-Rgb spectrogramColour(float decibels) {
+Rgb sonogramColour(float decibels) {
   struct Stop {
     float at;
     std::uint8_t r, g, b;
@@ -113,7 +113,7 @@ Rgb spectrogramColour(float decibels) {
       {0.0f, 0, 0, 0},     {0.3f, 60, 0, 120},    {0.55f, 190, 20, 90},
       {0.8f, 250, 140, 0}, {1.0f, 255, 255, 200},
   };
-  const float t = std::clamp(1 - decibels / SpectrogramFloor, 0.0f, 1.0f);
+  const float t = std::clamp(1 - decibels / SonogramFloor, 0.0f, 1.0f);
   std::size_t i = 1;
   while (i + 1 < std::size(stops) && stops[i].at < t) ++i;
   const Stop& a = stops[i - 1];
@@ -125,28 +125,28 @@ Rgb spectrogramColour(float decibels) {
   return rgb(mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b));
 }
 
-void drawSpectrogram(const Spectrogram& spectrogram, std::uint32_t rate, ViewSpan span,
+void drawSonogram(const Sonogram& sonogram, std::uint32_t rate, ViewSpan span,
                      RgbImage& picture) {
   const int columns = picture.width(), rows = picture.height();
-  picture.fillRect(0, 0, columns, rows, spectrogramColour(SpectrogramFloor));
-  if (spectrogram.frames() == 0 || rate == 0) return;
-  const FrequencyAxis axis(rate, spectrogram.fftSize(), rows);
-  const double binWidth = double(rate) / spectrogram.fftSize();
+  picture.fillRect(0, 0, columns, rows, sonogramColour(SonogramFloor));
+  if (sonogram.frames() == 0 || rate == 0) return;
+  const FrequencyAxis axis(rate, sonogram.fftSize(), rows);
+  const double binWidth = double(rate) / sonogram.fftSize();
   std::vector<Range> rowBins(static_cast<std::size_t>(rows));
   for (int row = 0; row < rows; ++row)
-    rowBins[std::size_t(row)] = binsOf(axis, binWidth, spectrogram.bins(), row);
+    rowBins[std::size_t(row)] = binsOf(axis, binWidth, sonogram.bins(), row);
   // The colours of levels a tenth of a decibel apart.
-  std::vector<Rgb> colours(std::size_t(-SpectrogramFloor * 10) + 1);
+  std::vector<Rgb> colours(std::size_t(-SonogramFloor * 10) + 1);
   for (std::size_t i = 0; i < colours.size(); ++i)
-    colours[i] = spectrogramColour(SpectrogramFloor + float(i) / 10);
-  std::vector<float> loudest(static_cast<std::size_t>(spectrogram.bins()));
+    colours[i] = sonogramColour(SonogramFloor + float(i) / 10);
+  std::vector<float> loudest(static_cast<std::size_t>(sonogram.bins()));
   for (int column = 0; column < columns; ++column) {
     const SampleStretch stretch = columnSamples(span, columns, column);
-    if (stretch.begin >= spectrogram.sampleCount()) break;
-    const Range frames = framesOf(spectrogram, stretch);
-    std::copy_n(spectrogram.frame(frames.first), loudest.size(), loudest.begin());
+    if (stretch.begin >= sonogram.sampleCount()) break;
+    const Range frames = framesOf(sonogram, stretch);
+    std::copy_n(sonogram.frame(frames.first), loudest.size(), loudest.begin());
     for (std::int64_t frame = frames.first + 1; frame <= frames.last; ++frame) {
-      const float* levels = spectrogram.frame(frame);
+      const float* levels = sonogram.frame(frame);
       for (std::size_t bin = 0; bin < loudest.size(); ++bin)
         loudest[bin] = std::max(loudest[bin], levels[bin]);
     }
@@ -154,7 +154,7 @@ void drawSpectrogram(const Spectrogram& spectrogram, std::uint32_t rate, ViewSpa
       const Range bins = rowBins[std::size_t(row)];
       const float level =
           *std::max_element(loudest.begin() + bins.first, loudest.begin() + bins.last + 1);
-      const auto shade = std::size_t(std::lround((level - SpectrogramFloor) * 10));
+      const auto shade = std::size_t(std::lround((level - SonogramFloor) * 10));
       picture.setPixel(column, row, colours[std::min(shade, colours.size() - 1)]);
     }
   }

@@ -11,21 +11,21 @@
 
 namespace marivel {
 
-// The quietest level a spectrogram tells apart, in decibels below a full-scale sine.
-constexpr float SpectrogramFloor = -100.0f;
+// The quietest level a sonogram tells apart, in decibels below a full-scale sine.
+constexpr float SonogramFloor = -100.0f;
 
-// A sound's spectrum frame by frame: frame j is the FFT of fftSize samples centred on sample
-// j * hop() (the sound taken as silent beyond its ends) under a Hann window, a frame every
-// half window. Each bin's level is in decibels relative to a full-scale sine at its
-// frequency, never below SpectrogramFloor.
-class Spectrogram {
+// The sonogram, the detail view's spectrogram: a sound's spectrum frame by frame. Frame j is the
+// FFT of fftSize samples centred on sample j * hop() (the sound taken as silent beyond its ends)
+// under a Hann window, a frame every half window. Each bin's level is in decibels relative to a
+// full-scale sine at its frequency, never below SonogramFloor.
+class Sonogram {
  public:
   static constexpr int SmallestFftSize = 64;
   static constexpr int LargestFftSize = 8192;
 
-  Spectrogram() = default;
+  Sonogram() = default;
   // fftSize: a power of two from SmallestFftSize to LargestFftSize.
-  Spectrogram(const SampleSummary& sound, int fftSize);
+  Sonogram(const SampleSummary& sound, int fftSize);
 
   int fftSize() const { return fftSize_; }
   int hop() const { return fftSize_ / 2; }
@@ -44,7 +44,7 @@ class Spectrogram {
   std::vector<float> levels_;
 };
 
-// The spectrogram's rows on a logarithmic frequency scale: the highest frequency (half the
+// The sonogram's rows on a logarithmic frequency scale: the highest frequency (half the
 // rate) at the top row, the lowest (that of the first bin above 0 Hz, at least 20 Hz) at
 // the bottom one.
 class FrequencyAxis {
@@ -64,12 +64,11 @@ class FrequencyAxis {
 
 // The colour of a level: from black at the floor through violet, red and orange to a pale
 // yellow at 0 dB.
-Rgb spectrogramColour(float decibels);
+Rgb sonogramColour(float decibels);
 
-// Draws the span of the sound's spectrogram over the whole picture: a column shows the
+// Draws the span of the sound's sonogram over the whole picture: a column shows the
 // loudest level of the frames centred on its samples (the nearest frame where none is), a
 // row the loudest of the bins within its band of frequencies (the nearest bin where none is).
-void drawSpectrogram(const Spectrogram& spectrogram, std::uint32_t rate, ViewSpan span,
-                     RgbImage& picture);
+void drawSonogram(const Sonogram& sonogram, std::uint32_t rate, ViewSpan span, RgbImage& picture);
 
 }  // namespace marivel

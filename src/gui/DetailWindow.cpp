@@ -97,7 +97,7 @@ void DetailCanvas::paintEvent(QPaintEvent*) {
   }
 }
 
-// Seconds along the bottom; in the spectrogram, hertz up the left side. Each text on a dark
+// Seconds along the bottom; in the sonogram, hertz up the left side. Each text on a dark
 // ground, so that it reads over any part of the picture.
 void DetailCanvas::drawMarks(QPainter& painter) {
   const double s = scale();
@@ -117,7 +117,7 @@ void DetailCanvas::drawMarks(QPainter& painter) {
     const QString text = QString::fromStdString(tick.text);
     if (x + metrics.horizontalAdvance(text) + 6 <= width()) label(QPointF(x + 2, bottom - 2), text);
   }
-  if (view().mode() != DetailView::Mode::Spectrogram) return;
+  if (view().mode() != DetailView::Mode::Sonogram) return;
   for (const AxisTick& tick : view().frequencyTicks(int(std::lround(metrics.height() * 1.5 * s)))) {
     const double y = tick.at / s;
     painter.setPen(Qt::white);
@@ -163,7 +163,7 @@ void DetailCanvas::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-// The spectrogram's colours from 0 dB at the top to the floor at the bottom, with both named.
+// The sonogram's colours from 0 dB at the top to the floor at the bottom, with both named.
 class ColourScale final : public QWidget {
  public:
   explicit ColourScale(QWidget* parent) : QWidget(parent) {
@@ -176,15 +176,15 @@ class ColourScale final : public QWidget {
     QPainter painter(this);
     const int bar = 12;
     for (int y = 0; y < height(); ++y) {
-      const float level = SpectrogramFloor * float(y) / float(std::max(height() - 1, 1));
-      const Rgb c = spectrogramColour(level);
+      const float level = SonogramFloor * float(y) / float(std::max(height() - 1, 1));
+      const Rgb c = sonogramColour(level);
       painter.fillRect(0, y, bar, 1, QColor(redOf(c), greenOf(c), blueOf(c)));
     }
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect text = rect().adjusted(bar + 4, 0, 0, 0);
     painter.drawText(text, Qt::AlignTop | Qt::AlignLeft, QStringLiteral("0 dB"));
     painter.drawText(text, Qt::AlignBottom | Qt::AlignLeft,
-                     QString::number(int(SpectrogramFloor)) + QStringLiteral(" dB"));
+                     QString::number(int(SonogramFloor)) + QStringLiteral(" dB"));
   }
 };
 
@@ -258,7 +258,7 @@ void DetailWindow::addChoices(QBoxLayout* tools) {
   }
   connect(mode_, &QComboBox::activated, this, [this](int index) {
     act_([&] {
-      form_.detail().setMode(index == 1 ? DetailView::Mode::Spectrogram
+      form_.detail().setMode(index == 1 ? DetailView::Mode::Sonogram
                                         : DetailView::Mode::Waveform);
     });
   });
@@ -302,11 +302,11 @@ void DetailWindow::sync() {
   }
   if (!detail.shown() && isVisible()) hide();
   if (!isVisible()) return;
-  const bool spectrogram = detail.mode() == DetailView::Mode::Spectrogram;
-  mode_->setCurrentIndex(spectrogram ? 1 : 0);
+  const bool sonogram = detail.mode() == DetailView::Mode::Sonogram;
+  mode_->setCurrentIndex(sonogram ? 1 : 0);
   fftSize_->setCurrentIndex(fftSize_->findData(detail.fftSize()));
-  fftSize_->setEnabled(spectrogram);
-  colourScale_->setVisible(spectrogram);
+  fftSize_->setEnabled(sonogram);
+  colourScale_->setVisible(sonogram);
   const ViewSpan span = detail.span();
   {
     const QSignalBlocker blocker(scroll_);

@@ -16,7 +16,7 @@ namespace marivel {
 
 class QtSettings;
 
-// The detail view's window: the current sound at any zoom as a waveform or a spectrogram,
+// The detail view's window: the current sound at any zoom as a waveform or a sonogram,
 // with its zoom buttons, its scroll bar, the time it shows and what it has to say. It shows
 // the state of the logic's DetailView and forwards the user's actions to it; its place and
 // size are kept in the settings.
@@ -39,7 +39,7 @@ class DetailWindow final : public QWidget {
 
  private:
   void keepGeometry();
-  // The choice of the waveform or the spectrogram and of the FFT size, into tools.
+  // The choice of the waveform or the sonogram and of the FFT size, into tools.
   void addChoices(QBoxLayout* tools);
   // The zoom buttons, after the choices in the tab order; returns the last.
   QWidget* addZoomButtons(QBoxLayout* tools);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: Marivel developers
 // The detail view: following the current sound, zoom and scrolling, the selection through the
-// markers' columns, the spectrogram's cache, and what it reads to assistive technology.
+// markers' columns, the sonogram's cache, and what it reads to assistive technology.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -137,21 +137,21 @@ TEST_F(DetailViewForm, APressSetsTheSelectionThroughTheMarkersColumns) {
   EXPECT_EQ(view().notice(), "");
 }
 
-TEST_F(DetailViewForm, TheSpectrogramIsKeptUntilTheSoundChanges) {
-  view().setMode(DetailView::Mode::Spectrogram);
-  const float* first = view().spectrogram().frame(0);
+TEST_F(DetailViewForm, TheSonogramIsKeptUntilTheSoundChanges) {
+  view().setMode(DetailView::Mode::Sonogram);
+  const float* first = view().sonogram().frame(0);
   view().zoomIn(100);
   (void)view().picture();
-  EXPECT_EQ(view().spectrogram().frame(0), first) << "zooming computes nothing again";
-  EXPECT_EQ(view().spectrogram().fftSize(), 1024);
+  EXPECT_EQ(view().sonogram().frame(0), first) << "zooming computes nothing again";
+  EXPECT_EQ(view().sonogram().fftSize(), 1024);
   view().setFftSize(333);
   EXPECT_EQ(view().fftSize(), 1024) << "only the sizes offered";
   view().setFftSize(256);
-  EXPECT_EQ(view().spectrogram().fftSize(), 256);
+  EXPECT_EQ(view().sonogram().fftSize(), 256);
   form->click("Button8");
   form->click("Button5");
   // The sine's frames now stand above the floor.
-  const Spectrogram& after = view().spectrogram();
+  const Sonogram& after = view().sonogram();
   EXPECT_GT(*std::max_element(after.frame(10), after.frame(10) + after.bins()), -20.0f);
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "DetailSounds.h"
-#include "detail/Spectrogram.h"
+#include "detail/Sonogram.h"
 
 namespace marivel::testing {
 namespace {
@@ -32,16 +32,16 @@ INSTANTIATE_TEST_SUITE_P(Tones, ToneTest,
 TEST_P(ToneTest, ThePeakBinIsTheTonesFrequency) {
   const Tone tone = GetParam();
   const SoundSlot sound = sweep(std::int32_t(tone.rate / 2), tone.rate, tone.hertz, tone.hertz);
-  const Spectrogram spectrogram(SampleSummary(sound), tone.fftSize);
+  const Sonogram sonogram(SampleSummary(sound), tone.fftSize);
   const auto expected = std::lround(tone.hertz * tone.fftSize / tone.rate);
-  const std::int64_t hop = spectrogram.hop();
+  const std::int64_t hop = sonogram.hop();
   // The frames whose window lies wholly within the sound.
   int checked = 0;
-  for (std::int64_t frame = 0; frame < spectrogram.frames(); ++frame) {
+  for (std::int64_t frame = 0; frame < sonogram.frames(); ++frame) {
     if (frame * hop < tone.fftSize / 2 || frame * hop + tone.fftSize / 2 > sound.sampleCount())
       continue;
-    const float* levels = spectrogram.frame(frame);
-    const auto peak = std::max_element(levels, levels + spectrogram.bins()) - levels;
+    const float* levels = sonogram.frame(frame);
+    const auto peak = std::max_element(levels, levels + sonogram.bins()) - levels;
     ASSERT_EQ(peak, expected) << "frame " << frame;
     ++checked;
   }
@@ -50,19 +50,19 @@ TEST_P(ToneTest, ThePeakBinIsTheTonesFrequency) {
 
 // A sine of half full scale on a bin's own frequency reads -6 dB there, and the frames
 // beyond the sound's ends (at the floor) only begin where its samples stop.
-TEST(SpectrogramTest, ASineOnABinReadsItsLevelInDecibelsOfFullScale) {
+TEST(SonogramTest, ASineOnABinReadsItsLevelInDecibelsOfFullScale) {
   const double hertz = 32.0 * 44100 / 1024;
-  const Spectrogram spectrogram(SampleSummary(sweep(44100, 44100, hertz, hertz, 0.5)), 1024);
-  EXPECT_EQ(spectrogram.frames(), (44100 + 511) / 512);
-  EXPECT_NEAR(spectrogram.frame(40)[32], 20 * std::log10(0.5), 0.05);
-  EXPECT_LT(spectrogram.frame(40)[40], -60) << "far from the tone, well below it";
+  const Sonogram sonogram(SampleSummary(sweep(44100, 44100, hertz, hertz, 0.5)), 1024);
+  EXPECT_EQ(sonogram.frames(), (44100 + 511) / 512);
+  EXPECT_NEAR(sonogram.frame(40)[32], 20 * std::log10(0.5), 0.05);
+  EXPECT_LT(sonogram.frame(40)[40], -60) << "far from the tone, well below it";
 }
 
-TEST(SpectrogramTest, SilenceLiesAtTheFloor) {
-  const Spectrogram spectrogram(SampleSummary(soundOf(4000, 128)), 256);
-  for (std::int64_t frame = 0; frame < spectrogram.frames(); ++frame)
-    for (int bin = 0; bin < spectrogram.bins(); ++bin)
-      ASSERT_EQ(spectrogram.frame(frame)[bin], SpectrogramFloor);
+TEST(SonogramTest, SilenceLiesAtTheFloor) {
+  const Sonogram sonogram(SampleSummary(soundOf(4000, 128)), 256);
+  for (std::int64_t frame = 0; frame < sonogram.frames(); ++frame)
+    for (int bin = 0; bin < sonogram.bins(); ++bin)
+      ASSERT_EQ(sonogram.frame(frame)[bin], SonogramFloor);
 }
 
 // The picture's row of each column where the colour is the brightest (the colour scale
@@ -77,25 +77,25 @@ int brightestRow(const RgbImage& picture, int column) {
   return best;
 }
 
-TEST(SpectrogramTest, TheColourScaleBrightensWithTheLevel) {
+TEST(SonogramTest, TheColourScaleBrightensWithTheLevel) {
   int previous = -1;
-  for (float level = SpectrogramFloor; level <= 0; level += 0.5f) {
-    const Rgb c = spectrogramColour(level);
+  for (float level = SonogramFloor; level <= 0; level += 0.5f) {
+    const Rgb c = sonogramColour(level);
     const int sum = redOf(c) + greenOf(c) + blueOf(c);
     ASSERT_GT(sum, previous) << level;
     previous = sum;
   }
-  EXPECT_EQ(spectrogramColour(SpectrogramFloor), Black);
+  EXPECT_EQ(sonogramColour(SonogramFloor), Black);
 }
 
 // A tone rising from 200 Hz to 8 kHz draws a line that rises across the picture, at the row
 // of its frequency on the logarithmic axis.
-TEST(SpectrogramTest, ARisingToneDrawsARisingLine) {
+TEST(SonogramTest, ARisingToneDrawsARisingLine) {
   const std::int32_t count = 2 * 44100;
   const SoundSlot sound = sweep(count, 44100, 200, 8000);
-  const Spectrogram spectrogram(SampleSummary(sound), 1024);
+  const Sonogram sonogram(SampleSummary(sound), 1024);
   RgbImage picture(400, 240);
-  drawSpectrogram(spectrogram, 44100, {0, count}, picture);
+  drawSonogram(sonogram, 44100, {0, count}, picture);
   const FrequencyAxis axis(44100, 1024, 240);
   int previous = 240;
   for (int column = 10; column < 390; ++column) {

@@ -50,7 +50,7 @@ TEST_F(DetailWindowTest, ShowsTheCurrentSoundAtTheSizeOfItsPicture) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picture);
   ASSERT_NE(accessible, nullptr);
   EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), view().accessibleValue().text);
-  // The buttons and the keys zoom; the list chooses the spectrogram.
+  // The buttons and the keys zoom; the list chooses the sonogram.
   detail()->findChild<QPushButton*>("DetailZoomIn")->click();
   EXPECT_EQ(view().span().count, 5513);
   picture->setFocus();
@@ -59,7 +59,7 @@ TEST_F(DetailWindowTest, ShowsTheCurrentSoundAtTheSizeOfItsPicture) {
   auto* mode = detail()->findChild<QComboBox*>("DetailMode");
   mode->setCurrentIndex(1);
   emit mode->activated(1);
-  EXPECT_EQ(view().mode(), DetailView::Mode::Spectrogram);
+  EXPECT_EQ(view().mode(), DetailView::Mode::Sonogram);
   EXPECT_TRUE(detail()->findChild<QComboBox*>("DetailFftSize")->isEnabled());
 }
 
