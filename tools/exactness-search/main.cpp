@@ -203,25 +203,26 @@ Counts clockNearMisses(std::int64_t rate, std::int64_t offsetLimit, std::int64_t
   return counts;
 }
 
+// clockNearMisses of every odd rate below 2^rateBits with each odd gap below gaps for which
+// gap / (M R) can be under 2^-nearBits, offsets below offsetLimit; in blocks of rates.
+Counts oddRateNearMisses(int threads, int rateBits, std::int64_t offsetLimit, std::int64_t gaps,
+                         int nearBits) {
+  constexpr std::int64_t Block = 1 << 16;
+  return inParallel((std::int64_t(1) << rateBits) / Block, threads, [=](std::int64_t k) {
+    Counts counts;
+    for (std::int64_t rate = k * Block + 1; rate < (k + 1) * Block; rate += 2)
+      for (std::int64_t gap = 1; gap < gaps && rate * Two25 > gap << nearBits; gap += 2)
+        counts += clockNearMisses(rate, offsetLimit, gap, std::uint64_t(gap) << nearBits);
+    return counts;
+  });
+}
+
 bool searchClock(int threads) {
   const Counts ties = inParallel(64, threads, [](std::int64_t k) { return clockTies(2 * k + 1); });
-  // Odd rates below 2^29 in blocks: each gap g for which g / (M R) can be under 2^-51.
-  constexpr std::int64_t Block = 1 << 16;
-  const Counts near = inParallel((std::int64_t(1) << 29) / Block, threads, [](std::int64_t k) {
-    Counts counts;
-    for (std::int64_t rate = k * Block + 1; rate < (k + 1) * Block; rate += 2)
-      for (std::int64_t gap = 1; gap < 8 && rate * Two25 > gap << 51; gap += 2)
-        counts += clockNearMisses(rate, Two31, gap, std::uint64_t(gap) << 51);
-    return counts;
-  });
+  // Odd rates below 2^29: each gap g for which g / (M R) can be under 2^-51.
+  const Counts near = oddRateNearMisses(threads, 29, Two31, 8, 51);
   // The product's own range holds none of those (M R < 2^51): its closest, within 2^-49.
-  const Counts closest = inParallel((std::int64_t(1) << 26) / Block, threads, [](std::int64_t k) {
-    Counts counts;
-    for (std::int64_t rate = k * Block + 1; rate < (k + 1) * Block; rate += 2)
-      for (std::int64_t gap = 1; gap < 4 && rate * Two25 > gap << 49; gap += 2)
-        counts += clockNearMisses(rate, Two24, gap, std::uint64_t(gap) << 49);
-    return counts;
-  });
+  const Counts closest = oddRateNearMisses(threads, 26, Two24, 4, 49);
   std::printf(
       "SampleClock, odd offsets and rates (the rest are these times powers of two):\n"
       "  at midpoints (rates R < 128, offsets M R < 2^31): %lld checks, %lld differ\n"
