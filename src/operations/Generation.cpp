@@ -161,10 +161,7 @@ SoundSlot runGeneration(const GenerationSteps& steps) {
       convertFormat(resizeSound(SoundSlot(NewSoundFormat), 10), steps.workRate, steps.sixteenBit),
       steps.lengthPosition);
   const float period = periodFromPosition(steps.periodPosition, steps.periodScale);
-  for (const GenerationEditStep& step : steps.edits) {
-    SoundSlot next = stepped(steps, step, sound, period);
-    std::swap(sound, next);
-  }
+  for (const GenerationEditStep& step : steps.edits) sound = stepped(steps, step, sound, period);
   return normalizeEdit(sound, 1, sound.sampleCount(), steps.normalizeTenths);
 }
 

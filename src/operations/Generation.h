@@ -49,7 +49,7 @@ class GenerationRandom {
 // category's range (GenerationCategories.cpp).
 enum class GenerationSetting : std::uint8_t {
   Length,      // the length bar's position, tenths of a second before the pitch edits
-  Wave,        // 0 sine, 1 square, 2 triangle, 3 saw
+  Wave,        // 0 sine, 1 square, 2 triangle, 3 saw, 4 no tone (the noise alone)
   Duty,        // the square's high points of 32
   Decade,      // the period's decade: scale 10^Decade
   Position,    // the period bar's position
