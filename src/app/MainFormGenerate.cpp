@@ -48,8 +48,7 @@ void MainForm::applyGeneration(LastGeneration generation, std::string_view undoN
   curve_.setPeriod(steps.periodScale, steps.periodPosition);
   curve_.setCurve(last.curve);
   curve_.setOnce(last.once);
-  markers_.leftMarkerToStart();
-  markers_.rightMarkerToEnd();
+  markers_.markersToEnds();
   markers_.selectAll(preview_.current().sampleCount());
   generation_ = std::move(generation);
   preview_.discardBuilt();

@@ -120,11 +120,7 @@ constinit const MenuItem MenuCommands::items[] = {
      .caption = MARIVEL_TEXT("すべて選択(&A)"),
      .shortcut = "Ctrl+A",
      .helpContext = 56,
-     .run =
-         [](MainForm& f) {
-           f.markers_.leftMarkerToStart();
-           f.markers_.rightMarkerToEnd();
-         }},
+     .run = [](MainForm& f) { f.markers_.markersToEnds(); }},
     {.name = "Trim1",
      .parent = "Edit1",
      .caption = MARIVEL_TEXT("選択範囲以外を削除(&K)"),

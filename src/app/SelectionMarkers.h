@@ -46,6 +46,11 @@ class SelectionMarkers {
   void dragTo(int x);
   void rightMarkerToEnd();
   void leftMarkerToStart();
+  // Both markers to their ends, as すべて選択 puts them.
+  void markersToEnds() {
+    leftMarkerToStart();
+    rightMarkerToEnd();
+  }
   // The column a drag goes to for the key's move: as far as the key asks, within the
   // overview, but no farther than a drag still moves the key's own marker.
   int keyTarget(MarkerKey key) const;
