@@ -63,8 +63,7 @@ void BM_WaveformPicture(benchmark::State& state) {
 }
 
 void BM_Sonogram(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(Sonogram(summary(), int(state.range(0))).frames());
+  for (auto _ : state) benchmark::DoNotOptimize(Sonogram(summary(), int(state.range(0))).frames());
 }
 
 void BM_SonogramPicture(benchmark::State& state) {

@@ -122,8 +122,7 @@ const SampleSummary& DetailView::summary() const {
 
 const Sonogram& DetailView::sonogram() const {
   follow();
-  if (!sonogram_ || sonogram_->fftSize() != fftSize_)
-    sonogram_.emplace(summary_, fftSize_);
+  if (!sonogram_ || sonogram_->fftSize() != fftSize_) sonogram_.emplace(summary_, fftSize_);
   return *sonogram_;
 }
 

@@ -125,8 +125,7 @@ Rgb sonogramColour(float decibels) {
   return rgb(mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b));
 }
 
-void drawSonogram(const Sonogram& sonogram, std::uint32_t rate, ViewSpan span,
-                     RgbImage& picture) {
+void drawSonogram(const Sonogram& sonogram, std::uint32_t rate, ViewSpan span, RgbImage& picture) {
   const int columns = picture.width(), rows = picture.height();
   picture.fillRect(0, 0, columns, rows, sonogramColour(SonogramFloor));
   if (sonogram.frames() == 0 || rate == 0) return;

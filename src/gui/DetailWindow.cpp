@@ -258,8 +258,7 @@ void DetailWindow::addChoices(QBoxLayout* tools) {
   }
   connect(mode_, &QComboBox::activated, this, [this](int index) {
     act_([&] {
-      form_.detail().setMode(index == 1 ? DetailView::Mode::Sonogram
-                                        : DetailView::Mode::Waveform);
+      form_.detail().setMode(index == 1 ? DetailView::Mode::Sonogram : DetailView::Mode::Waveform);
     });
   });
   connect(fftSize_, &QComboBox::activated, this, [this](int index) {
